@@ -1,0 +1,163 @@
+// The scene-tree node: name, children, groups, properties by name, signals, lifecycle.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/class_info.h"
+#include "engine/core/value.h"
+
+namespace bc {
+
+class SceneTree;
+class Node;
+
+// A weak reference to a node: reads as empty once the node is destroyed.
+class NodeHandle {
+public:
+    NodeHandle() = default;
+    explicit NodeHandle(const Node* n);
+    Node* get() const {
+        auto p = anchor_.lock();
+        return p ? *p : nullptr;
+    }
+    explicit operator bool() const { return get() != nullptr; }
+    bool operator==(const NodeHandle& o) const { return get() == o.get(); }
+
+private:
+    std::weak_ptr<Node*> anchor_;
+};
+
+template <class T>
+class Handle {
+public:
+    Handle() = default;
+    Handle(T* n) : h_(n) {}
+    T* get() const { return static_cast<T*>(h_.get()); }
+    T* operator->() const { return get(); }
+    explicit operator bool() const { return get() != nullptr; }
+
+private:
+    NodeHandle h_;
+};
+
+enum class PauseMode { Inherit, Stop, Process };
+
+// Notifications delivered to every node of the tree, in tree order, during the input step.
+enum class Notification { FocusOut, FocusIn, Resized };
+
+class Node {
+public:
+    using base_type = void;
+    Node();
+    virtual ~Node();
+    Node(const Node&) = delete;
+    Node& operator=(const Node&) = delete;
+
+    static const ClassInfo& static_class();
+    virtual const ClassInfo& class_info() const { return static_class(); }
+    static void bind(ClassBuilder<Node>& b);
+
+    // ---- tree structure
+    const std::string& name() const { return name_; }
+    void set_name(const std::string& n) { name_ = n; }
+    Node* parent() const { return parent_; }
+    size_t child_count() const { return children_.size(); }
+    Node* child(size_t i) const { return children_[i].get(); }
+    const std::vector<std::unique_ptr<Node>>& children() const { return children_; }
+    Node* find_child(const std::string& name) const;
+    // Adds `n` as the last child; enters the tree (and becomes ready) at once if this node is in it.
+    Node* add_child(std::unique_ptr<Node> n);
+    template <class T>
+    T* add(std::unique_ptr<T> n) {
+        return static_cast<T*>(add_child(std::move(n)));
+    }
+    // Detaches a child; it leaves the tree. The caller owns it afterwards.
+    std::unique_ptr<Node> remove_child(Node* child);
+    size_t index_in_parent() const;
+
+    // Paths: "a/b", "../c", "." relative to this node, or "/root/..." from the top of the tree.
+    Node* get_node(const std::string& path) const;
+    template <class T>
+    T* get_node_as(const std::string& path) const {
+        return dynamic_cast<T*>(get_node(path));
+    }
+    Node* ancestor(int steps) const;  // a fixed number of parent steps up
+    std::string path() const;         // absolute: "/root/TheRoot/..."
+    NodeHandle handle() const { return NodeHandle(this); }
+
+    SceneTree* tree() const { return tree_; }
+    bool is_inside_tree() const { return tree_ != nullptr; }
+    void queue_free();
+    bool is_queued_for_deletion() const { return queued_free_; }
+
+    // ---- groups
+    void add_to_group(const std::string& g);
+    void remove_from_group(const std::string& g);
+    bool is_in_group(const std::string& g) const;
+    const std::vector<std::string>& groups() const { return groups_; }
+
+    // ---- pausing
+    PauseMode pause_mode() const { return pause_mode_; }
+    void set_pause_mode(PauseMode m) { pause_mode_ = m; }
+    // Whether this node's updates run now (false while the tree is paused and the node's
+    // inherited mode is stop).
+    bool can_process() const;
+
+    // ---- properties and methods by name
+    bool set(const std::string& prop, const Value& v);  // false: unknown name, read-only or wrong kind
+    std::optional<Value> get(const std::string& prop) const;
+    Dict all_properties() const;
+    // Calls a registered method. Returns nothing when the method is unknown or an argument has
+    // the wrong kind or count.
+    std::optional<Value> call(const std::string& method, const std::vector<Value>& args = {});
+    bool has_method(const std::string& method) const { return class_info().method(method) != nullptr; }
+
+    // ---- signals
+    bool connect(const std::string& signal, Node* target, const std::string& handler);
+    // A connection to a function, kept while `owner` lives.
+    void connect_fn(const std::string& signal, const Node* owner, std::function<void(const SignalArgs&)> fn);
+    void emit(const std::string& signal, const SignalArgs& args = {});
+
+    // The scene file and node path inside it this node was created from, for error messages.
+    std::string origin;
+
+    // ---- update hooks (called by the tree)
+    virtual void enter_tree() {}
+    virtual void ready() {}
+    virtual void exit_tree() {}
+    virtual void process(double /*dt*/) {}
+    virtual void physics_process(double /*dt*/) {}
+    virtual void notification(Notification /*what*/) {}
+
+private:
+    friend class SceneTree;
+    friend class NodeHandle;
+    void propagate_enter(SceneTree* t, uint64_t frame);
+    void propagate_ready();
+    void propagate_exit();
+
+    struct Connection {
+        std::string signal;
+        NodeHandle target;
+        const HandlerInfo* handler = nullptr;
+        std::function<void(const SignalArgs&)> fn;
+    };
+
+    std::string name_;
+    Node* parent_ = nullptr;
+    std::vector<std::unique_ptr<Node>> children_;
+    std::vector<std::string> groups_;
+    std::vector<Connection> connections_;
+    SceneTree* tree_ = nullptr;
+    PauseMode pause_mode_ = PauseMode::Inherit;
+    bool queued_free_ = false;
+    bool ready_done_ = false;
+    uint64_t entered_frame_ = 0;
+    std::shared_ptr<Node*> anchor_;
+};
+
+}  // namespace bc

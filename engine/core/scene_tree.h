@@ -1,0 +1,118 @@
+// The scene tree and its frame: input, fixed 60 Hz steps, per-frame updates, deferred work.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/input.h"
+#include "engine/core/node.h"
+#include "engine/core/random.h"
+
+namespace bc {
+
+class Assets;
+class AudioServer;
+class PhysicsWorld;
+class SceneLoader;
+class Camera2D;
+struct Transform2D;
+
+constexpr double kFixedStep = 1.0 / 60.0;
+constexpr int kMaxFixedStepsPerFrame = 8;
+
+class SceneTree {
+public:
+    SceneTree();
+    ~SceneTree();
+    SceneTree(const SceneTree&) = delete;
+    SceneTree& operator=(const SceneTree&) = delete;
+
+    Node* root() const { return root_.get(); }
+    Node* get_node(const std::string& absolute_path) const;
+
+    // One displayed frame: input notifications, fixed steps for the accumulated time, per-frame
+    // updates, deferred frees and calls.
+    void frame(double dt);
+    // One fixed step alone (overlaps, then physics_process in tree order), and the per-frame
+    // updates alone, each followed by the deferred work; for tests that need them apart.
+    void step_fixed();
+    void step_process(double dt);
+
+    bool paused = false;
+    uint64_t frame_index() const { return frame_index_; }
+    uint64_t fixed_step_count() const { return fixed_steps_; }
+
+    Input& input() { return input_; }
+    Random& rng() { return rng_; }
+
+    // Every node of a group, in tree order (pre-order).
+    std::vector<Node*> nodes_in_group(const std::string& group) const;
+
+    void queue_free(Node* n);
+    void call_deferred(std::function<void()> fn);
+
+    // Window events, delivered to every node at the next frame's input step.
+    void notify(Notification what);
+    // Window size in pixels and the logical (visible) screen size in units.
+    void set_window_size(int w, int h);
+    Vec2 window_size() const { return window_size_; }
+    void set_logical_size(Vec2 s) { logical_size_ = s; }
+    Vec2 logical_size() const { return logical_size_; }
+
+    // A pointer press at logical screen coordinates: goes to the topmost visible, enabled button
+    // under it. `finger` tells touches apart. Returns the node that took it, or nothing.
+    Node* pointer_down(Vec2 screen, int finger);
+    void pointer_up(int finger);
+
+    // The world view: the current camera's view, held where it was when the camera is released.
+    Camera2D* current_camera() const;
+    void set_current_camera(Camera2D* cam);
+    void release_camera(Camera2D* cam);
+    Vec2 view_origin() const { return view_origin_; }  // world point at the screen's top-left
+    void set_view_origin(Vec2 p) { view_origin_ = p; }
+
+    PhysicsWorld& physics() { return *physics_; }
+
+    // Servers the platform provides; absent ones mean no pictures' sizes or silence.
+    Assets* assets = nullptr;
+    AudioServer* audio = nullptr;
+    SceneLoader* scenes = nullptr;
+    std::filesystem::path data_dir;
+
+    // Every node entering or leaving the tree passes through here (physics bookkeeping).
+    void node_entered(Node* n);
+    void node_exiting(Node* n);
+
+private:
+    void begin_frame();
+    void end_frame();
+    void run_fixed_step();
+    void run_process(double dt);
+    void flush_deferred();
+    void deliver_notifications();
+
+    std::unique_ptr<Node> root_;
+    std::unique_ptr<PhysicsWorld> physics_;
+    Input input_;
+    Random rng_;
+    uint64_t frame_index_ = 0;
+    uint64_t fixed_steps_ = 0;
+    double accumulator_ = 0;
+    std::vector<NodeHandle> free_queue_;
+    std::vector<std::function<void()>> deferred_;
+    std::vector<Notification> pending_notifications_;
+    Vec2 window_size_{1920, 1080};
+    Vec2 logical_size_{1920, 1080};
+    NodeHandle camera_;
+    Vec2 view_origin_{0, 0};
+    std::vector<std::pair<int, NodeHandle>> touches_;  // finger -> touch button it holds
+};
+
+// Engine diagnostics, one line to standard error.
+void log_line(const std::string& line);
+
+}  // namespace bc

@@ -1,0 +1,116 @@
+// Dynamic values: what properties, method arguments, save dictionaries and scene files carry.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace bc {
+
+struct Vec2 {
+    double x = 0;
+    double y = 0;
+    constexpr Vec2() = default;
+    constexpr Vec2(double x_, double y_) : x(x_), y(y_) {}
+    constexpr Vec2 operator+(Vec2 o) const { return {x + o.x, y + o.y}; }
+    constexpr Vec2 operator-(Vec2 o) const { return {x - o.x, y - o.y}; }
+    constexpr Vec2 operator*(double s) const { return {x * s, y * s}; }
+    constexpr Vec2 operator*(Vec2 o) const { return {x * o.x, y * o.y}; }
+    Vec2& operator+=(Vec2 o) { x += o.x; y += o.y; return *this; }
+    constexpr bool operator==(const Vec2&) const = default;
+    double length() const;
+};
+
+// Colours are kept as 0..1 floats. Texts of six hex digits are RGB, eight are alpha first.
+struct Color {
+    float r = 1, g = 1, b = 1, a = 1;
+    constexpr Color() = default;
+    constexpr Color(float r_, float g_, float b_, float a_ = 1) : r(r_), g(g_), b(b_), a(a_) {}
+    static std::optional<Color> from_hex(const std::string& hex);
+    std::string to_hex() const;  // always eight digits, alpha first
+    constexpr Color operator*(const Color& o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
+    bool operator==(const Color&) const = default;
+};
+
+enum class Kind { Nil, Bool, Int, Real, Text, Vec2, Color, Array, Dict };
+const char* kind_name(Kind k);
+
+class Value;
+using Array = std::vector<Value>;
+
+// An ordered dictionary: save files keep their members in the order they were written.
+class Dict {
+public:
+    using Entry = std::pair<std::string, Value>;
+    Dict() = default;
+    Dict(std::initializer_list<Entry> init);
+    Value* find(const std::string& key);
+    const Value* find(const std::string& key) const;
+    bool contains(const std::string& key) const { return find(key) != nullptr; }
+    void set(const std::string& key, Value v);  // replaces in place, else appends
+    Value& operator[](const std::string& key);
+    size_t size() const { return entries_.size(); }
+    bool empty() const { return entries_.empty(); }
+    auto begin() const { return entries_.begin(); }
+    auto end() const { return entries_.end(); }
+    auto begin() { return entries_.begin(); }
+    auto end() { return entries_.end(); }
+    bool operator==(const Dict&) const;
+
+private:
+    std::vector<Entry> entries_;
+};
+
+class Value {
+public:
+    Value() = default;
+    Value(std::nullptr_t) {}
+    Value(bool b) : v_(b) {}
+    Value(int i) : v_(int64_t{i}) {}
+    Value(long i) : v_(int64_t{i}) {}
+    Value(long long i) : v_(int64_t{i}) {}
+    Value(double d) : v_(d) {}
+    Value(float d) : v_(double{d}) {}
+    Value(const char* s) : v_(std::string(s)) {}
+    Value(std::string s) : v_(std::move(s)) {}
+    Value(Vec2 p) : v_(p) {}
+    Value(Color c) : v_(c) {}
+    Value(Array a) : v_(std::move(a)) {}
+    Value(Dict d) : v_(std::move(d)) {}
+
+    Kind kind() const { return static_cast<Kind>(v_.index()); }
+    bool is_nil() const { return kind() == Kind::Nil; }
+    bool is_number() const { return kind() == Kind::Int || kind() == Kind::Real; }
+
+    bool as_bool() const { return std::get<bool>(v_); }
+    int64_t as_int() const { return std::get<int64_t>(v_); }
+    double as_real() const { return std::get<double>(v_); }
+    const std::string& as_text() const { return std::get<std::string>(v_); }
+    Vec2 as_vec2() const { return std::get<Vec2>(v_); }
+    Color as_color() const { return std::get<Color>(v_); }
+    const Array& as_array() const { return std::get<Array>(v_); }
+    Array& as_array() { return std::get<Array>(v_); }
+    const Dict& as_dict() const { return std::get<Dict>(v_); }
+    Dict& as_dict() { return std::get<Dict>(v_); }
+
+    // A number of either kind as a real (ints widen).
+    double number() const { return kind() == Kind::Int ? double(as_int()) : as_real(); }
+
+    // Conversions a property or argument of kind `want` accepts: the same kind, an int for a
+    // real, an integral real for an int, [x, y] for a Vec2, hex text for a Color. Anything else
+    // is a value of the wrong kind and yields nothing.
+    std::optional<Value> coerced(Kind want) const;
+
+    // The plain text form used by the game's formats ("%s"): whole numbers without a fraction.
+    std::string to_display() const;
+
+    bool operator==(const Value& o) const { return v_ == o.v_; }
+
+private:
+    std::variant<std::monostate, bool, int64_t, double, std::string, Vec2, Color, Array, Dict> v_;
+};
+
+}  // namespace bc

@@ -1,0 +1,39 @@
+// Running the tree: in a window (SDL2), or headless under the script driver.
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+#include "engine/core/scene_tree.h"
+
+namespace bc {
+
+class Assets;
+
+struct AppOptions {
+    bool headless = false;
+    std::optional<std::string> script;  // a file, or "-" for standard input
+    std::optional<std::string> data_dir;
+    int width = 1920;
+    int height = 1080;
+    std::optional<uint64_t> seed;
+    std::string title = "Backcountry";
+};
+
+// Parses the command line; returns nothing (after printing why) on a bad argument.
+std::optional<AppOptions> parse_app_options(int argc, char** argv);
+
+// A resizable window: keys A/Left and D/Right hold walk_left and walk_right; the mouse acts as
+// one finger, real touches as many. Returns the exit code.
+int run_window(SceneTree& tree, Assets& assets, const AppOptions& opt);
+
+// The headless driver: frames of exactly 1/60 s stepped by the commands read from `script`.
+// Returns 0 at the end of the script or at `quit`, 2 after a failing line.
+int run_headless(SceneTree& tree, Assets& assets, std::istream& script, const AppOptions& opt);
+
+// Renders the current frame with the software renderer and writes a PNG.
+bool write_screenshot(SceneTree& tree, Assets& assets, const std::string& file, std::string* error);
+
+}  // namespace bc

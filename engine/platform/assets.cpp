@@ -1,0 +1,70 @@
+#include "engine/platform/assets.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+
+#include "engine/core/scene_tree.h"
+
+namespace bc {
+
+namespace {
+const char* kFontAsset = "Assets/Fonts/DejaVuSans.ttf";
+const char* kSystemFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+}  // namespace
+
+Assets::Assets(AssetPaths paths) : paths_(std::move(paths)) {
+    IMG_Init(IMG_INIT_PNG);
+    ttf_ok_ = TTF_WasInit() || TTF_Init() == 0;
+    if (auto f = paths_.resolve(kFontAsset)) font_file_ = f->string();
+    else font_file_ = kSystemFont;
+}
+
+Assets::~Assets() {
+    for (auto& [k, s] : surfaces_) SDL_FreeSurface(s);
+    for (auto& [k, f] : fonts_) TTF_CloseFont(f);
+}
+
+SDL_Surface* Assets::surface(const std::string& path) {
+    if (path.empty()) return nullptr;
+    auto it = surfaces_.find(path);
+    if (it != surfaces_.end()) return it->second;
+    if (missing_.count(path)) return nullptr;
+    SDL_Surface* s = nullptr;
+    if (auto file = paths_.resolve(path)) s = IMG_Load(file->c_str());
+    if (!s) {
+        missing_.insert(path);
+        log_line("missing picture: " + path);
+        return nullptr;
+    }
+    surfaces_[path] = s;
+    return s;
+}
+
+Vec2 Assets::image_size(const std::string& path) {
+    SDL_Surface* s = surface(path);
+    return s ? Vec2(s->w, s->h) : Vec2();
+}
+
+TTF_Font* Assets::font(int pixel_size) {
+    if (!ttf_ok_) return nullptr;
+    pixel_size = std::clamp(pixel_size, 4, 400);
+    auto it = fonts_.find(pixel_size);
+    if (it != fonts_.end()) return it->second;
+    TTF_Font* f = TTF_OpenFont(font_file_.c_str(), pixel_size);
+    if (!f) log_line("cannot open the font " + font_file_);
+    fonts_[pixel_size] = f;
+    return f;
+}
+
+Vec2 Assets::text_size(const std::string& text, int font_size) {
+    TTF_Font* f = font(font_size);
+    if (!f || text.empty()) return {};
+    int w = 0, h = 0;
+    TTF_SizeUTF8(f, text.c_str(), &w, &h);
+    return {double(w), double(h)};
+}
+
+}  // namespace bc

@@ -1,0 +1,39 @@
+// Pictures and the font, loaded by asset path through SDL_image and SDL_ttf, once per path.
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "engine/core/value.h"
+#include "engine/io/files.h"
+
+struct SDL_Surface;
+typedef struct _TTF_Font TTF_Font;
+
+namespace bc {
+
+class Assets {
+public:
+    explicit Assets(AssetPaths paths);
+    ~Assets();
+    Assets(const Assets&) = delete;
+    Assets& operator=(const Assets&) = delete;
+
+    const AssetPaths& paths() const { return paths_; }
+    // The picture at an asset path, or nothing (a missing or unreadable picture is logged once).
+    SDL_Surface* surface(const std::string& path);
+    Vec2 image_size(const std::string& path);
+    TTF_Font* font(int pixel_size);
+    Vec2 text_size(const std::string& text, int font_size);
+
+private:
+    AssetPaths paths_;
+    std::map<std::string, SDL_Surface*> surfaces_;
+    std::set<std::string> missing_;
+    std::map<int, TTF_Font*> fonts_;
+    std::string font_file_;
+    bool ttf_ok_ = false;
+};
+
+}  // namespace bc

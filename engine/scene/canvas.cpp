@@ -1,0 +1,73 @@
+#include "engine/scene/canvas.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/core/scene_tree.h"
+
+namespace bc {
+
+namespace {
+
+void collect(Node* n, int layer, const Transform2D& xf, Color mod, int z, std::vector<DrawItem>& out, Vec2 view) {
+    if (auto* cl = dynamic_cast<CanvasLayer*>(n)) {
+        if (!cl->visible) return;
+        for (size_t i = 0; i < n->child_count(); ++i) collect(n->child(i), cl->layer, Transform2D{}, Color{}, 0, out, view);
+        return;
+    }
+    if (auto* n2 = dynamic_cast<Node2D*>(n)) {
+        if (!n2->visible) return;
+        Transform2D mine = xf * n2->local_transform();
+        if (auto* px = dynamic_cast<ParallaxLayer*>(n2); px && layer == 0)
+            mine = Transform2D::translation(view * (1 - px->motion_scale)) * mine;
+        Color m = mod * n2->modulate;
+        int zz = z + n2->z_index;
+        out.push_back({n2, layer, zz, out.size(), mine, m});
+        for (size_t i = 0; i < n->child_count(); ++i) collect(n->child(i), layer, mine, m, zz, out, view);
+        return;
+    }
+    for (size_t i = 0; i < n->child_count(); ++i) collect(n->child(i), layer, xf, mod, z, out, view);
+}
+
+}  // namespace
+
+std::vector<DrawItem> collect_draw_items(const SceneTree& tree) {
+    std::vector<DrawItem> items;
+    Transform2D world = Transform2D::translation(Vec2{} - tree.view_origin());
+    collect(tree.root(), 0, world, Color{}, 0, items, tree.view_origin());
+    // A shown canvas tint multiplies everything on its canvas.
+    std::map<int, Color> tints;
+    for (const DrawItem& it : items)
+        if (auto* cm = dynamic_cast<CanvasModulate*>(it.node)) tints[it.layer] = tints.count(it.layer) ? tints[it.layer] * cm->color : cm->color;
+    if (!tints.empty())
+        for (DrawItem& it : items)
+            if (auto t = tints.find(it.layer); t != tints.end()) it.mod = t->second * it.mod;
+    std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        if (a.z != b.z) return a.z < b.z;
+        return a.order < b.order;
+    });
+    return items;
+}
+
+void render_tree(const SceneTree& tree, DrawContext& dc) {
+    for (const DrawItem& it : collect_draw_items(tree)) it.node->draw(dc, it.xf, it.mod);
+}
+
+Node2D* button_at(const SceneTree& tree, Vec2 screen) {
+    std::vector<DrawItem> items = collect_draw_items(tree);
+    for (auto it = items.rbegin(); it != items.rend(); ++it) {
+        Node2D* n = it->node;
+        if (!n->takes_press() || !n->can_process()) continue;
+        if (n->hit(it->xf.inverse().apply(screen))) return n;
+    }
+    return nullptr;
+}
+
+Vec2 screen_position(const SceneTree& tree, const Node2D* n) {
+    Transform2D xf = n->global_transform();
+    if (!canvas_of(n)) xf = Transform2D::translation(Vec2{} - tree.view_origin()) * xf;
+    return xf.origin();
+}
+
+}  // namespace bc

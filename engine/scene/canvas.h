@@ -1,0 +1,29 @@
+// Draw order: screen layers below the world (negative), the world through the view, screen
+// layers above; within each, by z then tree order. Presses go to the topmost button drawn.
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/node2d.h"
+
+namespace bc {
+
+class SceneTree;
+
+struct DrawItem {
+    Node2D* node;
+    int layer;
+    int z;
+    size_t order;
+    Transform2D xf;  // local space to the screen
+    Color mod;
+};
+
+std::vector<DrawItem> collect_draw_items(const SceneTree& tree);
+void render_tree(const SceneTree& tree, DrawContext& dc);
+// The topmost visible, enabled button at `screen` whose updates may run now, or nothing.
+Node2D* button_at(const SceneTree& tree, Vec2 screen);
+// Where a node is drawn on the screen (its local origin), for tests and the driver's taps.
+Vec2 screen_position(const SceneTree& tree, const Node2D* n);
+
+}  // namespace bc

@@ -1,0 +1,78 @@
+#include "engine/scene/node2d.h"
+
+#include <cmath>
+
+namespace bc {
+
+Transform2D Transform2D::make(Vec2 pos, double rotation_degrees, Vec2 s) {
+    double r = rotation_degrees * M_PI / 180.0;
+    double cs = std::cos(r), sn = std::sin(r);
+    return {cs * s.x, sn * s.x, -sn * s.y, cs * s.y, pos.x, pos.y};
+}
+
+Transform2D Transform2D::operator*(const Transform2D& o) const {
+    return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d,
+            a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+}
+
+Transform2D Transform2D::inverse() const {
+    double det = a * d - b * c;
+    if (det == 0) return {};
+    double ia = d / det, ib = -b / det, ic = -c / det, id = a / det;
+    return {ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty)};
+}
+
+void Node2D::bind(ClassBuilder<Node2D>& b) {
+    b.prop("position", &Node2D::position)
+        .prop("rotation", &Node2D::rotation)
+        .prop("scale", &Node2D::scale)
+        .prop("visible", &Node2D::visible)
+        .prop("modulate", &Node2D::modulate)
+        .prop("self_modulate", &Node2D::self_modulate)
+        .prop("z_index", &Node2D::z_index);
+}
+
+Transform2D Node2D::global_transform() const {
+    Transform2D xf = local_transform();
+    for (const Node* p = parent(); p; p = p->parent()) {
+        if (dynamic_cast<const CanvasLayer*>(p)) break;
+        if (auto n2 = dynamic_cast<const Node2D*>(p)) xf = n2->local_transform() * xf;
+    }
+    return xf;
+}
+
+void Node2D::set_global_position(Vec2 p) {
+    Transform2D parent_xf;
+    for (const Node* q = parent(); q; q = q->parent()) {
+        if (dynamic_cast<const CanvasLayer*>(q)) break;
+        if (auto n2 = dynamic_cast<const Node2D*>(q)) {
+            parent_xf = n2->global_transform();
+            break;
+        }
+    }
+    position = parent_xf.inverse().apply(p);
+}
+
+bool Node2D::is_visible_in_tree() const {
+    for (const Node* n = this; n; n = n->parent()) {
+        if (auto n2 = dynamic_cast<const Node2D*>(n); n2 && !n2->visible) return false;
+        if (auto cl = dynamic_cast<const CanvasLayer*>(n); cl && !cl->visible) return false;
+    }
+    return true;
+}
+
+void CanvasLayer::bind(ClassBuilder<CanvasLayer>& b) {
+    b.prop("layer", &CanvasLayer::layer).prop("visible", &CanvasLayer::visible);
+}
+
+void ParallaxLayer::bind(ClassBuilder<ParallaxLayer>& b) { b.prop("motion_scale", &ParallaxLayer::motion_scale); }
+
+void CanvasModulate::bind(ClassBuilder<CanvasModulate>& b) { b.prop("color", &CanvasModulate::color); }
+
+const CanvasLayer* canvas_of(const Node* n) {
+    for (const Node* p = n ? n->parent() : nullptr; p; p = p->parent())
+        if (auto cl = dynamic_cast<const CanvasLayer*>(p)) return cl;
+    return nullptr;
+}
+
+}  // namespace bc

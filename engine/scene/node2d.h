@@ -1,0 +1,104 @@
+// 2D nodes: transform, visibility, tint, draw order; screen layers; the drawing interface.
+#pragma once
+
+#include <string>
+
+#include "engine/core/node.h"
+
+namespace bc {
+
+// x' = a*x + c*y + tx, y' = b*x + d*y + ty
+struct Transform2D {
+    double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+    static Transform2D translation(Vec2 p) { return {1, 0, 0, 1, p.x, p.y}; }
+    static Transform2D make(Vec2 pos, double rotation_degrees, Vec2 scale);
+    Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+    Vec2 origin() const { return {tx, ty}; }
+    Transform2D operator*(const Transform2D& o) const;  // this after o
+    Transform2D inverse() const;
+};
+
+struct Rect {
+    double x = 0, y = 0, w = 0, h = 0;
+    bool contains(Vec2 p) const { return p.x >= x && p.y >= y && p.x < x + w && p.y < y + h; }
+    bool intersects(const Rect& o) const { return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h; }
+};
+
+// What nodes draw through. The platform implements it over SDL; sizes come from the same assets.
+class DrawContext {
+public:
+    virtual ~DrawContext() = default;
+    virtual Vec2 texture_size(const std::string& path) = 0;
+    // Draws the part `src` (in pixels; w = 0 for the whole picture) of a picture over the rectangle
+    // (0, 0)-(size) of the local space that `xf` maps to the screen.
+    virtual void draw_texture(const std::string& path, const Transform2D& xf, Vec2 size, Rect src, Color mod) = 0;
+    virtual void draw_rect(const Transform2D& xf, Vec2 size, Color color, bool filled) = 0;
+    virtual Vec2 text_size(const std::string& text, int font_size) = 0;
+    virtual void draw_text(const std::string& text, int font_size, const Transform2D& xf, Color color) = 0;
+};
+
+class Node2D : public Node {
+    BC_CLASS(Node2D, Node)
+public:
+    static void bind(ClassBuilder<Node2D>& b);
+
+    Vec2 position;
+    double rotation = 0;  // degrees, clockwise on screen (y grows downward)
+    Vec2 scale{1, 1};
+    bool visible = true;
+    Color modulate;       // tints this node and its children
+    Color self_modulate;  // tints this node's own picture only
+    int z_index = 0;      // added to the parent's; higher draws later
+
+    Transform2D local_transform() const { return Transform2D::make(position, rotation, scale); }
+    // Transform into the node's canvas: the world (for nodes outside screen layers) or the
+    // screen layer it sits in. Plain nodes in between are transparent.
+    Transform2D global_transform() const;
+    Vec2 global_position() const { return global_transform().origin(); }
+    void set_global_position(Vec2 p);
+    // Shown, and every 2D ancestor shown.
+    bool is_visible_in_tree() const;
+
+    void show() { visible = true; }
+    void hide() { visible = false; }
+
+    // Drawing: `xf` maps local space to the screen; `mod` is the inherited tint.
+    virtual void draw(DrawContext& /*dc*/, const Transform2D& /*xf*/, Color /*mod*/) {}
+    // Buttons: whether a press at `local` (in this node's space) lands on it.
+    virtual bool takes_press() const { return false; }
+    virtual bool hit(Vec2 /*local*/) const { return false; }
+    virtual void press_down(int /*finger*/) {}
+    virtual void press_up(int /*finger*/) {}
+};
+
+// Screen space above (positive layers) or below (negative layers) the world. Its children are
+// placed in screen units and ignore the camera.
+class CanvasLayer : public Node {
+    BC_CLASS(CanvasLayer, Node)
+public:
+    static void bind(ClassBuilder<CanvasLayer>& b);
+    int layer = 1;
+    bool visible = true;
+};
+
+// A layer of scenery that follows the world view by `motion_scale` (0: fixed to the screen,
+// 1: moves with the world), so far layers drift slower than near ones.
+class ParallaxLayer : public Node2D {
+    BC_CLASS(ParallaxLayer, Node2D)
+public:
+    static void bind(ClassBuilder<ParallaxLayer>& b);
+    double motion_scale = 0.5;
+};
+
+// Tints everything drawn on its canvas (the world, or its screen layer) by `color` while shown.
+class CanvasModulate : public Node2D {
+    BC_CLASS(CanvasModulate, Node2D)
+public:
+    static void bind(ClassBuilder<CanvasModulate>& b);
+    Color color{1, 1, 1, 1};
+};
+
+// The canvas a node draws on: nullptr for the world, else its screen layer.
+const CanvasLayer* canvas_of(const Node* n);
+
+}  // namespace bc

@@ -1,0 +1,265 @@
+// Node kinds: trigger overlaps, bodies, animation players, curves, cameras, buttons, input.
+#include <gtest/gtest.h>
+
+#include "engine/core/scene_tree.h"
+#include "engine/scene/animation.h"
+#include "engine/scene/camera_path.h"
+#include "engine/scene/canvas.h"
+#include "engine/scene/physics.h"
+#include "engine/scene/visuals.h"
+
+namespace {
+
+using namespace bc;
+
+template <class T>
+T* add(Node* parent, const std::string& name) {
+    auto n = std::make_unique<T>();
+    n->set_name(name);
+    return parent->add(std::move(n));
+}
+
+// Counts what an area reports, through function connections.
+struct Recorder {
+    std::vector<std::string> events;
+    void watch(Area2D* a) {
+        for (const char* s : {"body_entered", "body_exited", "area_entered", "area_exited"})
+            a->connect_fn(s, a, [this, s](const SignalArgs& args) { events.push_back(std::string(s) + ":" + args.node->name()); });
+    }
+};
+
+TEST(Overlaps, ReportedAtTheNextFixedStepForCreatedMovedAndTeleportedNodes) {
+    SceneTree tree;
+    auto* area = add<Area2D>(tree.root(), "area");
+    area->size = {100, 100};
+    Recorder rec;
+    rec.watch(area);
+    auto* body = add<KinematicBody2D>(tree.root(), "body");
+    body->size = {10, 10};
+    EXPECT_TRUE(rec.events.empty());
+    tree.step_fixed();
+    EXPECT_EQ(rec.events, (std::vector<std::string>{"body_entered:body"}));
+    tree.step_fixed();
+    EXPECT_EQ(rec.events.size(), 1u);  // still inside: nothing new
+
+    body->position = {1000, 0};  // teleported out by code
+    tree.step_fixed();
+    EXPECT_EQ(rec.events.back(), "body_exited:body");
+    area->position = {1000, 0};  // the area moves onto it
+    tree.step_fixed();
+    EXPECT_EQ(rec.events.back(), "body_entered:body");
+}
+
+TEST(Overlaps, LayersAndMasksDecideWhoIsSeen) {
+    SceneTree tree;
+    auto* area = add<Area2D>(tree.root(), "area");
+    area->collision_mask = 2;
+    Recorder rec;
+    rec.watch(area);
+    auto* other_layer = add<StaticBody2D>(tree.root(), "wall");
+    other_layer->collision_layer = 1;
+    auto* seen = add<Area2D>(tree.root(), "sun");
+    seen->collision_layer = 2 | 4;
+    tree.step_fixed();
+    EXPECT_EQ(rec.events, (std::vector<std::string>{"area_entered:sun"}));
+}
+
+TEST(Overlaps, FreedNodesReportNoExitAndFreedAreasRunNothing) {
+    SceneTree tree;
+    auto* area = add<Area2D>(tree.root(), "area");
+    Recorder rec;
+    rec.watch(area);
+    auto* body = add<KinematicBody2D>(tree.root(), "body");
+    tree.step_fixed();
+    body->queue_free();
+    tree.frame(kFixedStep);
+    tree.step_fixed();
+    EXPECT_EQ(rec.events, (std::vector<std::string>{"body_entered:body"}));
+}
+
+TEST(Overlaps, AHandlerMayFreeWhatItTouches) {
+    SceneTree tree;
+    auto* area = add<Area2D>(tree.root(), "area");
+    auto* a = add<KinematicBody2D>(tree.root(), "a");
+    add<KinematicBody2D>(tree.root(), "b");
+    int seen = 0;
+    area->connect_fn("body_entered", area, [&](const SignalArgs& args) {
+        ++seen;
+        if (args.node == a) tree.root()->remove_child(a);  // destroyed on the spot
+    });
+    tree.step_fixed();
+    EXPECT_EQ(seen, 2);
+}
+
+TEST(Bodies, KinematicBodyStopsAtStaticBodiesOnItsMaskOnly) {
+    SceneTree tree;
+    auto* wall = add<StaticBody2D>(tree.root(), "wall");
+    wall->position = {100, 0};
+    wall->size = {20, 100};
+    wall->collision_layer = 2;
+    auto* player = add<KinematicBody2D>(tree.root(), "player");
+    player->size = {20, 20};
+    player->collision_mask = 2;
+    EXPECT_TRUE(player->move_and_collide({200, 0}));
+    EXPECT_DOUBLE_EQ(player->position.x, 80);  // touching the wall's left side
+    player->collision_mask = 4;
+    EXPECT_FALSE(player->move_and_collide({200, 0}));
+    EXPECT_DOUBLE_EQ(player->position.x, 280);
+}
+
+class Anim : public ::testing::Test {
+protected:
+    void SetUp() override {
+        target = add<Node2D>(tree.root(), "target");
+        player = add<AnimationPlayer>(tree.root(), "player");
+        Animation move;
+        move.length = 1;
+        move.tracks.push_back({"target", "position", true, {{0, Value(Vec2(0, 0))}, {1, Value(Vec2(100, 0))}}, {}});
+        move.tracks.push_back({"target", "visible", false, {{0, Value(true)}, {0.5, Value(false)}}, {}});
+        player->animations["move"] = move;
+        Animation spin = move;
+        spin.loop = true;
+        player->animations["spin"] = spin;
+        player->connect_fn("animation_finished", player, [this](const SignalArgs& a) { finished.push_back(a.text); });
+    }
+    SceneTree tree;
+    Node2D* target;
+    AnimationPlayer* player;
+    std::vector<std::string> finished;
+};
+
+TEST_F(Anim, PlaysTracksLinearAndNearestAndFinishesOnce) {
+    player->play("move");
+    EXPECT_EQ(target->position, Vec2(0, 0));
+    tree.step_process(0.25);
+    EXPECT_NEAR(target->position.x, 25, 1e-9);
+    EXPECT_TRUE(target->visible);
+    tree.step_process(0.5);
+    EXPECT_FALSE(target->visible);
+    tree.step_process(1.0);
+    EXPECT_EQ(target->position, Vec2(100, 0));
+    EXPECT_FALSE(player->is_playing());
+    tree.step_process(1.0);
+    EXPECT_EQ(finished, (std::vector<std::string>{"move"}));
+}
+
+TEST_F(Anim, PlayingTheSameNameCarriesOnAnotherStartsOverUnknownDoesNothing) {
+    player->play("move");
+    tree.step_process(0.5);
+    player->play("move");
+    EXPECT_DOUBLE_EQ(player->position(), 0.5);
+    player->play("spin");
+    EXPECT_DOUBLE_EQ(player->position(), 0);
+    player->play("nothing");
+    EXPECT_EQ(player->current_animation(), "spin");
+    EXPECT_EQ(player->last_played(), "spin");
+    // A finished one-shot starts again from its beginning.
+    player->play("move");
+    player->advance(10);
+    EXPECT_FALSE(player->is_playing());
+    player->play("move");
+    EXPECT_TRUE(player->is_playing());
+    EXPECT_DOUBLE_EQ(player->position(), 0);
+}
+
+TEST_F(Anim, AdvanceLandsOnThePoseLoopsWrapAndSpeedScales) {
+    player->play("move");
+    player->advance(10);
+    EXPECT_EQ(target->position, Vec2(100, 0));
+    player->play("spin");
+    player->speed_scale = 3;
+    tree.step_process(0.5);  // 1.5 s into a 1 s loop
+    EXPECT_NEAR(target->position.x, 50, 1e-9);
+}
+
+TEST_F(Anim, PausedTreeHoldsTheAnimation) {
+    player->play("move");
+    tree.paused = true;
+    tree.step_process(0.5);
+    EXPECT_EQ(target->position, Vec2(0, 0));
+}
+
+TEST(Curves, FollowerMovesByArcLengthAndLoops) {
+    SceneTree tree;
+    auto* path = add<Path2D>(tree.root(), "path");
+    path->points = {Value(Vec2(0, 0)), Value(Vec2(100, 0)), Value(Vec2(100, 50))};
+    auto* follow = add<PathFollow2D>(path, "follow");
+    EXPECT_DOUBLE_EQ(path->length(), 150);
+    follow->set_offset(120);
+    EXPECT_EQ(follow->position, Vec2(100, 20));
+    follow->set_offset(160);  // past the end: from the start again
+    EXPECT_NEAR(follow->offset(), 10, 1e-9);
+    EXPECT_EQ(follow->position, Vec2(10, 0));
+    path->closed = true;
+    EXPECT_NEAR(path->length(), 150 + std::sqrt(100.0 * 100 + 50 * 50), 1e-9);
+}
+
+TEST(CameraTest, FollowsWithinLimitsAndReleaseKeepsTheView) {
+    SceneTree tree;
+    tree.set_logical_size({1920, 1080});
+    auto* body = add<Node2D>(tree.root(), "body");
+    auto* cam = add<Camera2D>(body, "cam");
+    cam->limit_left = 0;
+    cam->limit_right = 7680;
+    cam->limit_top = 0;
+    cam->limit_bottom = 1080;
+    cam->make_current();
+    body->position = {300, 860};
+    tree.step_process(kFixedStep);
+    EXPECT_EQ(tree.view_origin(), Vec2(0, 0));  // held at the left end
+    body->position = {4000, 860};
+    tree.step_process(kFixedStep);
+    EXPECT_EQ(tree.view_origin(), Vec2(4000 - 960, 0));
+    cam->release();
+    body->position = {5000, 860};
+    tree.step_process(kFixedStep);
+    EXPECT_EQ(tree.view_origin(), Vec2(4000 - 960, 0));
+    EXPECT_FALSE(cam->is_current());
+}
+
+TEST(Buttons, PressGoesToTheTopmostShownButtonAndTouchButtonsHoldActions) {
+    SceneTree tree;
+    auto* ui = add<CanvasLayer>(tree.root(), "ui");
+    auto* low = add<Button>(ui, "low");
+    low->size = {100, 100};
+    auto* high = add<Button>(ui, "high");
+    high->size = {100, 100};
+    int low_hits = 0, high_hits = 0;
+    low->connect_fn("pressed", low, [&](const SignalArgs&) { ++low_hits; });
+    high->connect_fn("pressed", high, [&](const SignalArgs&) { ++high_hits; });
+    tree.pointer_down({50, 50}, 0);
+    tree.pointer_up(0);
+    EXPECT_EQ(high_hits, 1);
+    high->visible = false;
+    tree.pointer_down({50, 50}, 0);
+    tree.pointer_up(0);
+    EXPECT_EQ(low_hits, 1);
+    EXPECT_FALSE(tap(*high));  // hidden buttons take no press
+
+    auto* walk = add<TouchButton>(ui, "walk");
+    walk->position = {500, 0};
+    walk->size = {100, 100};
+    walk->action = "walk_left";
+    tree.pointer_down({550, 50}, 1);
+    tree.pointer_down({50, 50}, 2);  // a second finger elsewhere
+    EXPECT_TRUE(tree.input().is_action_pressed("walk_left"));
+    tree.input().press_action("walk_left", "key:a");
+    tree.pointer_up(1);
+    EXPECT_TRUE(tree.input().is_action_pressed("walk_left"));  // the key still holds it
+    tree.input().release_action("walk_left", "key:a");
+    EXPECT_FALSE(tree.input().is_action_pressed("walk_left"));
+}
+
+TEST(Buttons, WorldButtonsAreHitThroughTheViewAndPausedOnesIgnored) {
+    SceneTree tree;
+    auto* b = add<Button>(tree.root(), "b");
+    b->position = {2000, 500};
+    b->size = {100, 100};
+    tree.set_view_origin({1900, 0});
+    EXPECT_EQ(button_at(tree, {150, 550}), b);
+    EXPECT_EQ(screen_position(tree, b), Vec2(100, 500));
+    tree.paused = true;
+    EXPECT_EQ(button_at(tree, {150, 550}), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,214 @@
+// The scene tree: paths, groups, handles, lifecycle order, frame order, pausing, deferred frees,
+// properties and methods by name, signals.
+#include <gtest/gtest.h>
+
+#include "engine/core/registry.h"
+#include "engine/core/scene_tree.h"
+#include "engine/scene/node2d.h"
+
+namespace {
+
+using namespace bc;
+
+std::vector<std::string>* g_log = nullptr;
+
+class Probe : public Node2D {
+    BC_CLASS(Probe, Node2D)
+public:
+    static void bind(ClassBuilder<Probe>& b) {
+        b.prop("count", &Probe::count).prop("label", &Probe::label);
+        b.method("sum", &Probe::sum).method("twice", &Probe::twice);
+        b.handler("_on_ping", &Probe::on_ping).handler("_on_body", &Probe::on_body);
+    }
+    int count = 0;
+    std::string label;
+    int sum(int a, int b) { return count += a + b; }
+    Dict twice(const std::string& s) const { return Dict{{"s", s + s}}; }
+    void on_ping() { ++count; }
+    void on_body(Node* n) { label = n ? n->name() : "?"; }
+
+    void enter_tree() override { note("enter"); }
+    void ready() override { note("ready"); }
+    void exit_tree() override { note("exit"); }
+    void physics_process(double) override { note("physics"); }
+    void process(double) override { note("process"); }
+
+private:
+    void note(const char* what) {
+        if (g_log) g_log->push_back(name() + ":" + what);
+    }
+};
+
+std::unique_ptr<Probe> probe(const std::string& name) {
+    auto p = std::make_unique<Probe>();
+    p->set_name(name);
+    return p;
+}
+
+class TreeTest : public ::testing::Test {
+protected:
+    void SetUp() override { g_log = &log; }
+    void TearDown() override { g_log = nullptr; }
+    std::vector<std::string> log;
+    SceneTree tree;
+};
+
+TEST_F(TreeTest, PathsResolveRelativeAbsoluteAndUpward) {
+    Probe* a = tree.root()->add(probe("a"));
+    Probe* b = a->add(probe("b"));
+    Probe* c = b->add(probe("c"));
+    EXPECT_EQ(c->path(), "/root/a/b/c");
+    EXPECT_EQ(tree.get_node("/root/a/b/c"), c);
+    EXPECT_EQ(a->get_node("b/c"), c);
+    EXPECT_EQ(c->get_node("../.."), a);
+    EXPECT_EQ(c->get_node("../c"), c);
+    EXPECT_EQ(c->get_node("."), c);
+    EXPECT_EQ(c->ancestor(2), a);
+    EXPECT_EQ(a->get_node("b/missing"), nullptr);
+    EXPECT_EQ(tree.get_node("/elsewhere/a"), nullptr);
+    EXPECT_EQ(tree.get_node("/root"), tree.root());
+}
+
+TEST_F(TreeTest, EnterIsParentFirstReadyIsChildrenFirstExitIsChildrenFirst) {
+    auto a = probe("a");
+    a->add(probe("b"));
+    tree.root()->add_child(std::move(a));
+    EXPECT_EQ(log, (std::vector<std::string>{"a:enter", "b:enter", "b:ready", "a:ready"}));
+    log.clear();
+    std::unique_ptr<Node> gone = tree.root()->remove_child(tree.get_node("/root/a"));
+    EXPECT_EQ(log, (std::vector<std::string>{"b:exit", "a:exit"}));
+    EXPECT_FALSE(gone->is_inside_tree());
+}
+
+TEST_F(TreeTest, FrameRunsFixedStepsBeforeProcessInTreeOrderAndSkipsNewNodes) {
+    Probe* a = tree.root()->add(probe("a"));
+    a->add(probe("b"));
+    log.clear();
+    tree.frame(kFixedStep);
+    EXPECT_EQ(log, (std::vector<std::string>{"a:physics", "b:physics", "a:process", "b:process"}));
+
+    // A node added during a frame starts updating with the next frame.
+    log.clear();
+    tree.call_deferred([&] { a->add(probe("late")); });
+    tree.frame(kFixedStep);
+    log.clear();
+    tree.frame(kFixedStep);
+    EXPECT_NE(std::find(log.begin(), log.end(), "late:process"), log.end());
+}
+
+TEST_F(TreeTest, FixedStepsFollowAccumulatedTimeAndAreCapped) {
+    tree.frame(kFixedStep);
+    EXPECT_EQ(tree.fixed_step_count(), 1u);
+    tree.frame(kFixedStep / 2);
+    EXPECT_EQ(tree.fixed_step_count(), 1u);
+    tree.frame(kFixedStep / 2);
+    EXPECT_EQ(tree.fixed_step_count(), 2u);
+    tree.frame(1.0);  // a long stall runs at most eight steps
+    EXPECT_EQ(tree.fixed_step_count(), 2u + kMaxFixedStepsPerFrame);
+    for (int i = 0; i < 600; ++i) tree.frame(kFixedStep);
+    EXPECT_EQ(tree.fixed_step_count(), 2u + kMaxFixedStepsPerFrame + 600u);
+}
+
+TEST_F(TreeTest, PauseStopsStopModeNodesAndKeepsProcessModeNodes) {
+    Probe* panel = tree.root()->add(probe("panel"));
+    panel->set_pause_mode(PauseMode::Process);
+    panel->add(probe("button"));
+    tree.root()->add(probe("world"));
+    tree.paused = true;
+    log.clear();
+    tree.frame(kFixedStep);
+    EXPECT_EQ(log, (std::vector<std::string>{"panel:physics", "button:physics", "panel:process", "button:process"}));
+    EXPECT_TRUE(tree.get_node("/root/panel/button")->can_process());
+    EXPECT_FALSE(tree.get_node("/root/world")->can_process());
+}
+
+TEST_F(TreeTest, QueueFreeRemovesAtTheEndOfTheFrameAndHandlesGoEmpty) {
+    Probe* a = tree.root()->add(probe("a"));
+    NodeHandle h = a->handle();
+    Handle<Probe> typed(a);
+    a->queue_free();
+    EXPECT_EQ(h.get(), a);  // still there until the deferred step
+    tree.frame(kFixedStep);
+    EXPECT_EQ(h.get(), nullptr);
+    EXPECT_FALSE(typed);
+    EXPECT_EQ(tree.get_node("/root/a"), nullptr);
+}
+
+TEST_F(TreeTest, GroupsListMembersInTreeOrder) {
+    Probe* a = tree.root()->add(probe("a"));
+    Probe* b = a->add(probe("b"));
+    Probe* c = tree.root()->add(probe("c"));
+    c->add_to_group("persistent");
+    b->add_to_group("persistent");
+    a->add_to_group("other");
+    EXPECT_EQ(tree.nodes_in_group("persistent"), (std::vector<Node*>{b, c}));
+    b->remove_from_group("persistent");
+    EXPECT_EQ(tree.nodes_in_group("persistent"), (std::vector<Node*>{c}));
+}
+
+TEST_F(TreeTest, PropertiesByNameRefuseUnknownNamesAndWrongKinds) {
+    Probe* a = tree.root()->add(probe("a"));
+    EXPECT_TRUE(a->set("count", Value(5)));
+    EXPECT_TRUE(a->set("count", Value(6.0)));  // a whole real is a whole number
+    EXPECT_FALSE(a->set("count", Value(6.5)));
+    EXPECT_FALSE(a->set("count", Value("7")));
+    EXPECT_FALSE(a->set("nothing", Value(1)));
+    EXPECT_EQ(a->count, 6);
+    EXPECT_TRUE(a->set("position", Value(Array{Value(1), Value(2.5)})));
+    EXPECT_EQ(a->position, Vec2(1, 2.5));
+    EXPECT_TRUE(a->set("modulate", Value("80ff0000")));
+    EXPECT_NEAR(a->modulate.a, 128 / 255.0, 1e-6);
+    EXPECT_EQ(a->get("label"), Value(""));
+    EXPECT_FALSE(a->get("nothing"));
+}
+
+TEST_F(TreeTest, MethodsByNameCheckArgumentKindsAndCount) {
+    Probe* a = tree.root()->add(probe("a"));
+    EXPECT_EQ(a->call("sum", {Value(2), Value(3)}), Value(5));
+    EXPECT_FALSE(a->call("sum", {Value(2)}));
+    EXPECT_FALSE(a->call("sum", {Value(2), Value("x")}));
+    EXPECT_FALSE(a->call("missing", {}));
+    EXPECT_EQ(a->call("twice", {Value("ab")})->as_dict().find("s")->as_text(), "abab");
+}
+
+TEST_F(TreeTest, SignalsReachHandlersByNameAndSkipFreedTargets) {
+    Probe* emitter = tree.root()->add(probe("emitter"));
+    Probe* target = tree.root()->add(probe("target"));
+    EXPECT_TRUE(emitter->connect("pressed", target, "_on_ping"));
+    EXPECT_FALSE(emitter->connect("pressed", target, "_on_missing"));
+    EXPECT_TRUE(emitter->connect("body_entered", target, "_on_body"));
+    emitter->emit("pressed");
+    emitter->emit("body_entered", SignalArgs{emitter, {}});
+    EXPECT_EQ(target->count, 1);
+    EXPECT_EQ(target->label, "emitter");
+    target->queue_free();
+    tree.frame(kFixedStep);
+    emitter->emit("pressed");  // the target is gone: nothing runs
+}
+
+TEST(ValueTest, ColoursReadSixAndEightDigitsAlphaFirst) {
+    EXPECT_EQ(Color::from_hex("ff0000")->to_hex(), "ffff0000");
+    EXPECT_EQ(Color::from_hex("a0ffffff")->a, float(0xa0) / 255.0f);
+    EXPECT_FALSE(Color::from_hex("fff"));
+    EXPECT_FALSE(Color::from_hex("zz0000"));
+}
+
+TEST(ValueTest, DisplayFormWritesWholeNumbersWithoutFraction) {
+    EXPECT_EQ(Value(87).to_display(), "87");
+    EXPECT_EQ(Value(87.0).to_display(), "87");
+    EXPECT_EQ(Value(-3).to_display(), "-3");
+    EXPECT_EQ(Value(2.5).to_display(), "2.5");
+    EXPECT_EQ(Value("x").to_display(), "x");
+}
+
+TEST(RegistryTest, KnowsEveryEngineKind) {
+    for (const char* kind : {"Node", "Node2D", "CanvasLayer", "ParallaxLayer", "CanvasModulate", "Sprite", "AnimatedSprite",
+                             "ColorRect", "Label", "TextureButton", "Button", "TouchButton", "ProgressBar", "Camera2D",
+                             "Path2D", "PathFollow2D", "Area2D", "StaticBody2D", "KinematicBody2D", "AnimationPlayer",
+                             "AudioPlayer"}) {
+        ASSERT_NE(ClassRegistry::instance().find(kind), nullptr) << kind;
+        EXPECT_NE(ClassRegistry::instance().create(kind), nullptr) << kind;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,70 @@
+#include "tests/support/game_harness.h"
+
+#include <unistd.h>
+
+#include <atomic>
+#include <stdexcept>
+
+#include "engine/core/scene_tree.h"
+#include "engine/scene/visuals.h"
+
+namespace game {
+
+namespace {
+std::atomic<int> g_counter{0};
+}
+
+GameHarness::GameHarness(int width, int height, uint64_t seed) : width_(width), height_(height), seed_(seed) {
+    data_dir_ = std::filesystem::temp_directory_path() /
+                ("bc-test-" + std::to_string(::getpid()) + "-" + std::to_string(g_counter++));
+    std::filesystem::remove_all(data_dir_);
+    std::filesystem::create_directories(data_dir_);
+    boot();
+}
+
+GameHarness::~GameHarness() {
+    game_.reset();
+    std::error_code ec;
+    std::filesystem::remove_all(data_dir_, ec);
+}
+
+void GameHarness::boot() {
+    BootOptions opt;
+    opt.data_dir = data_dir_.string();
+    opt.seed = seed_;
+    opt.width = width_;
+    opt.height = height_;
+    game_ = std::make_unique<Game>(opt);
+    if (!game_->ok()) throw std::runtime_error(game_->error());
+}
+
+void GameHarness::restart() {
+    game_.reset();
+    boot();
+}
+
+global& GameHarness::g() { return *dynamic_cast<global*>(tree().get_node("/root/global")); }
+
+TheRoot& GameHarness::root() { return *dynamic_cast<TheRoot*>(tree().get_node("/root/TheRoot")); }
+
+bc::Node* GameHarness::node(const std::string& path) {
+    if (!path.empty() && path[0] == '/') return tree().get_node(path);
+    return root().get_node(path);
+}
+
+void GameHarness::frames(int n) {
+    for (int i = 0; i < n; ++i) tree().frame(bc::kFixedStep);
+}
+
+bool GameHarness::press(const std::string& path) {
+    auto* b = node_as<bc::BaseButton>(path);
+    return b && bc::tap(*b);
+}
+
+void GameHarness::enter_area(int n) {
+    if (root().current_scene == 0 && root().scene_new != 0) frames(1);  // the main menu's first frame
+    root().switch_to(n);
+    frames(2);  // the frame that frees the old scene, the frame that builds the new one
+}
+
+}  // namespace game

@@ -1,0 +1,51 @@
+// The real game booted headless with a temporary data folder, for tests and benchmarks.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/core/scene_tree.h"
+#include "game/boot.h"
+#include "game/scripts/TheRoot.h"
+#include "game/scripts/global.h"
+
+namespace game {
+
+class GameHarness {
+public:
+    explicit GameHarness(int width = 1920, int height = 1080, uint64_t seed = 1);
+    ~GameHarness();
+    // Boots another game process in the same data folder (a "restart" of the program).
+    void restart();
+
+    bc::SceneTree& tree() { return game_->tree(); }
+    global& g();
+    TheRoot& root();
+    const std::filesystem::path& data_dir() const { return data_dir_; }
+
+    // A node by path: absolute, or relative to /root/TheRoot.
+    bc::Node* node(const std::string& path);
+    template <class T>
+    T* node_as(const std::string& path) {
+        return dynamic_cast<T*>(node(path));
+    }
+    bc::Node* world() { return node("SceneLoaded/World"); }
+
+    void frames(int n = 1);
+    // Presses a button as a player would; false when there is no such button or it can't be
+    // pressed now (hidden, disabled, paused).
+    bool press(const std::string& path);
+    // From the main menu: New Game, then area `n` by the switch protocol; returns once the area
+    // has loaded and its first frame has run.
+    void enter_area(int n);
+
+private:
+    void boot();
+    std::filesystem::path data_dir_;
+    int width_, height_;
+    uint64_t seed_;
+    std::unique_ptr<Game> game_;
+};
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "engine/core/registry.h"
+
+namespace game {
+
+void register_sky(bc::ClassRegistry&) {}
+
+}  // namespace game

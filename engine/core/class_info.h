@@ -180,18 +180,28 @@ public:
     }
 
     // An operation other classes (and the headless driver's `call`) reach by name.
-    template <class R, class... A>
-    ClassBuilder& method(const char* name, R (T::*fn)(A...)) {
+    // (A method of a base class may be registered again under a subclass.)
+    template <class C, class R, class... A>
+        requires std::is_base_of_v<C, T>
+    ClassBuilder& method(const char* name, R (C::*fn)(A...)) {
         info_.add_method({name, {ValueTraits<bare_t<A>>::kind...}, [fn](Node& n, const std::vector<Value>& args) -> Value {
-                              return invoke(static_cast<T&>(n), fn, args, std::index_sequence_for<A...>{});
+                              return invoke(static_cast<C&>(static_cast<T&>(n)), fn, args, std::index_sequence_for<A...>{});
                           }});
         return *this;
     }
-    template <class R, class... A>
-    ClassBuilder& method(const char* name, R (T::*fn)(A...) const) {
+    template <class C, class R, class... A>
+        requires std::is_base_of_v<C, T>
+    ClassBuilder& method(const char* name, R (C::*fn)(A...) const) {
         info_.add_method({name, {ValueTraits<bare_t<A>>::kind...}, [fn](Node& n, const std::vector<Value>& args) -> Value {
-                              return invoke(static_cast<const T&>(n), fn, args, std::index_sequence_for<A...>{});
+                              return invoke(static_cast<const C&>(static_cast<T&>(n)), fn, args, std::index_sequence_for<A...>{});
                           }});
+        return *this;
+    }
+
+    // An operation whose arguments are taken as a list (for long fixed argument lists).
+    ClassBuilder& method_list(const char* name, std::vector<Kind> kinds,
+                              std::function<Value(T&, const std::vector<Value>&)> fn) {
+        info_.add_method({name, std::move(kinds), [fn](Node& n, const std::vector<Value>& args) { return fn(static_cast<T&>(n), args); }});
         return *this;
     }
 

@@ -1,4 +1,5 @@
 #include "engine/core/registry.h"
+#include "game/scripts/Items/Item_data.h"
 
 namespace game {
 

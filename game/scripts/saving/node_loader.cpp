@@ -101,8 +101,7 @@ std::optional<bc::Value> fitting_value(const bc::Node& node, const std::string& 
         if (!w) return std::nullopt;
         return bc::Value(*w);
     }
-    std::optional<bc::Value> c = v.coerced(p->kind);
-    return c;
+    return v.coerced(p->kind);
 }
 
 void NodeLoader::apply(const bc::Dict& file) {

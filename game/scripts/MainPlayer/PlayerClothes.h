@@ -1,0 +1,25 @@
+// `PlayerClothes`, the player's `Clothes` node: dresses the jointed figure in the garments worn in
+// the chest, legs and feet slots of the equipment. `getgear` reads the worn garments, `setgear`
+// sets the seventeen body-part pictures from them. A new figure (every area) dresses itself as it
+// enters, so the clothes stay on after travelling.
+#pragma once
+
+#include "engine/core/node.h"
+
+namespace game {
+
+class PlayerClothes : public bc::Node {
+    BC_CLASS(PlayerClothes, bc::Node)
+public:
+    static void bind(bc::ClassBuilder<PlayerClothes>& b);
+
+    // The clothes ids last read by `getgear`; 0 for an empty slot.
+    int Chest = 0, Legs = 0, Feet = 0;
+
+    void getgear();
+    void setgear();
+
+    void ready() override;
+};
+
+}  // namespace game

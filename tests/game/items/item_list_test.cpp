@@ -248,3 +248,21 @@ TEST(Catalogue, MaterialLookupFillsTheRegistersAndIgnoresBadIndices) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Catalogue, EveryIconOfTheCatalogueAndEveryWornPictureIsDrawn) {
+    GameHarness h;
+    bc::Assets& assets = h.game().assets();
+    std::vector<std::string> paths;
+    for (const auto* table : {&game::Item_data::food_database, &game::Item_data::material_database,
+                              &game::Item_data::tool_database, &game::Item_data::clothes_database})
+        for (const auto& row : *table)
+            if (!row.image.empty()) paths.push_back(row.image);
+    for (const char* garment : {"Man", "HideJacket", "FurJacket", "GrassJacket", "HideTrousers", "FurTrousers", "GrassTrousers",
+                                "HideFootWraps", "FurFootWraps", "GrassFootWraps"})
+        paths.push_back(std::string("Assets/UI/Inventory/Man_clothes/") + garment + ".png");
+    for (const std::string& p : paths) EXPECT_GT(assets.image_size(p).x, 0) << p;
+}
+
+}  // namespace

@@ -68,6 +68,16 @@ TEST(PlayerClothes, EachGroupTakesTheFolderOfItsGarmentOrStaysBare) {
     }
 }
 
+TEST(PlayerClothes, EveryPictureAGarmentPutsOnTheFigureIsDrawn) {
+    game::GameHarness h;  // for the game's pictures
+    Figure f;
+    for (int id = 0; id <= 9; ++id) {
+        f.wear(id, id, id);
+        for (const std::string& part : itemtest::kFigureParts)
+            if (!f.at(part).empty()) EXPECT_GT(h.game().assets().image_size(f.at(part)).x, 0) << f.at(part);
+    }
+}
+
 TEST(PlayerClothes, AFigureReadsTheWornSlotsAndDressesItselfInEveryArea) {
     game::GameHarness h;
     h.enter_area(1);

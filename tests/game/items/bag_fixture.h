@@ -14,6 +14,14 @@ namespace itemtest {
 
 inline const std::string kBag = "UI/Inventory/Inventory/";
 
+// (id, quantity) of every stack of a list, in order.
+using Shape = std::vector<std::pair<int, int>>;
+inline Shape shape(const game::ItemList& l) {
+    Shape s;
+    for (const game::ItemStack& x : l.stacks) s.emplace_back(x.id, x.quantity);
+    return s;
+}
+
 class BagTest : public ::testing::Test {
 protected:
     BagTest() {

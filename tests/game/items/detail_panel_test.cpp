@@ -9,13 +9,8 @@ namespace {
 
 using itemtest::BagTest;
 using itemtest::kBag;
-
-using Shape = std::vector<std::pair<int, int>>;
-Shape shape(const game::ItemList& l) {
-    Shape s;
-    for (const auto& x : l.stacks) s.emplace_back(x.id, x.quantity);
-    return s;
-}
+using itemtest::Shape;
+using itemtest::shape;
 
 TEST_F(BagTest, EatingAddsTheStacksValuesByTheEatRules) {
     struct Case {

@@ -4,21 +4,14 @@
 
 #include "game/scripts/Items/Item_data.h"
 #include "game/scripts/UI/Inventory/ItemList.h"
-#include "tests/support/game_harness.h"
+#include "tests/game/items/bag_fixture.h"
 
 namespace {
 
 using game::GameHarness;
 using game::ItemStack;
-
-// (id, quantity) of every stack, in order.
-using Shape = std::vector<std::pair<int, int>>;
-
-Shape shape(const game::ItemList& l) {
-    Shape s;
-    for (const ItemStack& x : l.stacks) s.emplace_back(x.id, x.quantity);
-    return s;
-}
+using itemtest::Shape;
+using itemtest::shape;
 
 void fill(game::ItemList& l, const Shape& s) {
     l.stacks.clear();

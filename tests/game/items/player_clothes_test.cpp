@@ -73,8 +73,10 @@ TEST(PlayerClothes, EveryPictureAGarmentPutsOnTheFigureIsDrawn) {
     Figure f;
     for (int id = 0; id <= 9; ++id) {
         f.wear(id, id, id);
-        for (const std::string& part : itemtest::kFigureParts)
-            if (!f.at(part).empty()) EXPECT_GT(h.game().assets().image_size(f.at(part)).x, 0) << f.at(part);
+        for (const std::string& part : itemtest::kFigureParts) {
+            if (f.at(part).empty()) continue;
+            EXPECT_GT(h.game().assets().image_size(f.at(part)).x, 0) << f.at(part);
+        }
     }
 }
 

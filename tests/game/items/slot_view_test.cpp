@@ -54,9 +54,7 @@ TEST_F(BagTest, SavedSlotsAddedBackInSlotOrderMergeAsTheListsDo) {
         for (const char* k : {"id", "id_name", "image", "quantity", "health", "hunger", "energy", "bodytemp"}) args.push_back(*r.find(k));
         call(kBag + "FoodAndDrink", "add_item", args);
     }
-    std::vector<std::pair<int, int>> shape;
-    for (const auto& s : food.stacks) shape.emplace_back(s.id, s.quantity);
-    EXPECT_EQ(shape, (std::vector<std::pair<int, int>>{{27, 1}, {5, 20}, {18, 1}, {5, 5}}));
+    EXPECT_EQ(itemtest::shape(food), (itemtest::Shape{{27, 1}, {5, 20}, {18, 1}, {5, 5}}));
 }
 
 TEST_F(BagTest, PressingAViewOpensTheListsPanelOnItsStack) {
@@ -133,9 +131,7 @@ TEST_F(BagTest, MaterialViewsReaddOneStackAtATime) {
     materials.stacks.push_back(materials.stacks[0]);  // a second partial wood stack, as removals leave them
     auto* first = h.node_as<game::Item_Slot_material>(slot("Materials", 1));
     first->re_add();
-    std::vector<std::pair<int, int>> shape;
-    for (const auto& s : materials.stacks) shape.emplace_back(s.id, s.quantity);
-    EXPECT_EQ(shape, (std::vector<std::pair<int, int>>{{3, 5}, {1, 20}}));
+    EXPECT_EQ(itemtest::shape(materials), (itemtest::Shape{{3, 5}, {1, 20}}));
     EXPECT_EQ(label(slot("Materials", 2) + "/count_text"), "20");
 }
 

@@ -69,27 +69,6 @@ bc::Value field_of(const ItemStack& r, const std::string& field) {
     return {};
 }
 
-ItemStack tool_record(int id, const std::string& name, const std::string& image, int quantity, const std::string& description) {
-    ItemStack r;
-    r.id = id;
-    r.name = name;
-    r.image = image;
-    r.quantity = quantity;
-    r.description = description;
-    return r;
-}
-
-ItemStack garment_record(int id, const std::string& name, const std::string& image, int quantity, int warmth, int waterproof) {
-    ItemStack r;
-    r.id = id;
-    r.name = name;
-    r.image = image;
-    r.quantity = quantity;
-    r.warmth = warmth;
-    r.waterproof = waterproof;
-    return r;
-}
-
 }  // namespace
 
 void Inventory_root::bind(bc::ClassBuilder<Inventory_root>& b) {
@@ -222,27 +201,27 @@ void Inventory_root::clear_equipment() {
 
 void Inventory_root::equip_tool(int id, const std::string& name, const std::string& image, int quantity,
                                 const std::string& description) {
-    equip(Worn::Tool, tool_record(id, name, image, quantity, description));
+    equip(Worn::Tool, ItemStack::described(id, name, image, quantity, description));
 }
 
 void Inventory_root::equip_extra(int id, const std::string& name, const std::string& image, int quantity,
                                  const std::string& description) {
-    equip(Worn::Extra, tool_record(id, name, image, quantity, description));
+    equip(Worn::Extra, ItemStack::described(id, name, image, quantity, description));
 }
 
 void Inventory_root::equip_chest(int id, const std::string& name, const std::string& image, int quantity, int warmth,
                                  int waterproof) {
-    equip(Worn::Chest, garment_record(id, name, image, quantity, warmth, waterproof));
+    equip(Worn::Chest, ItemStack::garment(id, name, image, quantity, warmth, waterproof));
 }
 
 void Inventory_root::equip_legs(int id, const std::string& name, const std::string& image, int quantity, int warmth,
                                 int waterproof) {
-    equip(Worn::Legs, garment_record(id, name, image, quantity, warmth, waterproof));
+    equip(Worn::Legs, ItemStack::garment(id, name, image, quantity, warmth, waterproof));
 }
 
 void Inventory_root::equip_feet(int id, const std::string& name, const std::string& image, int quantity, int warmth,
                                 int waterproof) {
-    equip(Worn::Feet, garment_record(id, name, image, quantity, warmth, waterproof));
+    equip(Worn::Feet, ItemStack::garment(id, name, image, quantity, warmth, waterproof));
 }
 
 bc::Value Inventory_root::slot_field(Worn w, const std::string& field, int i) const {

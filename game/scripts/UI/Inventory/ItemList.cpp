@@ -34,6 +34,44 @@ std::string text_member(const bc::Dict& d, const char* key) {
 
 }  // namespace
 
+// ---- the records
+
+namespace {
+ItemStack basic(int id, const std::string& name, const std::string& image, int quantity) {
+    ItemStack s;
+    s.id = id;
+    s.name = name;
+    s.image = image;
+    s.quantity = quantity;
+    return s;
+}
+}  // namespace
+
+ItemStack ItemStack::food(int id, const std::string& name, const std::string& image, int quantity, int health, int hunger,
+                          int energy, int bodytemp) {
+    ItemStack s = basic(id, name, image, quantity);
+    s.health = health;
+    s.hunger = hunger;
+    s.energy = energy;
+    s.bodytemp = bodytemp;
+    return s;
+}
+
+ItemStack ItemStack::described(int id, const std::string& name, const std::string& image, int quantity,
+                               const std::string& description) {
+    ItemStack s = basic(id, name, image, quantity);
+    s.description = description;
+    return s;
+}
+
+ItemStack ItemStack::garment(int id, const std::string& name, const std::string& image, int quantity, int warmth,
+                             int waterproof) {
+    ItemStack s = basic(id, name, image, quantity);
+    s.warmth = warmth;
+    s.waterproof = waterproof;
+    return s;
+}
+
 // ---- the family
 
 void ItemList::bind(bc::ClassBuilder<ItemList>& b) {
@@ -243,16 +281,7 @@ const ItemList::Traits& FoodAndDrink::traits() const {
 
 void FoodAndDrink::add_item(int id, const std::string& name, const std::string& image, int quantity, int health,
                             int hunger, int energy, int bodytemp) {
-    ItemStack s;
-    s.id = id;
-    s.name = name;
-    s.image = image;
-    s.quantity = quantity;
-    s.health = health;
-    s.hunger = hunger;
-    s.energy = energy;
-    s.bodytemp = bodytemp;
-    add_stack(s);
+    add_stack(ItemStack::food(id, name, image, quantity, health, hunger, energy, bodytemp));
 }
 
 void FoodAndDrink::eat(int i) {
@@ -306,13 +335,7 @@ void DescribedItemList::bind(bc::ClassBuilder<DescribedItemList>& b) {
 
 void DescribedItemList::add_item(int id, const std::string& name, const std::string& image, int quantity,
                                  const std::string& description) {
-    ItemStack s;
-    s.id = id;
-    s.name = name;
-    s.image = image;
-    s.quantity = quantity;
-    s.description = description;
-    add_stack(s);
+    add_stack(ItemStack::described(id, name, image, quantity, description));
 }
 
 void Materials::bind(bc::ClassBuilder<Materials>& b) {
@@ -374,14 +397,7 @@ const ItemList::Traits& Clothes::traits() const {
 
 void Clothes::add_item(int id, const std::string& name, const std::string& image, int quantity, int warmth,
                        int waterproof) {
-    ItemStack s;
-    s.id = id;
-    s.name = name;
-    s.image = image;
-    s.quantity = quantity;
-    s.warmth = warmth;
-    s.waterproof = waterproof;
-    add_stack(s);
+    add_stack(ItemStack::garment(id, name, image, quantity, warmth, waterproof));
 }
 
 }  // namespace game

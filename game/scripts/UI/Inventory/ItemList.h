@@ -25,6 +25,14 @@ struct ItemStack {
     int health = 0, hunger = 0, energy = 0, bodytemp = 0;
     std::string description;
     int warmth = 0, waterproof = 0;
+
+    // The records of each list, from `add_item`'s arguments.
+    static ItemStack food(int id, const std::string& name, const std::string& image, int quantity, int health, int hunger,
+                          int energy, int bodytemp);
+    static ItemStack described(int id, const std::string& name, const std::string& image, int quantity,
+                               const std::string& description);
+    static ItemStack garment(int id, const std::string& name, const std::string& image, int quantity, int warmth,
+                             int waterproof);
 };
 
 // An (id, number) pair of the check and remove operations; (0, 0) is a pair not needed.

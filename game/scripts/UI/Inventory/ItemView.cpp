@@ -103,13 +103,7 @@ void ITEM_VIEW_FOOD::_on_Eat_pressed() {
     if (rule.hunger == HungerGoesTo::Hunger) g_->hunger += bite.hunger;
     if (rule.hunger == HungerGoesTo::Thirst) g_->Thirst += bite.hunger;
     if (rule.flask_back && tools_) {
-        ItemStack flask;
-        flask.id = ToolsAndWeapons::kFlask;
-        flask.name = "Flask";
-        flask.image = "Assets/items/icon_flask.png";
-        flask.quantity = 1;
-        flask.description = "Cooking Tool";
-        tools_->add_stack(flask);
+        tools_->add_stack(ItemStack::described(ToolsAndWeapons::kFlask, "Flask", "Assets/items/icon_flask.png", 1, "Cooking Tool"));
     }
     g_->fatigue += bite.energy;
     g_->bodytemperature += bite.bodytemp;

@@ -51,6 +51,24 @@ TEST(BagScreen, TheBagButtonOpensAndClosesTheScreenAndRegroupsMaterials) {
     EXPECT_EQ(h.node_as<bc::Node2D>("UI/Inventory/Bag_button")->self_modulate, bc::Color(1, 1, 1, 1));
 }
 
+TEST(BagScreen, TheOpenBagTakesTheTapsThatLandOnIt) {
+    GameHarness h;
+    h.enter_area(1);
+    const bc::Vec2 middle{960, 540};
+    // A button of the world under the middle of the screen, as a pick-up's would be.
+    auto behind = std::make_unique<bc::TextureButton>();
+    behind->set_name("behind");
+    behind->size = {40, 40};
+    behind->position = h.tree().view_origin() + middle - bc::Vec2(20, 20);
+    bc::Node* world_button = h.world()->add_child(std::move(behind));
+    EXPECT_EQ(h.tree().pointer_down(middle, 1), world_button);
+    h.tree().pointer_up(1);
+    ASSERT_TRUE(h.press("UI/Inventory/Bag_button"));
+    h.frames(1);
+    EXPECT_EQ(h.tree().pointer_down(middle, 1), h.node(kBag + "Background"));
+    h.tree().pointer_up(1);
+}
+
 TEST(BagScreen, ClosingTheBagLeavesAnOpenPanelWorking) {
     GameHarness h;
     h.enter_area(1);

@@ -105,3 +105,27 @@ TEST(PlayerClothes, AFigureReadsTheWornSlotsAndDressesItselfInEveryArea) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PlayerClothes, TheAreasPlayerWearsWhatIsEquippedAndKeepsItAcrossAreas) {
+    game::GameHarness h;
+    h.enter_area(1);
+    auto* clothes = h.node_as<game::PlayerClothes>("SceneLoaded/World/MainPlayer/Clothes");
+    if (!clothes) GTEST_SKIP() << "the player's scene gives its Clothes node no PlayerClothes class";
+    bc::Node* player = h.node("SceneLoaded/World/MainPlayer");
+    auto& inv = *h.node_as<game::Inventory_root>("UI/Inventory");
+    EXPECT_EQ(part_picture(player, "hip/Body/Body_texture"), "Assets/Player/Naked/chest.png");
+    inv.equip_chest(1, "HideJacket", "Assets/items/icon_HideJacket.png", 1, 30, 20);
+    inv.equip_feet(8, "FurFootWraps", "Assets/items/icon_Furfootwraps.png", 1, 20, 30);
+    EXPECT_EQ(part_picture(player, "hip/Body/Body_texture"), "Assets/Player/HideJacket/chest.png");
+    EXPECT_EQ(part_picture(player, "hip"), "");
+    EXPECT_EQ(part_picture(player, "hip/R_upper_leg/R_lower_leg/R_foot"), "Assets/Player/FurLegs/foot.png");
+    h.enter_area(2);
+    player = h.node("SceneLoaded/World/MainPlayer");
+    EXPECT_EQ(part_picture(player, "hip/Body/hip_texture"), "Assets/Player/HideJacket/hip.png");
+    EXPECT_EQ(part_picture(player, "hip/L_upper_leg/L_lower_leg/L_foot"), "Assets/Player/FurLegs/foot.png");
+    EXPECT_EQ(part_picture(player, "hip/L_upper_leg"), "Assets/Player/Naked/upper_leg.png");
+}
+
+}  // namespace

@@ -72,10 +72,7 @@ bc::Dict MainPlayer::save() const {
 
 bc::AudioPlayer* MainPlayer::player_for(Sound s) const { return steps_[int(s)]; }
 
-const std::string& MainPlayer::current_step_sound() const {
-    static const std::string names[] = {kStepPlayers[0], kStepPlayers[1], kStepPlayers[2]};
-    return names[int(sound_)];
-}
+std::string MainPlayer::current_step_sound() const { return kStepPlayers[int(sound_)]; }
 
 void MainPlayer::process(double dt) {
     if (!g_) return;

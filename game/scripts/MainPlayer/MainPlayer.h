@@ -37,7 +37,7 @@ public:
     int step_sound = 0;                              // 1 while walking
 
     bc::Dict save() const;
-    const std::string& current_step_sound() const;  // name of the step-sound player in use
+    std::string current_step_sound() const;  // name of the step-sound player in use
 
     void ready() override;
     void process(double dt) override;

@@ -21,6 +21,20 @@ struct StopRow {
 };
 constexpr StopRow kFree{-1, +1}, kStoppedLeft{0, +1}, kStoppedRight{-1, 0};
 
+// The gaits, by the first row whose flag is set (the last row always applies).
+struct GaitRow {
+    int global::*flag;
+    double max_speed;
+    const char* animation;
+    bool wading;
+    MainPlayer::Sound sound;
+};
+const std::array<GaitRow, 3> kGaits = {{
+    {&global::swampwalking, 200, "SwampWalking", true, MainPlayer::Sound::Wade},
+    {&global::running, 260, "Running", false, MainPlayer::Sound::Run},
+    {nullptr, 200, "Walk", false, MainPlayer::Sound::Walk},
+}};
+
 // The action flags in the order they are tested; a later one that is set wins.
 struct ActionRow {
     int global::*flag;
@@ -79,7 +93,7 @@ void MainPlayer::process(double dt) {
     bc::Input& in = tree()->input();
     bool left_held = in.is_action_pressed("walk_left"), right_held = in.is_action_pressed("walk_right");
 
-    // 1. Direction.
+    // Direction.
     bool free = g_->proformingaction == 0;
     const StopRow& row = g_->stopright == 1 ? kStoppedRight : g_->stopleft == 1 ? kStoppedLeft : kFree;
     direction = left_held && free ? row.if_left : right_held && free ? row.if_right : 0;
@@ -90,39 +104,36 @@ void MainPlayer::process(double dt) {
         step_sound = 1;
     }
 
-    // 2. Speed, clamped to the top speed the previous frame left; 3. the move itself.
+    // Speed, clamped to the top speed the previous frame left, then the move itself.
     speed += (direction != 0 ? ACCELERATION : -DECCELERATION) * dt;
     speed = std::clamp(speed, 0.0, MAX_SPEED);
     if (direction != 0) move_and_collide({speed * dt * direction, 0});
 
-    // 4. Gait while walking; 5. idle while standing with no action flag.
+    // The gait while walking; the idle pose while standing with no action flag.
     if (direction != 0) {
         choose_gait();
     } else if (std::none_of(kActions.begin(), kActions.end(), [&](const ActionRow& a) { return g_->*a.flag != 0; })) {
         choose_idle();
     }
 
-    // 6.
+    // Raised even while walking is blocked or the player is busy.
     if (left_held || right_held) emit("move");
 }
 
 void MainPlayer::choose_gait() {
-    if (g_->swampwalking == 1) {
-        MAX_SPEED = 200;
-        animation = "SwampWalking";
+    const GaitRow& gait = *std::find_if(kGaits.begin(), kGaits.end(), [&](const GaitRow& r) { return !r.flag || g_->*r.flag == 1; });
+    MAX_SPEED = gait.max_speed;
+    animation = gait.animation;
+    sound_ = gait.sound;
+    if (gait.wading) {
         water_effect = "water";
         if (ripple_ && g_->firefly == 0) ripple_->visible = true;
-        sound_ = Sound::Wade;
-    } else {
-        bool run = g_->running == 1;
-        MAX_SPEED = run ? 260 : 200;
-        animation = run ? "Running" : "Walk";
-        if (ripple_) ripple_->visible = false;
-        sound_ = run ? Sound::Run : Sound::Walk;
+    } else if (ripple_) {
+        ripple_->visible = false;
     }
     face(direction);
     if (body_) body_->speed_scale = BODY_ANIMATION_SPEED;
-    if (animation == "Walk" && facing_player_) facing_player_->play(direction > 0 ? "facing_right" : "facing_left");
+    if (gait.flag == nullptr && facing_player_) facing_player_->play(direction > 0 ? "facing_right" : "facing_left");
 }
 
 void MainPlayer::choose_idle() {
@@ -144,7 +155,7 @@ void MainPlayer::face(int dir) {
 
 void MainPlayer::physics_process(double) {
     if (!g_) return;
-    // 1. Start what the last per-frame update chose; an unchanged name is never restarted.
+    // Start what the last per-frame update chose; an unchanged name is never restarted.
     if (animation != started_animation) {
         if (body_) body_->play(animation);
         started_animation = animation;
@@ -153,9 +164,8 @@ void MainPlayer::physics_process(double) {
         if (ripple_player_) ripple_player_->play(water_effect);
         started_water_effect = water_effect;
     }
-    // 2.
     update_step_sounds();
-    // 3. Action flags, a later one overwriting an earlier.
+    // Action flags, a later one overwriting an earlier; the choice starts at the next fixed-rate frame.
     for (const ActionRow& a : kActions)
         if (g_->*a.flag == 1) animation = a.animation;
     if (g_->dead == 1) {

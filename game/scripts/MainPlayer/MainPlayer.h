@@ -39,12 +39,13 @@ public:
     bc::Dict save() const;
     std::string current_step_sound() const;  // name of the step-sound player in use
 
+    enum class Sound { Walk, Wade, Run };  // the three step-sound players
+
     void ready() override;
     void process(double dt) override;
     void physics_process(double dt) override;
 
 private:
-    enum class Sound { Walk, Wade, Run };
     void choose_gait();
     void choose_idle();
     void face(int dir);

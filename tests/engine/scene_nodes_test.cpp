@@ -273,3 +273,32 @@ TEST(Buttons, WorldButtonsAreHitThroughTheViewAndPausedOnesIgnored) {
 }
 
 }  // namespace
+
+namespace {
+
+// Measures every letter as 10 units wide and records the lines drawn.
+class CountingDraw : public bc::DrawContext {
+public:
+    std::vector<std::string> drawn;
+    bc::Vec2 texture_size(const std::string&) override { return {}; }
+    void draw_texture(const std::string&, const bc::Transform2D&, bc::Vec2, bc::Rect, bc::Color) override {}
+    void draw_rect(const bc::Transform2D&, bc::Vec2, bc::Color, bool) override {}
+    bc::Vec2 text_size(const std::string& t, int) override { return {10.0 * double(t.size()), 10}; }
+    void draw_text(const std::string& t, int, const bc::Transform2D&, bc::Color) override { drawn.push_back(t); }
+};
+
+TEST(LabelText, AutowrapBreaksBetweenWordsOnlyWhenAsked) {
+    bc::Label l;
+    l.size = {100, 0};
+    l.text = "Fishing net used to catch\nsmall fish";
+    CountingDraw dc;
+    EXPECT_EQ(l.lines(dc), (std::vector<std::string>{"Fishing net used to catch", "small fish"}));
+    l.autowrap = true;
+    EXPECT_EQ(l.lines(dc), (std::vector<std::string>{"Fishing", "net used", "to catch", "small fish"}));
+    l.text = "Unbreakablewordhere ok";
+    EXPECT_EQ(l.lines(dc), (std::vector<std::string>{"Unbreakablewordhere", "ok"}));
+    l.draw(dc, {}, {});
+    EXPECT_EQ(dc.drawn, (std::vector<std::string>{"Unbreakablewordhere", "ok"}));
+}
+
+}  // namespace

@@ -1,15 +1,12 @@
 #include "game/scripts/saving/node_loader.h"
 
-#include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <limits>
 
 #include "engine/core/scene_tree.h"
 #include "engine/io/files.h"
 #include "game/scripts/Items/Item_data.h"
 #include "game/scripts/UI/Inventory/ItemList.h"
-#include "game/scripts/global.h"
 
 namespace game::saving {
 
@@ -43,7 +40,7 @@ struct EquipSlot {
     const char* method;
     const char* list;
     bool (*holds)(int id);
-    bool worn;  // a garment: its warmth and waterproofness go to the gear sums
+    bool worn;  // a garment: a missing warmth or waterproofness counts as 0
 };
 const EquipSlot kEquipSlots[] = {
     {"tool_slot", "equip_tool", "ToolsAndWeapons", [](int id) { return !is_arrow(id); }, false},
@@ -69,12 +66,6 @@ std::optional<int> quantity_of(const bc::Value& v, int limit) {
     else return std::nullopt;
     if (q < 1) return std::nullopt;
     return q > limit ? limit : int(q);
-}
-
-// a + b, held within the range of the game's whole-number fields.
-int saturating_add(int a, int b) {
-    int64_t sum = int64_t(a) + b;
-    return int(std::clamp<int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 const bc::Value* member(const bc::Value& record, const char* key) {
@@ -181,16 +172,8 @@ bool NodeLoader::equip(bc::Node& inventory, const std::string& key, const bc::Va
     if (!id) return false;
     if (whole(*id) == 0) return true;  // an empty slot
     std::optional<std::vector<bc::Value>> args = item_arguments(slot.list, v, slot.worn);
-    if (!args || !slot.holds(int((*args)[0].as_int())) || !inventory.has_method(slot.method)) return false;
-    // The equipment leaves the gear sums to whoever puts a garment on, before the call.
-    const int warmth = slot.worn ? int((*args)[4].as_int()) : 0, waterproof = slot.worn ? int((*args)[5].as_int()) : 0;
-    const int warmth_before = g_.gear_warmth, waterproof_before = g_.gear_waterproof;
-    g_.gear_warmth = saturating_add(g_.gear_warmth, warmth);
-    g_.gear_waterproof = saturating_add(g_.gear_waterproof, waterproof);
-    if (inventory.call(slot.method, *args)) return true;
-    g_.gear_warmth = warmth_before;
-    g_.gear_waterproof = waterproof_before;
-    return false;
+    // The equipment keeps the gear sums at the totals of the worn garments itself.
+    return args && slot.holds(int((*args)[0].as_int())) && inventory.call(slot.method, *args);
 }
 
 std::optional<std::vector<bc::Value>> NodeLoader::item_arguments(const std::string& list, const bc::Value& record,

@@ -13,7 +13,6 @@
 
 namespace game {
 
-class global;
 class Item_data;
 
 namespace saving {
@@ -27,7 +26,7 @@ std::optional<bc::Value> fitting_value(const bc::Node& node, const std::string& 
 
 class NodeLoader {
 public:
-    NodeLoader(bc::SceneTree& tree, global& g, const Item_data& catalogue) : tree_(tree), g_(g), catalogue_(catalogue) {}
+    NodeLoader(bc::SceneTree& tree, const Item_data& catalogue) : tree_(tree), catalogue_(catalogue) {}
 
     // Applies every member in file order, then re-adds the stacks past the twentieth.
     void apply(const bc::Dict& file);
@@ -49,7 +48,6 @@ private:
                                                          bool stats_default_zero) const;
 
     bc::SceneTree& tree_;
-    global& g_;
     const Item_data& catalogue_;
     std::vector<Pending> past_twenty_;
 };

@@ -212,11 +212,11 @@ void save::load_globals() {
 
 void save::load_nodes() {
     auto* catalogue = dynamic_cast<Item_data*>(get_node("/root/Item_data"));
-    if (!g_ || !catalogue || !present(tree()->data_dir / SAVE_PATH)) return;
+    if (!catalogue || !present(tree()->data_dir / SAVE_PATH)) return;
     print_line("loading data");
     std::optional<bc::Dict> file = read(SAVE_PATH);
     if (!file) return;
-    saving::NodeLoader(*tree(), *g_, *catalogue).apply(*file);
+    saving::NodeLoader(*tree(), *catalogue).apply(*file);
 }
 
 }  // namespace game

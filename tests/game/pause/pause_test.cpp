@@ -8,6 +8,7 @@
 #include "engine/core/scene_tree.h"
 #include "engine/scene/animation.h"
 #include "engine/scene/visuals.h"
+#include "game/scripts/UI/Inventory/Inventory_root.h"
 #include "game/scripts/UI/Inventory/ItemList.h"
 #include "game/scripts/saving/save_game.h"
 #include "tests/game/saving/stand_ins.h"
@@ -30,6 +31,8 @@ bc::Node2D* panel(GameHarness& h) { return h.node_as<bc::Node2D>("UI/Pause/Panel
 bc::Node2D* game_over(GameHarness& h) { return h.node_as<bc::Node2D>("UI/gameover"); }
 game::save& saver(GameHarness& h) { return *h.node_as<game::save>("/root/save"); }
 game::FoodAndDrink& food(GameHarness& h) { return *h.node_as<game::FoodAndDrink>("UI/Inventory/Inventory/FoodAndDrink"); }
+game::ItemList& clothes(GameHarness& h) { return *h.node_as<game::ItemList>("UI/Inventory/Inventory/Clothes"); }
+game::Inventory_root& bag(GameHarness& h) { return *h.node_as<game::Inventory_root>("UI/Inventory"); }
 
 void add_blueberries(GameHarness& h, int n) {
     food(h).add_item(5, "BlueBerry", "Assets/items/berries/icon_blueberry.png", n, 2, 5, 5, 5);
@@ -110,15 +113,15 @@ TEST(PausePanel, SaveGoesBackToTheGameShowsTheMenuButtonsAndWritesTheThreeFiles)
     EXPECT_EQ(line, "{\"/root/TheRoot\":{\"current_scene\":2}}");
 }
 
-// Dies in area `area` holding a stack and with the given flags raised.
+// Dies in area `area` with an axe in the hand, a fur coat on and the given flags raised.
 void die_in(GameHarness& h, int area) {
     if (h.root().current_scene != area) h.enter_area(area);
     game::global& g = h.g();
     g.collectsticks = g.buildcampfire = 1;                   // objectives
     g.carpunlocked = g.blueberry = g.rabbitunlocked = 1;     // discoveries
     g.proformingaction = g.pickup = g.net = g.fishing = 1;   // in the middle of an action
-    g.gear_warmth = 30;
-    g.gear_waterproof = 20;
+    bag(h).equip_tool(3, "Stone Axe", "Assets/items/icon_StoneAxe.png", 1, "Level 1 Tool");
+    bag(h).equip_chest(2, "FurCoat", "Assets/items/icon_FurCoat.png", 1, 50, 30);
     g.craftingXP = 5000;
     g.health = 0;
     g.dead = 1;
@@ -149,15 +152,17 @@ TEST(GameOver, DeathShowsThePanelAndNewGameStartsAreaOneAfreshWithTheObjectivesK
         EXPECT_EQ(g.gear_warmth + g.gear_waterproof, 0);
         EXPECT_EQ(g.minus, 1);
         EXPECT_TRUE(food(h).stacks.empty());  // a new game starts with an empty bag
+        EXPECT_FALSE(bag(h).worn(game::Worn::Tool) || bag(h).worn(game::Worn::Chest));
+        EXPECT_EQ(g.tool_equiped, "");
         EXPECT_FALSE(game_over(h)->visible);
     }
 }
 
 TEST(GameOver, LoadGameRestoresExactlyWhatWasSaved) {
     GameHarness h;
-    savetest::add_ui_savers(h);
     h.enter_area(3);
     add_blueberries(h, 4);
+    bag(h).equip_chest(1, "HideJacket", "Assets/items/icon_HideJacket.png", 1, 30, 20);
     h.g().craftingXP = 1500;
     game::save& s = saver(h);
     ASSERT_TRUE(s.save_scene() && s.save_game() && s.save_globals());
@@ -173,7 +178,13 @@ TEST(GameOver, LoadGameRestoresExactlyWhatWasSaved) {
     EXPECT_EQ(food(h).stacks[0].quantity, 4);
     EXPECT_EQ(h.g().craftingXP, 1500);
     EXPECT_EQ(h.g().collectsticks, 0);  // as saved
-    EXPECT_EQ(h.g().gear_warmth, 0);
+    ASSERT_TRUE(bag(h).worn(game::Worn::Chest));
+    EXPECT_EQ(bag(h).worn(game::Worn::Chest)->id, 1);  // the jacket, with no fur coat given back
+    EXPECT_TRUE(clothes(h).stacks.empty());
+    EXPECT_FALSE(bag(h).worn(game::Worn::Tool));
+    EXPECT_EQ(h.g().tool_equiped, "");
+    EXPECT_EQ(h.g().gear_warmth, 30);
+    EXPECT_EQ(h.g().gear_waterproof, 20);
     EXPECT_EQ(h.node_as<bc::AnimationPlayer>("SceneLoaded/World/AnimationPlayer")->last_played(), "");
     h.frames(1);
     EXPECT_FALSE(game_over(h)->visible);

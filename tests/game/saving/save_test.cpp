@@ -9,6 +9,7 @@
 #include "engine/io/files.h"
 #include "engine/io/json.h"
 #include "engine/scene/animation.h"
+#include "game/scripts/UI/Inventory/Inventory_root.h"
 #include "game/scripts/UI/Inventory/ItemList.h"
 #include "game/scripts/saving/save_game.h"
 #include "game/scripts/screen_change.h"
@@ -17,8 +18,8 @@
 namespace {
 
 using game::GameHarness;
+using game::Worn;
 using savetest::AreaSavers;
-using savetest::Equipment;
 
 constexpr int kBlueberry = 5, kStoneAxe = 3, kWoodenArrow = 8, kHideJacket = 1, kWood = 1, kCarp = 18;
 const char* const kFiles[] = {game::save::SAVE_PATH_SCENE, game::save::SAVE_PATH, game::save::SAVE_PATH_GLOBALS};
@@ -36,14 +37,16 @@ protected:
 
     game::save& saver() { return *h.node_as<game::save>("/root/save"); }
     game::ItemList& list(const std::string& name) { return *h.node_as<game::ItemList>("UI/Inventory/Inventory/" + name); }
+    game::Inventory_root& bag() { return *h.node_as<game::Inventory_root>("UI/Inventory"); }
+    bc::Node2D& player() { return *h.node_as<bc::Node2D>("SceneLoaded/World/MainPlayer"); }
     std::string file(const char* name) { return bc::read_file(h.data_dir() / name).value_or(""); }
     void write(const char* name, const std::string& text) { std::ofstream(h.data_dir() / name) << text; }
     bc::Dict parsed(const char* name) { return bc::parse_json(file(name))->as_dict(); }
 
     // An area with its savers in place, as a save point finds it.
     AreaSavers enter(int area) {
-        equipment = savetest::add_ui_savers(h);
         h.enter_area(area);
+        h.frames(1);  // the entry animation has placed the player
         return savetest::add_area_savers(h);
     }
     // The three steps of a save point; true when the save was put in place.
@@ -55,7 +58,6 @@ protected:
     // put in as soon as the area is built, before the poll applies the node file to it.
     AreaSavers load_in_new_process() {
         h.restart();
-        equipment = savetest::add_ui_savers(h);
         h.frames(1);
         EXPECT_TRUE(h.press("SceneLoaded/World/Buttons/Load"));
         savetest::frames_until_built(h);
@@ -67,11 +69,11 @@ protected:
     }
 
     GameHarness h;
-    Equipment* equipment = nullptr;
 };
 
-TEST_F(Saving, RoundTripIntoAFreshProcessRestoresTheAreaTheSkyTheBagAndTheEquipment) {
+TEST_F(Saving, RoundTripIntoAFreshProcessRestoresTheAreaThePlayerTheSkyTheBagAndTheEquipment) {
     AreaSavers s = enter(7);
+    player().position = {512.5, 860};
     s.structure->position = {2400.25, 860};
     s.structure->fuel = 7;
     s.sun->offset = 3210.5;
@@ -79,19 +81,19 @@ TEST_F(Saving, RoundTripIntoAFreshProcessRestoresTheAreaTheSkyTheBagAndTheEquipm
     auto& food = dynamic_cast<game::FoodAndDrink&>(list("FoodAndDrink"));
     food.add_item(kBlueberry, "BlueBerry", "Assets/items/berries/icon_blueberry.png", 20, 2, 5, 5, 5);
     food.add_item(kBlueberry, "BlueBerry", "Assets/items/berries/icon_blueberry.png", 5, 2, 5, 5, 5);
-    equipment->equip_tool(kStoneAxe, "Stone Axe", "Assets/items/icon_StoneAxe.png", 1, "Level 1 Tool");
-    equipment->equip_extra(kWoodenArrow, "WoodenArrow", "Assets/items/icon_WoodArrow.png", 12, "Level 1 Tool");
-    equipment->equip_chest(kHideJacket, "HideJacket", "Assets/items/icon_HideJacket.png", 1, 30, 20);
-    h.g().gear_warmth = 30;
-    h.g().gear_waterproof = 20;
+    bag().equip_tool(kStoneAxe, "Stone Axe", "Assets/items/icon_StoneAxe.png", 1, "Level 1 Tool");
+    bag().equip_extra(kWoodenArrow, "WoodenArrow", "Assets/items/icon_WoodArrow.png", 12, "Level 1 Tool");
+    bag().equip_chest(kHideJacket, "HideJacket", "Assets/items/icon_HideJacket.png", 1, 30, 20);
     h.g().craftingXP = 1500;
     h.g().energyskill = 2;
     h.g().carpunlocked = 1;
+    h.frames(1);
     ASSERT_TRUE(save_now());
 
     s = load_in_new_process();
     EXPECT_EQ(h.root().current_scene, 7);
     EXPECT_EQ(h.node_as<bc::AnimationPlayer>("SceneLoaded/World/AnimationPlayer")->last_played(), "");
+    EXPECT_EQ(player().position, bc::Vec2(512.5, 860));
     EXPECT_EQ(s.structure->position, bc::Vec2(2400.25, 860));
     EXPECT_EQ(s.structure->fuel, 7);
     EXPECT_EQ(s.sun->offset, 3210.5);
@@ -100,19 +102,26 @@ TEST_F(Saving, RoundTripIntoAFreshProcessRestoresTheAreaTheSkyTheBagAndTheEquipm
     EXPECT_EQ(shape(list("FoodAndDrink")), (std::vector<std::pair<int, int>>{{kBlueberry, 20}, {kBlueberry, 5}}));
     EXPECT_EQ(list("FoodAndDrink").stacks[1].health, 2);
     EXPECT_EQ(list("FoodAndDrink").stacks[1].image, "Assets/items/berries/icon_blueberry.png");
-    EXPECT_EQ(equipment->calls, (std::vector<std::string>{"tool_slot", "extra_slot", "chest_slot"}));
-    EXPECT_EQ(equipment->slots.find("tool_slot")->as_dict().find("id_name")->as_text(), "Stone Axe");
-    EXPECT_EQ(equipment->slots.find("extra_slot")->as_dict().find("quantity")->as_int(), 12);
+    ASSERT_TRUE(bag().worn(Worn::Tool) && bag().worn(Worn::Extra) && bag().worn(Worn::Chest));
+    EXPECT_EQ(bag().worn(Worn::Tool)->name, "Stone Axe");
+    EXPECT_EQ(bag().worn(Worn::Extra)->quantity, 12);
+    EXPECT_EQ(h.g().tool_equiped, "StoneAxe");
+    EXPECT_EQ(h.g().extra_equiped, "WoodenArrow");
+    EXPECT_EQ(h.g().wooden_arrows, 12);
     EXPECT_EQ(h.g().gear_warmth, 30);
     EXPECT_EQ(h.g().gear_waterproof, 20);
+    EXPECT_TRUE(list("ToolsAndWeapons").stacks.empty() && list("Clothes").stacks.empty());
     EXPECT_EQ(h.g().craftingXP, 1500);
     EXPECT_EQ(h.g().carpunlocked, 1);
     EXPECT_EQ(h.g().fatiguemax, 200);  // rebuilt from the restored energy skill
+    bag().unequip(Worn::Chest);
+    EXPECT_EQ(h.g().gear_warmth + h.g().gear_waterproof, 0);
+    EXPECT_EQ(shape(list("Clothes")), (std::vector<std::pair<int, int>>{{kHideJacket, 1}}));
 }
 
 TEST_F(Saving, EachFileIsOneLineKeyedByAbsolutePathsInTreeOrderAndASecondSaveReplacesTheFirst) {
     AreaSavers s = enter(2);
-    s.structure->position = {512.5, 860};
+    player().position = {512.5, 860};
     ASSERT_TRUE(save_now());
     s.structure->fuel = 3;
     h.g().health = 87;
@@ -125,14 +134,17 @@ TEST_F(Saving, EachFileIsOneLineKeyedByAbsolutePathsInTreeOrderAndASecondSaveRep
     bc::Dict nodes = parsed(game::save::SAVE_PATH);
     std::vector<std::string> keys;
     for (const auto& [k, v] : nodes) keys.push_back(k);
-    ASSERT_EQ(keys.size(), 4u + 80u + 1u + 3u);  // lists, slot views, equipment, area savers
-    EXPECT_EQ(keys[0], "/root/TheRoot/UI/Inventory/Inventory/FoodAndDrink");
-    EXPECT_EQ(keys[1], "/root/TheRoot/UI/Inventory/Inventory/FoodAndDrink/slot_list/Item_Slot1");
-    EXPECT_EQ(keys[84], "/root/TheRoot/UI/TestEquipment");
-    EXPECT_EQ(keys[85], "/root/TheRoot/SceneLoaded/World/TestStructure");
-    EXPECT_EQ(keys[86], "/root/TheRoot/SceneLoaded/World/TestSunPath/TestSunFollow");
+    ASSERT_EQ(keys.size(), 1u + 4u + 80u + 1u + 3u);  // equipment, lists, slot views, player, area savers
+    EXPECT_EQ(keys[0], "/root/TheRoot/UI/Inventory");
+    EXPECT_EQ(keys[1], "/root/TheRoot/UI/Inventory/Inventory/FoodAndDrink");
+    EXPECT_EQ(keys[2], "/root/TheRoot/UI/Inventory/Inventory/FoodAndDrink/slot_list/Item_Slot1");
+    EXPECT_EQ(keys[22], "/root/TheRoot/UI/Inventory/Inventory/Materials");
+    EXPECT_EQ(keys[85], "/root/TheRoot/SceneLoaded/World/MainPlayer");
+    EXPECT_EQ(keys[86], "/root/TheRoot/SceneLoaded/World/TestStructure");
+    EXPECT_EQ(keys[87], "/root/TheRoot/SceneLoaded/World/TestSunPath/TestSunFollow");
     std::string text = file(game::save::SAVE_PATH);
-    EXPECT_NE(text.find("/World/TestStructure\":{\"pos\":{\"x\":512.5,\"y\":860.0},\"fuel\":3}"), std::string::npos);
+    EXPECT_NE(text.find("/World/MainPlayer\":{\"pos\":{\"x\":512.5,\"y\":860.0}}"), std::string::npos);
+    EXPECT_NE(text.find("/World/TestStructure\":{\"pos\":{\"x\":0.0,\"y\":0.0},\"fuel\":3}"), std::string::npos);
     EXPECT_NE(text.find("/Item_Slot1\":{\"food_slot\":{\"data\":0}}"), std::string::npos);
     bc::Dict globals = parsed(game::save::SAVE_PATH_GLOBALS);
     ASSERT_EQ(globals.size(), 1u);
@@ -250,7 +262,7 @@ TEST_F(Saving, TheLoaderTakesOnlyWhatTheSaversOfferWithValuesOfTheRightKind) {
     add(slot + "FoodAndDrink/slot_list/Item_Slot8", "{\"food_slot\":\"full\"}");
     add(slot + "Materials", "{\"stacks_past_twenty\":{\"id\":1}}");
     add(slot + "Clothes", "{\"stacks_past_twenty\":[{\"data\":1,\"id\":3,\"id_name\":\"LeafCoat\",\"image\":\"\",\"quantity\":2,\"warmth\":10,\"waterproof\":10},7]}");
-    add("/root/TheRoot/UI/TestEquipment",
+    add("/root/TheRoot/UI/Inventory",
         "{\"tool_slot\":{\"id\":8,\"id_name\":\"WoodenArrow\",\"image\":\"\",\"quantity\":5,\"description\":\"\"},"
         "\"chest_slot\":{\"id\":5,\"id_name\":\"FurTrousers\",\"image\":\"\",\"quantity\":1,\"warmth\":30,\"waterproof\":20},"
         "\"legs_slot\":{\"id\":4,\"id_name\":\"HideTrousers\",\"image\":\"\",\"quantity\":1}}");  // stats missing: 0
@@ -272,7 +284,10 @@ TEST_F(Saving, TheLoaderTakesOnlyWhatTheSaversOfferWithValuesOfTheRightKind) {
     EXPECT_EQ(list("FoodAndDrink").stacks[1].image, "");  // an icon outside the game's folders is dropped
     EXPECT_TRUE(list("Materials").stacks.empty());
     EXPECT_EQ(shape(list("Clothes")), (std::vector<std::pair<int, int>>{{3, 2}}));
-    EXPECT_EQ(equipment->calls, std::vector<std::string>{"legs_slot"});  // arrows are no tool, trousers no jacket
+    EXPECT_FALSE(bag().worn(Worn::Tool));   // arrows are no tool
+    EXPECT_FALSE(bag().worn(Worn::Chest));  // nor trousers a jacket
+    ASSERT_TRUE(bag().worn(Worn::Legs));
+    EXPECT_EQ(bag().worn(Worn::Legs)->warmth, 0);
     EXPECT_EQ(h.g().gear_warmth + h.g().gear_waterproof, 0);
     EXPECT_EQ(s.structure->position, bc::Vec2(0, 0));
     EXPECT_EQ(s.structure->fuel, 0);

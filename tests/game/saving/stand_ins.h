@@ -1,6 +1,6 @@
 // Test-only savers that save and restore through the same keys and operations as the game's own
-// (a structure, the sun path and its follower, the weather machine, slot views, the equipment),
-// so saving and loading can be tested apart from the classes that own those nodes.
+// (a structure, the sun path and its follower, the weather machine), so saving and loading can be
+// tested apart from the classes that own those nodes.
 #pragma once
 
 #include <memory>
@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "engine/scene/node2d.h"
-#include "game/scripts/UI/Inventory/ItemList.h"
 #include "tests/support/game_harness.h"
 
 namespace savetest {
@@ -53,76 +52,12 @@ public:
     void load_weather() { shown.push_back(current); }
 };
 
-// A slot view: the record of stack `slot_id` of its list, its parent's parent.
-class SlotView : public bc::Node2D {
-    BC_CLASS(SlotView, bc::Node2D)
-public:
-    static void bind(bc::ClassBuilder<SlotView>& b) { b.prop("slot_id", &SlotView::slot_id).method("save", &SlotView::save); }
-    int slot_id = 0;
-    bc::Dict save() const {
-        auto* list = dynamic_cast<game::ItemList*>(ancestor(2));
-        return {{list->traits().slot_key, list->record(slot_id)}};
-    }
-};
-
-// The equipment: five slots, each empty or holding the record it was last given.
-class Equipment : public bc::Node2D {
-    BC_CLASS(Equipment, bc::Node2D)
-public:
-    static void bind(bc::ClassBuilder<Equipment>& b) {
-        b.method("save", &Equipment::save)
-            .method("equip_tool", &Equipment::equip_tool)
-            .method("equip_extra", &Equipment::equip_extra)
-            .method("equip_chest", &Equipment::equip_chest)
-            .method("equip_legs", &Equipment::equip_legs)
-            .method("equip_feet", &Equipment::equip_feet)
-            .method("clear_equipment", &Equipment::clear_equipment);
-    }
-    bc::Dict slots;  // slot key -> record
-    std::vector<std::string> calls;
-
-    void put(const std::string& key, bc::Dict rec) {
-        calls.push_back(key);
-        slots.set(key, bc::Value(std::move(rec)));
-    }
-    void equip_tool(int id, const std::string& name, const std::string& image, int q, const std::string& d) {
-        put("tool_slot", {{"id", id}, {"id_name", name}, {"image", image}, {"quantity", q}, {"description", d}});
-    }
-    void equip_extra(int id, const std::string& name, const std::string& image, int q, const std::string& d) {
-        put("extra_slot", {{"id", id}, {"id_name", name}, {"image", image}, {"quantity", q}, {"description", d}});
-    }
-    void worn(const char* key, int id, const std::string& name, const std::string& image, int q, int w, int wp) {
-        put(key, {{"id", id}, {"id_name", name}, {"image", image}, {"quantity", q}, {"warmth", w}, {"waterproof", wp}});
-    }
-    void equip_chest(int id, const std::string& n, const std::string& i, int q, int w, int wp) { worn("chest_slot", id, n, i, q, w, wp); }
-    void equip_legs(int id, const std::string& n, const std::string& i, int q, int w, int wp) { worn("legs_slot", id, n, i, q, w, wp); }
-    void equip_feet(int id, const std::string& n, const std::string& i, int q, int w, int wp) { worn("feet_slot", id, n, i, q, w, wp); }
-    void clear_equipment() { slots = {}; }
-    bc::Dict save() const {
-        bc::Dict d;
-        for (const char* key : {"tool_slot", "extra_slot", "chest_slot", "legs_slot", "feet_slot"})
-            d.set(key, slots.contains(key) ? *slots.find(key) : bc::Value(bc::Dict{{"id", 0}}));
-        return d;
-    }
-};
-
 template <class T>
 T* add_saver(bc::Node* parent, const std::string& name) {
     auto n = std::make_unique<T>();
     n->set_name(name);
     n->add_to_group("persistent");
     return parent->add(std::move(n));
-}
-
-// The savers of the run that live in `UI`: slot views for each list that has none of its own,
-// and the equipment.
-inline Equipment* add_ui_savers(game::GameHarness& h) {
-    for (const char* list : {"FoodAndDrink", "Materials", "ToolsAndWeapons", "Clothes"}) {
-        bc::Node* tab = h.node(std::string("UI/Inventory/Inventory/") + list + "/slot_list");
-        if (tab->find_child("Item_Slot1")) continue;
-        for (int i = 1; i <= 20; ++i) add_saver<SlotView>(tab, "Item_Slot" + std::to_string(i))->slot_id = i - 1;
-    }
-    return add_saver<Equipment>(h.node("UI"), "TestEquipment");
 }
 
 // Steps frames until the area TheRoot was asked for is built (at most a few).

@@ -2,6 +2,7 @@
 // stars, three clouds, the distant ranges that drift behind the backdrops, and the falling rain and
 // snow. Everything the game tints by phase or weather is drawn white or near white.
 #include <cmath>
+#include <functional>
 
 #include "scenery.h"
 
@@ -89,28 +90,30 @@ void ranges(Svg& s, bool peaks) {
     s.polygon(ridge_area(near, h + 4), Style().f(s.linear(0, 0, 0, 1, {{0, lighten(front, 0.08f)}, {1, front}})));
 }
 
-// Streaks of rain, slanted a little, tileable both ways.
+// Calls draw(dx, dy) for the picture's own place and its eight neighbours, so whatever crosses an
+// edge comes back in at the other and the picture tiles both ways.
+void around(Svg& s, const std::function<void(float, float)>& draw) {
+    const float w = float(s.width()), h = float(s.height());
+    for (float dx : {-w, 0.f, w})
+        for (float dy : {-h, 0.f, h}) draw(dx, dy);
+}
+
+// Streaks of rain, slanted a little.
 void rain(Svg& s) {
     Rng rng(hash("rain"));
-    const float w = float(s.width()), h = float(s.height());
     for (int i = 0; i < 110; ++i) {
-        const float x = rng.range(0, w), y = rng.range(0, h), len = rng.range(40, 90);
-        const float op = rng.range(0.25f, 0.6f);
-        for (float dx : {-w, 0.f, w})
-            for (float dy : {-h, 0.f, h})
-                s.line(x + dx, y + dy, x + dx - len * 0.18f, y + dy + len,
-                       stroke(rgb(0xdfe8f2), rng.chance(0.3f) ? 2.2f : 1.5f, op));
+        const float x = rng.range(0, float(s.width())), y = rng.range(0, float(s.height())), len = rng.range(40, 90);
+        const Style st = stroke(rgb(0xdfe8f2), rng.chance(0.3f) ? 2.2f : 1.5f, rng.range(0.25f, 0.6f));
+        around(s, [&](float dx, float dy) { s.line(x + dx, y + dy, x + dx - len * 0.18f, y + dy + len, st); });
     }
 }
 
 void snow(Svg& s) {
     Rng rng(hash("snow"));
-    const float w = float(s.width()), h = float(s.height());
     for (int i = 0; i < 70; ++i) {
-        const float x = rng.range(0, w), y = rng.range(0, h), r = rng.range(1.5f, 4.5f);
-        const float op = rng.range(0.55f, 0.95f);
-        for (float dx : {-w, 0.f, w})
-            for (float dy : {-h, 0.f, h}) s.circle(x + dx, y + dy, r, fill(pal::white, op));
+        const float x = rng.range(0, float(s.width())), y = rng.range(0, float(s.height())), r = rng.range(1.5f, 4.5f);
+        const Style st = fill(pal::white, rng.range(0.55f, 0.95f));
+        around(s, [&](float dx, float dy) { s.circle(x + dx, y + dy, r, st); });
     }
 }
 

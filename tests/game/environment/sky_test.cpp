@@ -54,6 +54,23 @@ TEST(SunPath, TheSkyIsOneDayLongAndItsMarkersStandAtTheirOffsets) {
     }
 }
 
+TEST(SunPath, ForestAreasCarryTheForestClassesAndTheOthersTheMountainOnes) {
+    GameHarness h;
+    for (int area = 1; area <= game::kAreaCount; ++area) {
+        SCOPED_TRACE(area);
+        h.enter_area(area);
+        bool forest = area <= 5;
+        EXPECT_EQ(h.node_as<game::Sky>(kSunPath) != nullptr, forest);
+        EXPECT_EQ(h.node_as<game::SunPath_mountains>(kSunPath) != nullptr, !forest);
+        EXPECT_EQ(h.node_as<game::WeatherSystem>(kWeather) != nullptr, forest);
+        EXPECT_EQ(h.node_as<game::WeatherSystem_mountains>(kWeather) != nullptr, !forest);
+        for (const char* part : {"SceneLoaded/World/SceneTint/AnimationPlayer", "SceneLoaded/World/Rain/AnimationPlayer",
+                                 "SceneLoaded/World/MoveableWorld/WalkStopperLeft",
+                                 "SceneLoaded/World/MoveableWorld/WalkStopperRight", "SceneLoaded/World/Sky/Sky/Hours"})
+            EXPECT_NE(h.node(part), nullptr) << part;
+    }
+}
+
 TEST(SunPath, AFreshStartIsDayInBothKindsOfArea) {
     for (int area : {1, 6, 10}) {
         GameHarness h;

@@ -162,6 +162,16 @@ TEST_F(Anim, PlayingTheSameNameCarriesOnAnotherStartsOverUnknownDoesNothing) {
     EXPECT_DOUBLE_EQ(player->position(), 0);
 }
 
+TEST_F(Anim, RestartOnPlayStartsTheRunningNameOver) {
+    player->restart_on_play = true;
+    player->play("move");
+    tree.step_process(0.5);
+    player->play("move");
+    EXPECT_DOUBLE_EQ(player->position(), 0);
+    EXPECT_EQ(target->position, Vec2(0, 0));
+    EXPECT_TRUE(target->visible);
+}
+
 TEST_F(Anim, AdvanceLandsOnThePoseLoopsWrapAndSpeedScales) {
     player->play("move");
     player->advance(10);

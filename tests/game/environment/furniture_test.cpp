@@ -196,30 +196,29 @@ protected:
     void enter(int carried_time) {
         envtest::carry(h).time = carried_time;
         h.enter_area(1);
+        h.frames(1);  // the entry animation's pose settles
         swarm = h.node_as<game::fireflies>("SceneLoaded/World/MoveableWorld/fireflies/Swarm1");
         ASSERT_NE(swarm, nullptr);
         collect = h.node_as<bc::Node2D>("SceneLoaded/World/MoveableWorld/fireflies/Swarm1/Collect");
-        feeler = add_area(h, "PlayerFeeler", "player");
-        feeler->collision_layer = 1;
+        player = h.node_as<bc::Node2D>("SceneLoaded/World/MainPlayer");
     }
+    // The player's own trigger area goes with it.
     void step_in() {
-        feeler->position = swarm->position + bc::Vec2(0, -100);
+        player->position = {swarm->position.x, 860};
         h.frames(1);
     }
     void step_out() {
-        feeler->position = {-90000, -90000};
+        player->position = {4000, 860};
         h.frames(1);
     }
     GameHarness h;
     game::fireflies* swarm = nullptr;
     bc::Node2D* collect = nullptr;
-    bc::Area2D* feeler = nullptr;
+    bc::Node2D* player = nullptr;
 };
 
 TEST_F(Swarm, ByDayTheSwarmHidesAndOffersNothingUntilEnteredAgainAtNight) {
-    enter(1900);
-    EXPECT_TRUE(swarm->visible);
-    h.frames(1);
+    enter(1900);  // the area's first frame has run
     EXPECT_FALSE(swarm->visible);
     EXPECT_EQ(swarm->temp_firefly, 0);
     step_in();
@@ -251,6 +250,7 @@ TEST_F(Swarm, CollectingTakesAHundredAndOneFramesAndGivesTenFlies) {
     EXPECT_EQ(materials.get_item_id(0), 16);
     EXPECT_EQ(materials.get_item_quantity(0), 10);
     EXPECT_EQ(g.collectbait, 1);
+    EXPECT_EQ(h.node_as<bc::Label>("UI/Labels/items/content/lines/line1")->text, "Fly + 10");
     EXPECT_EQ(g.pickup + g.proformingaction, 0);
     EXPECT_EQ(h.node("SceneLoaded/World/MoveableWorld/fireflies/Swarm1"), nullptr);
     EXPECT_NE(h.node("SceneLoaded/World/MoveableWorld/fireflies/Swarm2"), nullptr);

@@ -31,8 +31,14 @@ TEST(EdgeTravel, TheRightEndOfAreaOneLeadsToAreaTwoWithTheSkyCarriedOver) {
     h.node_as<game::WeatherMachine>(kWeather)->transition_to(4);
     const std::string button = "SceneLoaded/World/MoveableWorld/TravelRight/Travel";
     EXPECT_FALSE(h.press(button));
-    player(h)->position = {7520, 860};
+    // Walk to the right end: the stopper there holds the player beside the travel point.
+    h.tree().input().press_action("walk_right", "test");
+    h.frames(45 * 60);
+    h.tree().input().release_action("walk_right", "test");
     h.frames(1);
+    EXPECT_EQ(h.g().stopright, 1);
+    EXPECT_LT(player(h)->position.x, 7680);
+    EXPECT_TRUE(h.node_as<bc::Node2D>(button)->visible);
     EXPECT_EQ(h.node_as<bc::TextureButton>(button)->texture_normal, "Assets/Buttons/next_right.png");
     int fatigue = h.g().fatigue;
     h.g().mapvisibility = h.g().hide_menu_buttons = 1;
@@ -81,7 +87,9 @@ TEST(EdgeTravel, EveryAreasPointsFollowTheTwoTrails) {
             EXPECT_EQ(r->position.x, 7560);
         }
         // Every trail link is also a map edge.
-        if (left) EXPECT_TRUE(game::map_neighbours(area, left));
+        if (left) {
+            EXPECT_TRUE(game::map_neighbours(area, left));
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/scene/camera_path.h"
 #include "game/scripts/Items/Item_data.h"
 #include "game/scripts/UI/Inventory/ItemList.h"
+#include "game/scripts/UI/Labels.h"
 #include "game/scripts/global.h"
 
 namespace game {
@@ -82,7 +83,7 @@ void fireflies::ready() {
     // Swarm, fireflies, MoveableWorld, World, SceneLoaded: TheRoot is five steps up.
     if (bc::Node* root = ancestor(5)) {
         materials_ = root->get_node_as<Materials>("UI/Inventory/Inventory/Materials");
-        labels_ = root->get_node("UI/Labels");
+        labels_ = root->get_node_as<Labels>("UI/Labels");
     }
 }
 
@@ -124,7 +125,7 @@ void fireflies::complete_collect() {
             materials_->add_item(kFlyId, items_->material_name, items_->material_image, kFlyAmount,
                                  items_->material_description);
     }
-    if (labels_) labels_->call("one", {bc::Value("Fly + " + std::to_string(kFlyAmount))});
+    if (labels_) labels_->one(bc::Value("Fly + " + std::to_string(kFlyAmount)));
     g_->collectbait = 1;
     minus = 0;
     collecttimer = 100;

@@ -15,6 +15,7 @@ namespace game {
 
 class global;
 class Item_data;
+class Labels;
 class Materials;
 
 // A stretch of the area where the view holds still while the player walks through it.
@@ -72,7 +73,7 @@ private:
     global* g_ = nullptr;
     Item_data* items_ = nullptr;
     Materials* materials_ = nullptr;
-    bc::Node* labels_ = nullptr;
+    Labels* labels_ = nullptr;
     bc::AnimationPlayer* movement_ = nullptr;
     bc::Node2D* collect_ = nullptr;
 };

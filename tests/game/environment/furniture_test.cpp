@@ -169,7 +169,7 @@ TEST(Furniture, TheCaveTakesThePlayerInAndTheViewHoldsStillInside) {
     player->position = {5400, 860};
     h.frames(1);
     ASSERT_TRUE(h.press(cave + "/enter"));
-    EXPECT_EQ(player->position.x, 8800);
+    EXPECT_EQ(player->position.x, 9000);
     h.frames(1);
     bc::Vec2 view = h.tree().view_origin();
     EXPECT_GE(view.x, 8400 - 1);  // the view has come to the chamber
@@ -180,7 +180,7 @@ TEST(Furniture, TheCaveTakesThePlayerInAndTheViewHoldsStillInside) {
     player->position = {10100, 860};
     h.frames(1);
     EXPECT_EQ(h.tree().view_origin(), view);
-    player->position = {8800, 860};
+    player->position = {9000, 860};
     h.frames(1);
     EXPECT_FALSE(h.node_as<bc::Node2D>(cave + "/enter")->visible);
     ASSERT_TRUE(h.press(cave + "/exit"));

@@ -1,0 +1,112 @@
+#include "game/scripts/UI/craftmenu/camp_kit.h"
+
+#include "engine/core/scene_tree.h"
+#include "engine/scene/animation.h"
+#include "engine/scene/visuals.h"
+#include "game/scripts/Items/Item_data.h"
+#include "game/scripts/UI/Inventory/ItemList.h"
+#include "game/scripts/global.h"
+
+namespace game {
+
+CampLinks CampLinks::find(const bc::Node& from) {
+    CampLinks c;
+    c.g = from.get_node_as<global>("/root/global");
+    c.items = from.get_node_as<Item_data>("/root/Item_data");
+    const std::string lists = "/root/TheRoot/UI/Inventory/Inventory/";
+    c.food = from.get_node_as<FoodAndDrink>(lists + "FoodAndDrink");
+    c.materials = from.get_node_as<Materials>(lists + "Materials");
+    c.tools = from.get_node_as<ToolsAndWeapons>(lists + "ToolsAndWeapons");
+    c.clothes = from.get_node_as<Clothes>(lists + "Clothes");
+    c.labels = from.get_node("/root/TheRoot/UI/Labels");
+    c.messages = from.get_node_as<bc::AnimationPlayer>("/root/TheRoot/UI/messages/AnimationPlayer");
+    return c;
+}
+
+void CampLinks::add_material(int id, int amount) const {
+    if (!items || !materials) return;
+    items->get_material(id);
+    materials->add_item(items->material_id, items->material_name, items->material_image, amount, items->material_description);
+}
+
+void CampLinks::message(const std::string& name) const {
+    if (messages) messages->play(name);
+}
+
+bool needs_held(const CampLinks& c, const Needs& n) {
+    if (!c.materials || !c.g) return false;
+    c.materials->check_inventory(n[0].id, threshold_of(n[0]), n[1].id, threshold_of(n[1]), n[2].id, threshold_of(n[2]));
+    const int flags[3] = {c.g->material1, c.g->material2, c.g->material3};
+    for (size_t i = 0; i < n.size(); ++i)
+        if (n[i].id != 0 && flags[i] != 1) return false;
+    return true;
+}
+
+void take_needs(const CampLinks& c, const Needs& n) {
+    if (c.materials) c.materials->remove_inventory(n[0].id, n[0].amount, n[1].id, n[1].amount, n[2].id, n[2].amount);
+}
+
+std::string needs_text(const Needs& needs) {
+    std::string out;
+    for (const Need& n : needs) {
+        if (n.id <= 0 || size_t(n.id) >= Item_data::material_database.size()) continue;
+        if (!out.empty()) out += "\n";
+        out += Item_data::material_database[size_t(n.id)].name + " x" + std::to_string(n.amount);
+    }
+    return out;
+}
+
+bool tick_countdown(int& timer, int& minus, bc::Label* text) {
+    timer -= minus;
+    if (timer == 0) {
+        minus = 0;
+        timer = kCraftFrames;
+        if (text) text->hide();
+        return true;
+    }
+    if (text && minus != 0) text->text = std::to_string(timer);
+    return false;
+}
+
+void start_countdown(int& minus, int timer, bc::Label* text) {
+    minus = 1;
+    if (!text) return;
+    text->text = std::to_string(timer);
+    text->show();
+}
+
+void paint(bc::Node* from, const std::string& path, bc::Color c) {
+    if (!from) return;
+    if (auto* l = from->get_node_as<bc::Label>(path)) l->font_color = c;
+}
+
+void fit_to_screen(bc::Node2D& panel) {
+    if (!panel.tree()) return;
+    bc::Vec2 screen = panel.tree()->logical_size();
+    double s = screen.x / 1920.0;
+    panel.scale = {s, s};
+    panel.position = screen * 0.5;
+}
+
+void fit_to_left_edge(bc::Node2D& panel) {
+    fit_to_screen(panel);
+    panel.position.x = 0;
+}
+
+void add_preview(bc::AnimationPlayer& player, const std::string& name, const std::string& box, const Preview& p) {
+    auto track = [&](const char* node, const char* prop, bc::Value v) {
+        bc::AnimationTrack t;
+        t.path = box.empty() ? std::string(node) : box + "/" + node;
+        t.property = prop;
+        t.linear = false;
+        t.keys.emplace_back(0.0, std::move(v));
+        return t;
+    };
+    bc::Animation a;
+    a.length = 0;
+    a.tracks = {track("Icon", "texture", p.icon), track("Title", "text", p.title), track("Needs", "text", p.needs),
+                track("Refusal", "visible", false)};
+    player.animations[name] = std::move(a);
+}
+
+}  // namespace game

@@ -1,0 +1,91 @@
+// What every camp menu shares: the nodes they reach (the record, the catalogue, the item lists and
+// the HUD feedback), material needs counted by single stacks, the 200-frame countdown, the colours
+// of names and captions, the panel fitted to the screen, and the recipe previews.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "engine/scene/node2d.h"
+
+namespace bc {
+class AnimationPlayer;
+class Label;
+}  // namespace bc
+
+namespace game {
+
+class global;
+class Item_data;
+class FoodAndDrink;
+class Materials;
+class ToolsAndWeapons;
+class Clothes;
+
+// The nodes that live the whole run and that camp classes reach by fixed paths. Raw pointers:
+// the singletons and TheRoot's UI outlive every area and menu.
+struct CampLinks {
+    global* g = nullptr;
+    Item_data* items = nullptr;
+    FoodAndDrink* food = nullptr;
+    Materials* materials = nullptr;
+    ToolsAndWeapons* tools = nullptr;
+    Clothes* clothes = nullptr;
+    bc::Node* labels = nullptr;                // UI/Labels, the item pop-up
+    bc::AnimationPlayer* messages = nullptr;   // UI/messages/AnimationPlayer
+
+    static CampLinks find(const bc::Node& from);
+    // Adds `amount` of material `id` with the catalogue's name, icon and description.
+    void add_material(int id, int amount) const;
+    void message(const std::string& name) const;
+};
+
+// A material need: one stack of `id` in `Materials` must hold `amount`. Id 0 is no need.
+struct Need {
+    int id = 0;
+    int amount = 0;
+};
+using Needs = std::array<Need, 3>;
+// The threshold a check passes for the need: one less than the amount; 0 for no need.
+inline int threshold_of(const Need& n) { return n.id == 0 ? 0 : n.amount - 1; }
+
+// check_inventory with each need as (id, amount - 1) and (0, 0) for the rest; true when every
+// need's flag came back 1.
+bool needs_held(const CampLinks& c, const Needs& needs);
+// remove_inventory with each need as (id, amount).
+void take_needs(const CampLinks& c, const Needs& needs);
+// "Stone x2" lines, by the catalogue's material names.
+std::string needs_text(const Needs& needs);
+
+constexpr int kCraftFrames = 200;
+// One fixed-rate frame of a menu countdown: `timer` goes down by `minus` and `text` shows it.
+// Returns true on the frame it reaches 0, after putting the countdown back at rest (text hidden).
+bool tick_countdown(int& timer, int& minus, bc::Label* text);
+// Starts a countdown where it stands (a running one is not reset) and shows its text.
+void start_countdown(int& minus, int timer, bc::Label* text);
+
+// The colours that carry meaning in the menus.
+inline constexpr bc::Color kWhite{1, 1, 1, 1};
+inline constexpr bc::Color kRed{1, 0, 0, 1};
+inline constexpr bc::Color kLocked{0.19f, 0.19f, 0.19f, 1};
+
+// Sets the font colour of the label at `path` under `from`, when there is one.
+void paint(bc::Node* from, const std::string& path, bc::Color c);
+
+// Scales a panel designed for a screen 1920 wide by the visible width over 1920 and puts its
+// origin at the centre of the visible screen.
+void fit_to_screen(bc::Node2D& panel);
+// The same scale, with the origin at the middle of the screen's left edge (the seat menus' column).
+void fit_to_left_edge(bc::Node2D& panel);
+
+// A recipe's preview on a menu's preview player: the result's icon, title and needs, written into
+// the preview box at `box` (relative to the player's parent; "" for the parent itself), which also
+// hides a shown refusal.
+struct Preview {
+    std::string icon;
+    std::string title;
+    std::string needs;
+};
+void add_preview(bc::AnimationPlayer& player, const std::string& name, const std::string& box, const Preview& p);
+
+}  // namespace game

@@ -20,6 +20,7 @@ public:
     void restart();
 
     bc::SceneTree& tree() { return game_->tree(); }
+    Game& game() { return *game_; }
     global& g();
     TheRoot& root();
     const std::filesystem::path& data_dir() const { return data_dir_; }

@@ -291,23 +291,14 @@ void FoodAndDrink::remove_inventory_multi(const std::vector<ItemPair>& pairs) {
     }
 }
 
-// ---- Materials
+// ---- Materials and ToolsAndWeapons
 
-void Materials::bind(bc::ClassBuilder<Materials>& b) {
-    b.method("add_item", &Materials::add_item)
-        .method("get_item_description", &Materials::get_item_description)
-        .method("check_inventory", &Materials::check_inventory)
-        .method("remove_inventory", &Materials::remove_inventory)
-        .method("readd_all", &ItemList::readd_all);
+void DescribedItemList::bind(bc::ClassBuilder<DescribedItemList>& b) {
+    b.method("add_item", &DescribedItemList::add_item).method("get_item_description", &DescribedItemList::get_item_description);
 }
 
-const ItemList::Traits& Materials::traits() const {
-    static const Traits t{"Materials", 50, "material_slot", true, true};
-    return t;
-}
-
-void Materials::add_item(int id, const std::string& name, const std::string& image, int quantity,
-                         const std::string& description) {
+void DescribedItemList::add_item(int id, const std::string& name, const std::string& image, int quantity,
+                                 const std::string& description) {
     ItemStack s;
     s.id = id;
     s.name = name;
@@ -315,6 +306,17 @@ void Materials::add_item(int id, const std::string& name, const std::string& ima
     s.quantity = quantity;
     s.description = description;
     add_stack(s);
+}
+
+void Materials::bind(bc::ClassBuilder<Materials>& b) {
+    b.method("check_inventory", &Materials::check_inventory)
+        .method("remove_inventory", &Materials::remove_inventory)
+        .method("readd_all", &ItemList::readd_all);
+}
+
+const ItemList::Traits& Materials::traits() const {
+    static const Traits t{"Materials", 50, "material_slot", true, true};
+    return t;
 }
 
 void Materials::check_inventory(int id1, int t1, int id2, int t2, int id3, int t3) {
@@ -328,26 +330,13 @@ void Materials::remove_inventory(int id1, int a1, int id2, int a2, int id3, int 
 // ---- ToolsAndWeapons
 
 void ToolsAndWeapons::bind(bc::ClassBuilder<ToolsAndWeapons>& b) {
-    b.method("add_item", &ToolsAndWeapons::add_item)
-        .method("get_item_description", &ToolsAndWeapons::get_item_description)
-        .method("check_flask_pot", &ToolsAndWeapons::check_flask_pot)
+    b.method("check_flask_pot", &ToolsAndWeapons::check_flask_pot)
         .method("remove_flask", &ToolsAndWeapons::remove_flask);
 }
 
 const ItemList::Traits& ToolsAndWeapons::traits() const {
     static const Traits t{"ToolsAndWeapons", 20, "tools_slot", true, false};
     return t;
-}
-
-void ToolsAndWeapons::add_item(int id, const std::string& name, const std::string& image, int quantity,
-                               const std::string& description) {
-    ItemStack s;
-    s.id = id;
-    s.name = name;
-    s.image = image;
-    s.quantity = quantity;
-    s.description = description;
-    add_stack(s);
 }
 
 void ToolsAndWeapons::check_flask_pot() {

@@ -128,30 +128,34 @@ public:
     void remove_inventory_multi(const std::vector<ItemPair>& pairs);
 };
 
-class Materials : public ItemList {
-    BC_CLASS(Materials, ItemList)
+// The lists whose stacks carry a description: `Materials` and `ToolsAndWeapons`.
+class DescribedItemList : public ItemList {
+    BC_CLASS(DescribedItemList, ItemList)
+public:
+    static void bind(bc::ClassBuilder<DescribedItemList>& b);
+    void add_item(int id, const std::string& name, const std::string& image, int quantity, const std::string& description);
+    std::string get_item_description(int i) const { return at(i).description; }
+};
+
+class Materials : public DescribedItemList {
+    BC_CLASS(Materials, DescribedItemList)
 public:
     static void bind(bc::ClassBuilder<Materials>& b);
     const Traits& traits() const override;
 
-    void add_item(int id, const std::string& name, const std::string& image, int quantity, const std::string& description);
-    std::string get_item_description(int i) const { return at(i).description; }
     // Sets `material1`..`material3` of the record.
     void check_inventory(int id1, int t1, int id2, int t2, int id3, int t3);
     void remove_inventory(int id1, int a1, int id2, int a2, int id3, int a3);
 };
 
-class ToolsAndWeapons : public ItemList {
-    BC_CLASS(ToolsAndWeapons, ItemList)
+class ToolsAndWeapons : public DescribedItemList {
+    BC_CLASS(ToolsAndWeapons, DescribedItemList)
 public:
     static void bind(bc::ClassBuilder<ToolsAndWeapons>& b);
     const Traits& traits() const override;
 
     static constexpr int kPot = 5;
     static constexpr int kFlask = 6;
-
-    void add_item(int id, const std::string& name, const std::string& image, int quantity, const std::string& description);
-    std::string get_item_description(int i) const { return at(i).description; }
     // Sets `Flask` and `CookingPot` of the record from the stacks held now.
     void check_flask_pot();
     // Takes one Flask from the first Flask stack.

@@ -1,0 +1,106 @@
+// Shared pieces of the item icons (icons.h).
+#include "icons.h"
+
+namespace art {
+
+void rock(Svg& s, Pt c, float r, Color base, uint64_t seed) {
+    Rng rng(seed);
+    std::vector<Pt> pts;
+    for (int i = 0; i < 9; ++i) {
+        const float a = 200 + i * 40 + rng.range(-8, 8);
+        const float rr = r * rng.range(0.85f, 1.05f);
+        Pt p = polar(rr, a);
+        pts.push_back({c.x + p.x * 1.2f, c.y + p.y * (p.y > 0 ? 0.8f : 0.95f)});
+    }
+    const Path out = Path().smooth(pts, true, 0.55f);
+    s.path(out, body(s, base, 3.5f, 0.28f, 0.22f));
+    // facets: a lit top face and a shaded lower right
+    s.path(Path().smooth({pts[0], pts[1], pts[2], {c.x + r * 0.2f, c.y - r * 0.1f}, {c.x - r * 0.5f, c.y}}, true, 0.4f),
+           fill(lighten(base, 0.25f), 0.7f));
+    s.path(Path().smooth({pts[4], pts[5], pts[6], {c.x + r * 0.1f, c.y + r * 0.35f}}, true, 0.4f),
+           fill(darken(base, 0.2f), 0.6f));
+    s.path(
+        Path().M(c.x - r * 0.7f, c.y - r * 0.35f).Q(c.x - r * 0.3f, c.y - r * 0.85f, c.x + r * 0.25f, c.y - r * 0.8f),
+        shine(3, 0.5f));
+    for (int i = 0; i < 4; ++i) {
+        const Pt p = c + Pt{rng.range(-r * 0.7f, r * 0.7f), rng.range(-r * 0.2f, r * 0.5f)};
+        s.circle(p.x, p.y, rng.range(1.2f, 2.2f), fill(darken(base, 0.35f), 0.6f));
+    }
+}
+
+void leaf_shape(Svg& s, Pt c, float len, float deg, Color base, bool veins, float width) {
+    Group g(s, Xf().T(c.x, c.y).R(deg));
+    const float h = len * 0.5f, w = len * width;
+    Path p;
+    p.M(-h, 0)
+        .C(-h * 0.4f, -w * 1.05f, h * 0.45f, -w * 0.9f, h, 0)
+        .C(h * 0.45f, w * 0.9f, -h * 0.4f, w * 1.05f, -h, 0)
+        .Z();
+    s.path(p, body(s, base, 3, 0.25f, 0.2f));
+    s.path(Path().M(-h, 0).C(-h * 0.4f, -w * 1.05f, h * 0.45f, -w * 0.9f, h, 0).Q(0, -w * 0.1f, -h, 0).Z(),
+           fill(lighten(base, 0.18f), 0.6f));
+    s.line(-h * 1.15f, 0, h * 0.85f, 0, stroke(darken(base, 0.3f), 2.2f));
+    if (veins)
+        for (int i = 1; i <= 3; ++i) {
+            const float x = -h + i * len / 5.0f;
+            for (float sg : {-1.0f, 1.0f})
+                s.path(Path().M(x, 0).Q(x + len * 0.08f, sg * w * 0.35f, x + len * 0.16f, sg * w * 0.62f),
+                       stroke(darken(base, 0.22f), 1.4f, 0.8f));
+        }
+}
+
+void fur_patch(Svg& s, Pt c, float rx, float ry, Color base, uint64_t seed) {
+    Rng rng(seed);
+    // the pelt: a shaggy outline of tufts
+    std::vector<Pt> pts;
+    const int n = 26;
+    for (int i = 0; i < n; ++i) {
+        const float a = i * 360.0f / n;
+        const float rr = (i % 2 ? 1.0f : 0.86f) * rng.range(0.95f, 1.05f);
+        Pt p = polar(rr, a);
+        pts.push_back({c.x + p.x * rx, c.y + p.y * ry});
+    }
+    s.path(Path().smooth(pts, true, 0.6f), body(s, base, 3.5f, 0.25f, 0.25f));
+    for (int i = 0; i < 40; ++i) {
+        const float a = rng.range(0, 360), rr = std::sqrt(rng.uni()) * 0.8f;
+        Pt p = polar(rr, a);
+        const Pt q{c.x + p.x * rx, c.y + p.y * ry};
+        const float ang = rng.range(60, 120);
+        const Pt d = polar(rng.range(7, 12), ang);
+        const Color col = i % 3 == 0 ? lighten(base, 0.3f) : darken(base, 0.22f);
+        s.path(Path().M(q).Q(q.x + d.x * 0.2f + 3, q.y + d.y * 0.5f, q.x + d.x, q.y + d.y), stroke(col, 2.2f, 0.85f));
+    }
+}
+
+void flask(Svg& s, Pt c, float k, Color liquid, float level) {
+    Group g(s, Xf().T(c.x, c.y).S(k));
+    const Color glass = rgb(0xcfe6ea);
+    // round-bellied bottle: neck from y -46 to -14, belly radius 30 around (0, 14)
+    Path bottle;
+    bottle.M(-9, -44)
+        .L(-9, -16)
+        .C(-30, -10, -36, 10, -32, 24)
+        .C(-26, 46, 26, 46, 32, 24)
+        .C(36, 10, 30, -10, 9, -16)
+        .L(9, -44)
+        .Z();
+    s.path(bottle, Style().f(glass, 0.55f).s(rgb(0x4f6e78), 3.5f));
+    if (level > 0) {
+        const float y = 40 - level * 54;
+        Path liq;
+        liq.M(-31, y)
+            .C(-20, y + 3, 20, y - 3, 31, y)
+            .C(35, 14, 34, 22, 30, 28)
+            .C(24, 44, -24, 44, -30, 28)
+            .C(-34, 22, -35, 14, -31, y)
+            .Z();
+        s.path(liq, body(s, liquid, 0, 0.25f, 0.2f));
+        s.path(Path().M(-31, y).C(-20, y + 3, 20, y - 3, 31, y), stroke(lighten(liquid, 0.45f), 2.5f, 0.8f));
+    }
+    s.path(bottle, Style().s(rgb(0x4f6e78), 3.5f));
+    s.rect(-12, -54, 24, 14, body(s, rgb(0xb58a5a), 3), 3);
+    s.path(Path().M(-22, 0).C(-26, 12, -22, 26, -14, 32), shine(4, 0.6f));
+    s.line(-4, -40, -4, -20, shine(2.5f, 0.5f));
+}
+
+}  // namespace art

@@ -9,7 +9,11 @@ namespace game {
 
 const std::vector<Blueprint>& blueprints() {
     static const std::vector<Blueprint> table = {
-        {1, {"Campfire", "Campfire1", "Campfire2", "Campfire3", "Campfire4", "Campfire5"}, &global::campfirespawned, 120, 0},
+        {1,
+         {"Campfire", "Campfire1", "Campfire2", "Campfire3", "Campfire4", "Campfire5"},
+         &global::campfirespawned,
+         120,
+         0},
         {2, {"StickTent", "StickTent1", "StickTent2"}, &global::tentsspawned, 180, 0},
         {3, {"HideTent", "HideTent2", "HideTent3"}, &global::hidetentspawned, 180, 0},
         {4, {"TanningRack"}, nullptr, 155, 115},
@@ -34,7 +38,8 @@ void BuildSpot::ready() {
     links_ = CampLinks::find(*this);
     pos_root_ = dynamic_cast<bc::Node2D*>(parent());
     player_ = pos_root_ ? pos_root_->parent() : nullptr;
-    if (bc::Node* world = player_ ? player_->parent() : nullptr) structures_ = world->get_node("MoveableWorld/Structures");
+    if (bc::Node* world = player_ ? player_->parent() : nullptr)
+        structures_ = world->get_node("MoveableWorld/Structures");
     preview_ = get_node_as<bc::Sprite>("Preview");
     holder_ = get_node_as<bc::Node2D>("Holder");
     refusal_ = get_node_as<bc::AnimationPlayer>("AnimationPlayer");

@@ -18,11 +18,11 @@ namespace game {
 // A structure the build spot places: its nodes under `MoveableWorld/Structures` in the order
 // they are used, the counter of `global` that turns through them, and where it stands.
 struct Blueprint {
-    int number;                      // the value of `buildblueprint`
+    int number;  // the value of `buildblueprint`
     std::vector<const char*> nodes;
-    int global::*counter;            // nullptr for a structure with one node
-    double offset;                   // along x, ahead of the player
-    double rise;                     // how much higher than the player's `pos_root` it stands
+    int global::*counter;  // nullptr for a structure with one node
+    double offset;         // along x, ahead of the player
+    double rise;           // how much higher than the player's `pos_root` it stands
 };
 const std::vector<Blueprint>& blueprints();
 const Blueprint* blueprint(int number);
@@ -44,7 +44,7 @@ private:
     bc::Node* player_ = nullptr;      // the parent's parent
     bc::Handle<bc::Node> structures_;
     bc::Sprite* preview_ = nullptr;
-    bc::Node2D* holder_ = nullptr;    // the Build button and the refusal, kept unmirrored
+    bc::Node2D* holder_ = nullptr;  // the Build button and the refusal, kept unmirrored
     bc::AnimationPlayer* refusal_ = nullptr;
 };
 

@@ -64,9 +64,12 @@ void Campfire::put_out(const char* logs) {
 
 void Campfire::set_campfirelit(int lit) {
     if (lit == campfirelit) return;
-    if (lit == 1) light_up();
-    else if (lit == 0) put_out(kLogs);
-    else campfirelit = lit;
+    if (lit == 1)
+        light_up();
+    else if (lit == 0)
+        put_out(kLogs);
+    else
+        campfirelit = lit;
 }
 
 void Campfire::physics_process(double) {

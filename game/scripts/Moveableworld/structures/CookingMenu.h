@@ -22,18 +22,18 @@ class Campfire;
 
 // One cooking option. Ingredients are food ids with the count one stack must hold.
 struct Dish {
-    int option;            // the value of `cook_option`
-    const char* entry;     // the entry's node name in its tab's group
+    int option;         // the value of `cook_option`
+    const char* entry;  // the entry's node name in its tab's group
     const char* handler;
-    const char* tab;       // "Soup" or "Other"
+    const char* tab;  // "Soup" or "Other"
     const char* preview;
     Needs ingredients;
-    bool any_fish;         // one raw fish of any of the three fish groups
-    bool flask_and_pot;    // both must be in the tool list
-    int water_above;       // `waterskin` must be above this; -1 for no water test
+    bool any_fish;       // one raw fish of any of the three fish groups
+    bool flask_and_pot;  // both must be in the tool list
+    int water_above;     // `waterskin` must be above this; -1 for no water test
     int water_taken;
-    bool takes_flask;      // one Flask is taken at the end when the tool list holds one
-    int dish;              // food id of the dish added, 0 for an option that cooks nothing
+    bool takes_flask;  // one Flask is taken at the end when the tool list holds one
+    int dish;          // food id of the dish added, 0 for an option that cooks nothing
     const char* name;
     const char* icon;
     int health, hunger, energy, bodytemp;

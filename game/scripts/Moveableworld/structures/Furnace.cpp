@@ -60,7 +60,8 @@ void Furnace::open_menu(bool open) {
 }
 
 const Ingot* Furnace::chosen() const {
-    return craft_selected >= 1 && size_t(craft_selected) <= ingots().size() ? &ingots()[size_t(craft_selected - 1)] : nullptr;
+    return craft_selected >= 1 && size_t(craft_selected) <= ingots().size() ? &ingots()[size_t(craft_selected - 1)]
+                                                                            : nullptr;
 }
 
 // A smelt keeps the recipe it started with: the choice is held until it ends.
@@ -75,15 +76,19 @@ void Furnace::choose(int number) {
 void Furnace::_on_Craft_pressed() {
     const Ingot* i = chosen();
     if (!i) return;
-    if (needs_held(links_, i->needs)) startcraft();
-    else if (menu_player_) menu_player_->play("NoMats");
+    if (needs_held(links_, i->needs))
+        startcraft();
+    else if (menu_player_)
+        menu_player_->play("NoMats");
 }
 
 void Furnace::startcraft() { start_countdown(craftminus, crafttimer, countdown_); }
 
 void Furnace::physics_process(double) {
-    if (tick_countdown(crafttimer, craftminus, countdown_)) crafttimerdown();
-    else if (craftminus == 1 && crafttimer == kCraftFrames - 1 && sound_) sound_->play();
+    if (tick_countdown(crafttimer, craftminus, countdown_))
+        crafttimerdown();
+    else if (craftminus == 1 && crafttimer == kCraftFrames - 1 && sound_)
+        sound_->play();
 }
 
 void Furnace::crafttimerdown() {

@@ -15,8 +15,8 @@ class Label;
 namespace game {
 
 struct Ingot {
-    int number;            // the value of `craft_selected`
-    const char* button;    // the recipe button under the Ingots tab
+    int number;          // the value of `craft_selected`
+    const char* button;  // the recipe button under the Ingots tab
     const char* preview;
     Needs needs;
     int product;           // material id

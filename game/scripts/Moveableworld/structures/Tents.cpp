@@ -89,7 +89,7 @@ void HideTent::_on_PackUp_pressed() {
     links_.add_material(kHide, 5);
     links_.add_material(kString, 10);
     links_.add_material(kStick, 10);
-    if (links_.labels) links_.labels->call("three", {"Animal Hide + 5", "String + 10", "Sticks + 10"});
+    links_.pop_up("Animal Hide + 5", "String + 10", "Sticks + 10");
     position = {2000, -1000};
 }
 

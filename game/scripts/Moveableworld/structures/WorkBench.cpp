@@ -24,33 +24,215 @@ constexpr int kRoomScan = 46;  // a stack below 46 takes the five a materials re
 // The pot and the flask each cost one amount, checked and taken alike.
 const std::vector<BenchRecipe>& bench_recipes() {
     static const std::vector<BenchRecipe> table = {
-        {1, "FishingHook", "Materials", "FishingHook", 1, {{{IronIngot, 1}}}, true, 21, 5, nullptr, nullptr, nullptr,
-         nullptr, "Fishing hook", nullptr},
-        {2, "ArrowEdge", "Materials", "ArrowTip", 5, {{{IronIngot, 1}}}, true, 24, 5, nullptr, nullptr, nullptr, nullptr,
-         "Arrow edge", "Level 5"},
-        {3, "WoodenArrow", "tools", "WoodenArrow", 1, {{{Wood, 1}, {Feather, 5}}}, false, 8, 5, "WoodenArrow",
-         "Assets/items/icon_WoodArrow.png", "Level 1 Tool", &global::craftarrows, "Wooden arrow", nullptr},
-        {4, "WoodenBow", "tools", "WoodenBow", 1, {{{Wood, 1}, {String, 1}}}, false, 7, 1, "WoodenBow",
-         "Assets/items/icon_HardWoodenBow.png", "Level 1 Tool", &global::craftabow, "Wooden bow", nullptr},
-        {5, "IronArrow", "tools", "IronArrow", 5, {{{Wood, 1}, {ArrowHead, 5}}}, false, 9, 5, "IronArrow",
-         "Assets/items/icon_IronArrow.png", "Level 5 Tool", nullptr, "Iron arrow", "Level 5"},
-        {6, "CookingPot", "tools", "CookingPot", 4, {{{IronIngot, 3}}}, false, 5, 1, "Pot", "Assets/items/icon_pot.png",
-         "Cooking Tool", nullptr, "Cooking Pot", "Level 4"},
-        {7, "Flask", "tools", "Flask", 4, {{{IronIngot, 2}}}, false, 6, 1, "Flask", "Assets/items/icon_flask.png",
-         "Cooking Tool", nullptr, "Flask", "level 4"},
-        {8, "IronAxe", "iron", "IronAxe", 5, {{{IronIngot, 2}, {Wood, 1}}}, false, 11, 1, "Iron Axe",
-         "Assets/items/icon_iron_axe.png", "Level 5 Tool", nullptr, "Iron Axe", "Level 5"},
-        {9, "IronPickaxe", "iron", "IronPickaxe", 5, {{{IronIngot, 3}, {Wood, 1}}}, false, 12, 1, "Iron Pickaxe",
-         "Assets/items/icon_iron_pickaxe.png", "Level 5 Tool", nullptr, "Iron Pickaxe", "Level 5"},
-        {10, "IronKnife", "iron", "IronKnife", 5, {{{IronIngot, 1}, {Wood, 1}}}, false, 13, 1, "Iron Knife",
-         "Assets/items/icon_iron_knife.png", "Level 5 Tool", nullptr, "Iron Knife", "Level 5"},
-        {11, "SteelAxe", "Steel", "SteelAxe", 7, {{{SteelIngot, 2}, {Wood, 1}}}, false, 14, 1, "Steel Axe",
-         "Assets/items/icon_steel_axe.png", "Level 8 Tool", nullptr, "Steel Axe", "Level 7"},
-        {12, "SteelPickaxe", "Steel", "SteelPickaxe", 7, {{{SteelIngot, 3}, {Wood, 1}}}, false, 15, 1, "Steel Pickaxe",
-         "Assets/items/icon_steel_pickaxe.png", "Level 8 Tool", nullptr, "Steel Pickaxe", "Level 7"},
-        {13, "SteelKnife", "Steel", "SteelKnife", 7, {{{SteelIngot, 1}, {Wood, 1}}}, false, 16, 1, "Steel Knife",
-         "Assets/items/icon_steel_knife.png", "Level 8 Tool", nullptr, "Steel Knife", "Level 7"},
-        {0, "IronShovel", "iron", nullptr, 5, {}, false, 0, 0, nullptr, nullptr, nullptr, nullptr, "Iron Shovel",
+        {1,
+         "FishingHook",
+         "Materials",
+         "FishingHook",
+         1,
+         {{{IronIngot, 1}}},
+         true,
+         21,
+         5,
+         nullptr,
+         nullptr,
+         nullptr,
+         nullptr,
+         "Fishing hook",
+         nullptr},
+        {2,
+         "ArrowEdge",
+         "Materials",
+         "ArrowTip",
+         5,
+         {{{IronIngot, 1}}},
+         true,
+         24,
+         5,
+         nullptr,
+         nullptr,
+         nullptr,
+         nullptr,
+         "Arrow edge",
+         "Level 5"},
+        {3,
+         "WoodenArrow",
+         "tools",
+         "WoodenArrow",
+         1,
+         {{{Wood, 1}, {Feather, 5}}},
+         false,
+         8,
+         5,
+         "WoodenArrow",
+         "Assets/items/icon_WoodArrow.png",
+         "Level 1 Tool",
+         &global::craftarrows,
+         "Wooden arrow",
+         nullptr},
+        {4,
+         "WoodenBow",
+         "tools",
+         "WoodenBow",
+         1,
+         {{{Wood, 1}, {String, 1}}},
+         false,
+         7,
+         1,
+         "WoodenBow",
+         "Assets/items/icon_HardWoodenBow.png",
+         "Level 1 Tool",
+         &global::craftabow,
+         "Wooden bow",
+         nullptr},
+        {5,
+         "IronArrow",
+         "tools",
+         "IronArrow",
+         5,
+         {{{Wood, 1}, {ArrowHead, 5}}},
+         false,
+         9,
+         5,
+         "IronArrow",
+         "Assets/items/icon_IronArrow.png",
+         "Level 5 Tool",
+         nullptr,
+         "Iron arrow",
+         "Level 5"},
+        {6,
+         "CookingPot",
+         "tools",
+         "CookingPot",
+         4,
+         {{{IronIngot, 3}}},
+         false,
+         5,
+         1,
+         "Pot",
+         "Assets/items/icon_pot.png",
+         "Cooking Tool",
+         nullptr,
+         "Cooking Pot",
+         "Level 4"},
+        {7,
+         "Flask",
+         "tools",
+         "Flask",
+         4,
+         {{{IronIngot, 2}}},
+         false,
+         6,
+         1,
+         "Flask",
+         "Assets/items/icon_flask.png",
+         "Cooking Tool",
+         nullptr,
+         "Flask",
+         "level 4"},
+        {8,
+         "IronAxe",
+         "iron",
+         "IronAxe",
+         5,
+         {{{IronIngot, 2}, {Wood, 1}}},
+         false,
+         11,
+         1,
+         "Iron Axe",
+         "Assets/items/icon_iron_axe.png",
+         "Level 5 Tool",
+         nullptr,
+         "Iron Axe",
+         "Level 5"},
+        {9,
+         "IronPickaxe",
+         "iron",
+         "IronPickaxe",
+         5,
+         {{{IronIngot, 3}, {Wood, 1}}},
+         false,
+         12,
+         1,
+         "Iron Pickaxe",
+         "Assets/items/icon_iron_pickaxe.png",
+         "Level 5 Tool",
+         nullptr,
+         "Iron Pickaxe",
+         "Level 5"},
+        {10,
+         "IronKnife",
+         "iron",
+         "IronKnife",
+         5,
+         {{{IronIngot, 1}, {Wood, 1}}},
+         false,
+         13,
+         1,
+         "Iron Knife",
+         "Assets/items/icon_iron_knife.png",
+         "Level 5 Tool",
+         nullptr,
+         "Iron Knife",
+         "Level 5"},
+        {11,
+         "SteelAxe",
+         "Steel",
+         "SteelAxe",
+         7,
+         {{{SteelIngot, 2}, {Wood, 1}}},
+         false,
+         14,
+         1,
+         "Steel Axe",
+         "Assets/items/icon_steel_axe.png",
+         "Level 8 Tool",
+         nullptr,
+         "Steel Axe",
+         "Level 7"},
+        {12,
+         "SteelPickaxe",
+         "Steel",
+         "SteelPickaxe",
+         7,
+         {{{SteelIngot, 3}, {Wood, 1}}},
+         false,
+         15,
+         1,
+         "Steel Pickaxe",
+         "Assets/items/icon_steel_pickaxe.png",
+         "Level 8 Tool",
+         nullptr,
+         "Steel Pickaxe",
+         "Level 7"},
+        {13,
+         "SteelKnife",
+         "Steel",
+         "SteelKnife",
+         7,
+         {{{SteelIngot, 1}, {Wood, 1}}},
+         false,
+         16,
+         1,
+         "Steel Knife",
+         "Assets/items/icon_steel_knife.png",
+         "Level 8 Tool",
+         nullptr,
+         "Steel Knife",
+         "Level 7"},
+        {0,
+         "IronShovel",
+         "iron",
+         nullptr,
+         5,
+         {},
+         false,
+         0,
+         0,
+         nullptr,
+         nullptr,
+         nullptr,
+         nullptr,
+         "Iron Shovel",
          "Level 5"},
     };
     return table;
@@ -96,7 +278,8 @@ void WorkBench::ready() {
     countdown_ = get_node_as<bc::Label>("Layer/CraftMenu/craftslotWindow/Result/countdown");
     names_.clear();
     for (const BenchRecipe& r : bench_recipes())
-        names_.push_back(get_node_as<bc::Label>(std::string("Layer/CraftMenu/") + r.tab + "/" + r.tab + "/" + r.entry + "/Name"));
+        names_.push_back(
+            get_node_as<bc::Label>(std::string("Layer/CraftMenu/") + r.tab + "/" + r.tab + "/" + r.entry + "/Name"));
     for (size_t i = 0; i < tabs_.size(); ++i) {
         const std::string tab = std::string("Layer/CraftMenu/") + kTabs[i];
         tabs_[i] = {get_node_as<bc::Label>(tab + "/title"), get_node_as<bc::Node2D>(tab + "/" + kTabs[i])};
@@ -133,7 +316,8 @@ void WorkBench::all_button_white() {
 void WorkBench::mark_selected() {
     all_button_white();
     for (size_t i = 0; i < names_.size(); ++i)
-        if (names_[i] && bench_recipes()[i].number == craft_selected && craft_selected != 0) names_[i]->font_color = kRed;
+        if (names_[i] && bench_recipes()[i].number == craft_selected && craft_selected != 0)
+            names_[i]->font_color = kRed;
 }
 
 void WorkBench::show_tab(int index) {
@@ -159,8 +343,9 @@ bool WorkBench::has_room(const BenchRecipe& r) const {
     if (!r.to_materials) return true;
     if (!links_.materials) return false;
     const auto& stacks = links_.materials->stacks;
-    return links_.materials->get_Listsize() < 20 ||
-           std::any_of(stacks.begin(), stacks.end(), [&](const ItemStack& s) { return s.id == r.result && s.quantity < kRoomScan; });
+    return links_.materials->get_Listsize() < 20 || std::any_of(stacks.begin(), stacks.end(), [&](const ItemStack& s) {
+               return s.id == r.result && s.quantity < kRoomScan;
+           });
 }
 
 void WorkBench::_on_craft_pressed() {
@@ -170,8 +355,10 @@ void WorkBench::_on_craft_pressed() {
         if (window_) window_->play("InventorySpace");
         return;
     }
-    if (needs_held(links_, r->needs)) startcraft();
-    else if (window_) window_->play("NoMats");
+    if (needs_held(links_, r->needs))
+        startcraft();
+    else if (window_)
+        window_->play("NoMats");
 }
 
 void WorkBench::startcraft() {
@@ -192,8 +379,10 @@ void WorkBench::timerdown() {
         if (window_) window_->play("NoMats");
         return;
     }
-    if (r->to_materials) links_.add_material(r->result, r->amount);
-    else if (links_.tools) links_.tools->add_item(r->result, r->name, r->icon, r->amount, r->description);
+    if (r->to_materials)
+        links_.add_material(r->result, r->amount);
+    else if (links_.tools)
+        links_.tools->add_item(r->result, r->name, r->icon, r->amount, r->description);
     take_needs(links_, r->needs);
 }
 

@@ -17,16 +17,16 @@ namespace game {
 
 // An entry of the bench's menu; number 0 is an entry that makes nothing yet (the iron shovel).
 struct BenchRecipe {
-    int number;              // the value of `craft_selected`
-    const char* entry;       // the entry's node name in its tab's group
-    const char* tab;         // "Materials", "tools", "iron", "clothes", "Steel"
+    int number;         // the value of `craft_selected`
+    const char* entry;  // the entry's node name in its tab's group
+    const char* tab;    // "Materials", "tools", "iron", "clothes", "Steel"
     const char* preview;
-    int level;               // the least `craftinglevel` at which it works
+    int level;  // the least `craftinglevel` at which it works
     Needs needs;
-    bool to_materials;       // the result goes into `Materials` (with the catalogue's record)
-    int result;              // item id in its list
+    bool to_materials;  // the result goes into `Materials` (with the catalogue's record)
+    int result;         // item id in its list
     int amount;
-    const char* name;        // the tool's record
+    const char* name;  // the tool's record
     const char* icon;
     const char* description;
     int global::*on_choose;  // objective set when its selector chooses it

@@ -49,14 +49,15 @@ void CraftMenu::bind(bc::ClassBuilder<CraftMenu>& b) {
 
 void CraftMenu::ready() {
     links_ = CampLinks::find(*this);
-    root_ = get_node_as<TheRoot>("/root/TheRoot");
+    root_ = dynamic_cast<TheRoot*>(links_.root);
     toggle_ = get_node_as<bc::BaseButton>("CraftMenu");
     panel_ = get_node_as<bc::Node2D>("Holder/CraftMenu");
     preview_ = get_node_as<bc::AnimationPlayer>("Holder/CraftMenu/CraftMenu/AnimationPlayer");
     names_.clear();
     for (const Recipe& r : recipes())
-        names_.push_back(panel_ ? panel_->get_node_as<bc::Label>(std::string(r.tab) + "/" + r.tab + "/" + r.selector + "/Name")
-                                : nullptr);
+        names_.push_back(
+            panel_ ? panel_->get_node_as<bc::Label>(std::string(r.tab) + "/" + r.tab + "/" + r.selector + "/Name")
+                   : nullptr);
     for (size_t i = 0; i < tabs_.size() && panel_; ++i) {
         const std::string tab = kTabs[i].name;
         tabs_[i] = {panel_->get_node_as<bc::Label>(tab + "/Caption"), panel_->get_node_as<bc::Node2D>(tab + "/" + tab)};

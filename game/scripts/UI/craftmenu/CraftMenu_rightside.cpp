@@ -15,13 +15,14 @@ namespace game {
 
 void CraftMenu_rightside::bind(bc::ClassBuilder<CraftMenu_rightside>& b) {
     b.prop("crafttimer", &CraftMenu_rightside::crafttimer).prop("craftminus", &CraftMenu_rightside::craftminus);
-    b.method("startcraft", &CraftMenu_rightside::startcraft).method("crafttimerdown", &CraftMenu_rightside::crafttimerdown);
+    b.method("startcraft", &CraftMenu_rightside::startcraft)
+        .method("crafttimerdown", &CraftMenu_rightside::crafttimerdown);
     b.handler("_on_Craft_pressed", &CraftMenu_rightside::_on_Craft_pressed);
 }
 
 void CraftMenu_rightside::ready() {
     links_ = CampLinks::find(*this);
-    root_ = get_node_as<TheRoot>("/root/TheRoot");
+    root_ = dynamic_cast<TheRoot*>(links_.root);
     craft_root_ = dynamic_cast<CraftMenu*>(ancestor(3));
     preview_ = get_node_as<bc::AnimationPlayer>("AnimationPlayer");
     sound_ = get_node_as<bc::AudioPlayer>("CraftSound");
@@ -62,8 +63,10 @@ void CraftMenu_rightside::_on_Craft_pressed() {
         return;
     }
     if (!has_room(*r)) return links_.message("InventorySpace");
-    if (needs_held(links_, r->needs)) startcraft();
-    else refuse("NoMats");
+    if (needs_held(links_, r->needs))
+        startcraft();
+    else
+        refuse("NoMats");
 }
 
 void CraftMenu_rightside::startcraft() {
@@ -78,14 +81,17 @@ void CraftMenu_rightside::physics_process(double) {
 
 void CraftMenu_rightside::make_result(const Recipe& r) {
     switch (r.list) {
-        case ResultList::Materials: links_.add_material(r.result, r.amount); break;
+        case ResultList::Materials:
+            links_.add_material(r.result, r.amount);
+            break;
         case ResultList::Tools:
             if (links_.tools) links_.tools->add_item(r.result, r.name, r.icon, r.amount, r.description);
             break;
         case ResultList::Clothes:
             if (links_.clothes) links_.clothes->add_item(r.result, r.name, r.icon, r.amount, r.warmth, r.waterproof);
             break;
-        case ResultList::Blueprint: break;
+        case ResultList::Blueprint:
+            break;
     }
 }
 

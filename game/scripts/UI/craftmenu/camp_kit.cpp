@@ -18,19 +18,24 @@ CampLinks CampLinks::find(const bc::Node& from) {
     c.materials = from.get_node_as<Materials>(lists + "Materials");
     c.tools = from.get_node_as<ToolsAndWeapons>(lists + "ToolsAndWeapons");
     c.clothes = from.get_node_as<Clothes>(lists + "Clothes");
-    c.labels = from.get_node("/root/TheRoot/UI/Labels");
-    c.messages = from.get_node_as<bc::AnimationPlayer>("/root/TheRoot/UI/messages/AnimationPlayer");
+    c.root = from.get_node("/root/TheRoot");
     return c;
 }
 
 void CampLinks::add_material(int id, int amount) const {
     if (!items || !materials) return;
     items->get_material(id);
-    materials->add_item(items->material_id, items->material_name, items->material_image, amount, items->material_description);
+    materials->add_item(items->material_id, items->material_name, items->material_image, amount,
+                        items->material_description);
 }
 
+// The HUD feedback is looked up when it is needed: it is asked for a handful of times, never per frame.
 void CampLinks::message(const std::string& name) const {
-    if (messages) messages->play(name);
+    if (auto* p = root ? root->get_node_as<bc::AnimationPlayer>("UI/messages/AnimationPlayer") : nullptr) p->play(name);
+}
+
+void CampLinks::pop_up(const std::string& a, const std::string& b, const std::string& c) const {
+    if (bc::Node* labels = root ? root->get_node("UI/Labels") : nullptr) labels->call("three", {a, b, c});
 }
 
 bool needs_held(const CampLinks& c, const Needs& n) {

@@ -23,7 +23,7 @@ class ToolsAndWeapons;
 class Clothes;
 
 // The nodes that live the whole run and that camp classes reach by fixed paths. Raw pointers:
-// the singletons and TheRoot's UI outlive every area and menu.
+// the singletons and TheRoot outlive every area and menu.
 struct CampLinks {
     global* g = nullptr;
     Item_data* items = nullptr;
@@ -31,13 +31,15 @@ struct CampLinks {
     Materials* materials = nullptr;
     ToolsAndWeapons* tools = nullptr;
     Clothes* clothes = nullptr;
-    bc::Node* labels = nullptr;                // UI/Labels, the item pop-up
-    bc::AnimationPlayer* messages = nullptr;   // UI/messages/AnimationPlayer
+    bc::Node* root = nullptr;  // TheRoot
 
     static CampLinks find(const bc::Node& from);
     // Adds `amount` of material `id` with the catalogue's name, icon and description.
     void add_material(int id, int amount) const;
+    // A message on the HUD's message player (`UI/messages/AnimationPlayer`).
     void message(const std::string& name) const;
+    // The item pop-up's three lines (`three` of `UI/Labels`).
+    void pop_up(const std::string& a, const std::string& b, const std::string& c) const;
 };
 
 // A material need: one stack of `id` in `Materials` must hold `amount`. Id 0 is no need.

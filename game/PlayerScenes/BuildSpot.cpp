@@ -8,18 +8,16 @@
 namespace game {
 
 const std::vector<Blueprint>& blueprints() {
+    // clang-format off
     static const std::vector<Blueprint> table = {
-        {1,
-         {"Campfire", "Campfire1", "Campfire2", "Campfire3", "Campfire4", "Campfire5"},
-         &global::campfirespawned,
-         120,
-         0},
+        {1, {"Campfire", "Campfire1", "Campfire2", "Campfire3", "Campfire4", "Campfire5"}, &global::campfirespawned, 120, 0},
         {2, {"StickTent", "StickTent1", "StickTent2"}, &global::tentsspawned, 180, 0},
         {3, {"HideTent", "HideTent2", "HideTent3"}, &global::hidetentspawned, 180, 0},
         {4, {"TanningRack"}, nullptr, 155, 115},
         {5, {"WorkBench"}, nullptr, 185, 0},
         {7, {"Furnace"}, nullptr, 185, 0},
     };
+    // clang-format on
     return table;
 }
 

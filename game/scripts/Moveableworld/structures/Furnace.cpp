@@ -12,10 +12,12 @@ constexpr int Wood = 1, IronOre = 7, Coal = 8, IronIngot = 12, SteelIngot = 13;
 }
 
 const std::vector<Ingot>& ingots() {
+    // clang-format off
     static const std::vector<Ingot> table = {
         {1, "IronIngot", "IronIngot", {{{IronOre, 3}, {Wood, 1}}}, IronIngot, nullptr},
         {2, "SteelIngot", "SteelIngot", {{{IronOre, 3}, {Coal, 5}, {Wood, 1}}}, SteelIngot, &global::craftironingots},
     };
+    // clang-format on
     return table;
 }
 

@@ -149,11 +149,7 @@ void CookingMenu::select(int option) {
 
 void CookingMenu::show_tab(int index) {
     if (cook_minus == 1) return;
-    for (size_t i = 0; i < tabs_.size(); ++i) {
-        bool shown = int(i) == index;
-        if (tabs_[i].group) tabs_[i].group->visible = shown;
-        if (tabs_[i].title) tabs_[i].title->font_color = shown ? kRed : kWhite;
-    }
+    show_only(tabs_, index);
     select(kTabOption[index]);
 }
 

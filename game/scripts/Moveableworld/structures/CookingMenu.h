@@ -85,11 +85,7 @@ private:
     bc::Label* countdown_ = nullptr;
     bc::AudioPlayer* sound_ = nullptr;
     std::vector<bc::Label*> names_;  // by option - 1
-    struct Tab {
-        bc::Label* title = nullptr;
-        bc::Node2D* group = nullptr;
-    };
-    std::array<Tab, 2> tabs_{};
+    std::array<MenuTab, 2> tabs_{};
 };
 
 }  // namespace game

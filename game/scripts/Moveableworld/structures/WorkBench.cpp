@@ -1,7 +1,5 @@
 #include "game/scripts/Moveableworld/structures/WorkBench.h"
 
-#include <algorithm>
-
 #include "engine/scene/animation.h"
 #include "engine/scene/visuals.h"
 #include "game/scripts/Items/Item_data.h"
@@ -119,10 +117,7 @@ void WorkBench::_on_Use_pressed() {
     open_menu(true);
     for (size_t i = 0; i < names_.size(); ++i) {
         const BenchRecipe& r = bench_recipes()[i];
-        if (!names_[i] || !r.level_text) continue;
-        bool open = opens(r.level);
-        names_[i]->text = open ? r.title : r.level_text;
-        names_[i]->font_color = open ? kWhite : kLocked;
+        if (r.level_text) write_gate(names_[i], opens(r.level), r.title, r.level_text);
     }
     mark_selected();
 }
@@ -143,11 +138,7 @@ void WorkBench::mark_selected() {
 void WorkBench::show_tab(int index) {
     if (currently_crafting == 1 || index < 0 || index >= int(tabs_.size())) return;
     mark_selected();
-    for (size_t i = 0; i < tabs_.size(); ++i) {
-        bool shown = int(i) == index;
-        if (tabs_[i].title) tabs_[i].title->font_color = shown ? kRed : kWhite;
-        if (tabs_[i].group) tabs_[i].group->visible = shown;
-    }
+    show_only(tabs_, index);
 }
 
 void WorkBench::choose(int number) {
@@ -160,12 +151,7 @@ void WorkBench::choose(int number) {
 }
 
 bool WorkBench::has_room(const BenchRecipe& r) const {
-    if (!r.to_materials) return true;
-    if (!links_.materials) return false;
-    const auto& stacks = links_.materials->stacks;
-    return links_.materials->get_Listsize() < 20 || std::any_of(stacks.begin(), stacks.end(), [&](const ItemStack& s) {
-               return s.id == r.result && s.quantity < kRoomScan;
-           });
+    return !r.to_materials || (links_.materials && room_for(*links_.materials, r.result, kRoomScan));
 }
 
 void WorkBench::_on_craft_pressed() {

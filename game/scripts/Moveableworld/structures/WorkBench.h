@@ -80,11 +80,7 @@ private:
     bc::AnimationPlayer* window_ = nullptr;
     bc::Label* countdown_ = nullptr;
     std::vector<bc::Label*> names_;  // by row of bench_recipes()
-    struct Tab {
-        bc::Label* title = nullptr;
-        bc::Node2D* group = nullptr;
-    };
-    std::array<Tab, 5> tabs_{};
+    std::array<MenuTab, 5> tabs_{};
 };
 
 }  // namespace game

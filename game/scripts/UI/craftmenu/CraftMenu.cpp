@@ -97,11 +97,7 @@ bool CraftMenu::opens(int min_level) const { return links_.g && links_.g->crafti
 
 void CraftMenu::write_level_texts() {
     for (const Recipe& r : recipes()) {
-        bc::Label* name = names_[size_t(r.number - 1)];
-        if (!r.level_text || !name) continue;
-        bool open = opens(r.min_level);
-        name->text = open ? r.title : r.level_text;
-        name->font_color = open ? kWhite : kLocked;
+        if (r.level_text) write_gate(names_[size_t(r.number - 1)], opens(r.min_level), r.title, r.level_text);
     }
 }
 
@@ -132,11 +128,7 @@ void CraftMenu::show_tab(int index) {
     play_preview(number);
     all_white();
     if (bc::Label* name = names_[size_t(number - 1)]) name->font_color = kRed;
-    for (size_t i = 0; i < tabs_.size(); ++i) {
-        bool shown = int(i) == index;
-        if (tabs_[i].caption) tabs_[i].caption->font_color = shown ? kRed : kWhite;
-        if (tabs_[i].list) tabs_[i].list->visible = shown;
-    }
+    show_only(tabs_, index);
 }
 
 }  // namespace game

@@ -63,11 +63,7 @@ private:
     bc::Node2D* panel_ = nullptr;
     bc::AnimationPlayer* preview_ = nullptr;
     std::vector<bc::Label*> names_;  // the selectors' name texts, by recipe number - 1
-    struct Tab {
-        bc::Label* caption = nullptr;
-        bc::Node2D* list = nullptr;
-    };
-    std::array<Tab, 5> tabs_{};
+    std::array<MenuTab, 5> tabs_{};
 };
 
 }  // namespace game

@@ -1,7 +1,5 @@
 #include "game/scripts/UI/craftmenu/CraftMenu_rightside.h"
 
-#include <algorithm>
-
 #include "engine/scene/animation.h"
 #include "engine/scene/visuals.h"
 #include "game/scripts/Items/Item_data.h"
@@ -41,10 +39,8 @@ bool CraftMenu_rightside::has_room(const Recipe& r) const {
                            : r.list == ResultList::Tools   ? static_cast<const ItemList*>(links_.tools)
                                                            : static_cast<const ItemList*>(links_.clothes);
     if (!list) return false;
-    if (list->get_Listsize() < 20) return true;
-    if (r.list != ResultList::Materials) return false;
-    return std::any_of(list->stacks.begin(), list->stacks.end(),
-                       [&](const ItemStack& s) { return s.id == r.result && s.quantity < r.scan_limit; });
+    // Only a material result may join a stack of its kind in a full list.
+    return r.list == ResultList::Materials ? room_for(*list, r.result, r.scan_limit) : list->get_Listsize() < 20;
 }
 
 void CraftMenu_rightside::refuse(const char* animation) {

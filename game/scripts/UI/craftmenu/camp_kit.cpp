@@ -1,5 +1,7 @@
 #include "game/scripts/UI/craftmenu/camp_kit.h"
 
+#include <algorithm>
+
 #include "engine/core/scene_tree.h"
 #include "engine/scene/animation.h"
 #include "engine/scene/visuals.h"
@@ -51,6 +53,12 @@ void take_needs(const CampLinks& c, const Needs& n) {
     if (c.materials) c.materials->remove_inventory(n[0].id, n[0].amount, n[1].id, n[1].amount, n[2].id, n[2].amount);
 }
 
+bool room_for(const ItemList& list, int id, int scan_limit) {
+    return list.get_Listsize() < 20 || std::any_of(list.stacks.begin(), list.stacks.end(), [&](const ItemStack& s) {
+               return s.id == id && s.quantity < scan_limit;
+           });
+}
+
 std::string needs_text(const Needs& needs) {
     std::string out;
     for (const Need& n : needs) {
@@ -80,9 +88,18 @@ void start_countdown(int& minus, int timer, bc::Label* text) {
     text->show();
 }
 
-void paint(bc::Node* from, const std::string& path, bc::Color c) {
-    if (!from) return;
-    if (auto* l = from->get_node_as<bc::Label>(path)) l->font_color = c;
+void write_gate(bc::Label* name, bool open, const char* title, const char* level_text) {
+    if (!name) return;
+    name->text = open ? title : level_text;
+    name->font_color = open ? kWhite : kLocked;
+}
+
+void show_only(std::span<MenuTab> tabs, int index) {
+    for (size_t i = 0; i < tabs.size(); ++i) {
+        bool shown = int(i) == index;
+        if (tabs[i].caption) tabs[i].caption->font_color = shown ? kRed : kWhite;
+        if (tabs[i].group) tabs[i].group->visible = shown;
+    }
 }
 
 void fit_to_screen(bc::Node2D& panel) {

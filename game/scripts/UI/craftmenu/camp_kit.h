@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 
 #include "engine/scene/node2d.h"
@@ -21,6 +22,7 @@ class FoodAndDrink;
 class Materials;
 class ToolsAndWeapons;
 class Clothes;
+class ItemList;
 
 // The nodes that live the whole run and that camp classes reach by fixed paths. Raw pointers:
 // the singletons and TheRoot outlive every area and menu.
@@ -56,6 +58,9 @@ inline int threshold_of(const Need& n) { return n.id == 0 ? 0 : n.amount - 1; }
 bool needs_held(const CampLinks& c, const Needs& needs);
 // remove_inventory with each need as (id, amount).
 void take_needs(const CampLinks& c, const Needs& needs);
+// The room check of a result made from a recipe: fewer than 20 stacks, or a stack of `id` holding
+// fewer than `scan_limit`.
+bool room_for(const ItemList& list, int id, int scan_limit);
 // "Stone x2" lines, by the catalogue's material names.
 std::string needs_text(const Needs& needs);
 
@@ -71,8 +76,16 @@ inline constexpr bc::Color kWhite{1, 1, 1, 1};
 inline constexpr bc::Color kRed{1, 0, 0, 1};
 inline constexpr bc::Color kLocked{0.19f, 0.19f, 0.19f, 1};
 
-// Sets the font colour of the label at `path` under `from`, when there is one.
-void paint(bc::Node* from, const std::string& path, bc::Color c);
+// A gated recipe's name: its title in white once open, else its level text in grey.
+void write_gate(bc::Label* name, bool open, const char* title, const char* level_text);
+
+// A menu tab: its caption and the group of entries it shows.
+struct MenuTab {
+    bc::Label* caption = nullptr;
+    bc::Node2D* group = nullptr;
+};
+// Shows tab `index`'s group with its caption red; the others are hidden, their captions white.
+void show_only(std::span<MenuTab> tabs, int index);
 
 // Scales a panel designed for a screen 1920 wide by the visible width over 1920 and puts its
 // origin at the centre of the visible screen.

@@ -101,11 +101,6 @@ const std::array<std::vector<int>, 3>& fish_groups() {
     return groups;
 }
 
-template <size_t... N>
-void CookingMenu::bind_entries(bc::ClassBuilder<CookingMenu>& b, std::index_sequence<N...>) {
-    (b.handler(dishes()[N].handler, &CookingMenu::entry_pressed<int(N) + 1>), ...);
-}
-
 void CookingMenu::bind(bc::ClassBuilder<CookingMenu>& b) {
     b.prop("cook_option", &CookingMenu::cook_option)
         .prop("cook_timer", &CookingMenu::cook_timer)
@@ -113,7 +108,7 @@ void CookingMenu::bind(bc::ClassBuilder<CookingMenu>& b) {
     b.handler("_on_Soup_pressed", &CookingMenu::_on_Soup_pressed)
         .handler("_on_Other_pressed", &CookingMenu::_on_Other_pressed)
         .handler("_on_Cook_pressed", &CookingMenu::_on_Cook_pressed);
-    bind_entries(b, std::make_index_sequence<14>{});
+    bind_numbered<&CookingMenu::select, 1, 14>(b, [](size_t i) { return dishes()[i].handler; });
 }
 
 void CookingMenu::ready() {

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <array>
-#include <utility>
 #include <vector>
 
 #include "engine/scene/node2d.h"
@@ -44,7 +43,7 @@ const Dish* dish(int option);
 // The three groups of raw fish ids, in the order a fish is looked for.
 const std::array<std::vector<int>, 3>& fish_groups();
 
-class CookingMenu : public bc::Node2D {
+class CookingMenu : public bc::Node2D, public NumberedPresses<CookingMenu> {
     BC_CLASS(CookingMenu, bc::Node2D)
 public:
     static void bind(bc::ClassBuilder<CookingMenu>& b);
@@ -64,13 +63,6 @@ public:
     void physics_process(double dt) override;
 
 private:
-    template <int N>
-    void entry_pressed() {
-        select(N);
-    }
-    template <size_t... N>
-    static void bind_entries(bc::ClassBuilder<CookingMenu>& b, std::index_sequence<N...>);
-
     void show_tab(int index);
     // Whether every requirement of the option is met now: ingredients, then tools, then water.
     bool requirements_met(const Dish& d) const;

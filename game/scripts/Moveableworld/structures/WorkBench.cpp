@@ -62,13 +62,6 @@ const BenchRecipe* bench_recipe(int number) {
     return nullptr;
 }
 
-template <size_t... N>
-void WorkBench::bind_selectors(bc::ClassBuilder<WorkBench>& b, std::index_sequence<N...>) {
-    (b.handler(("_on_" + std::string(bench_recipes()[N].entry) + "_pressed").c_str(),
-               &WorkBench::selector_pressed<int(N) + 1>),
-     ...);
-}
-
 void WorkBench::bind(bc::ClassBuilder<WorkBench>& b) {
     b.prop("crafttimer", &WorkBench::crafttimer)
         .prop("craftminus", &WorkBench::craftminus)
@@ -78,12 +71,10 @@ void WorkBench::bind(bc::ClassBuilder<WorkBench>& b) {
     b.handler("_on_Use_pressed", &WorkBench::_on_Use_pressed)
         .handler("_on_Exit_pressed", &WorkBench::_on_Exit_pressed)
         .handler("_on_craft_pressed", &WorkBench::_on_craft_pressed);
-    b.handler(kTabHandlers[0], &WorkBench::tab_pressed<0>)
-        .handler(kTabHandlers[1], &WorkBench::tab_pressed<1>)
-        .handler(kTabHandlers[2], &WorkBench::tab_pressed<2>)
-        .handler(kTabHandlers[3], &WorkBench::tab_pressed<3>)
-        .handler(kTabHandlers[4], &WorkBench::tab_pressed<4>);
-    bind_selectors(b, std::make_index_sequence<13>{});
+    bind_numbered<&WorkBench::show_tab, 0, 5>(b, [](size_t i) { return kTabHandlers[i]; });
+    // The selectors' handlers are named after their entries.
+    bind_numbered<&WorkBench::choose, 1, 13>(
+        b, [](size_t i) { return "_on_" + std::string(bench_recipes()[i].entry) + "_pressed"; });
 }
 
 WorkBench::WorkBench()

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <array>
-#include <utility>
 #include <vector>
 
 #include "game/scripts/Moveableworld/structures/Station.h"
@@ -36,7 +35,7 @@ struct BenchRecipe {
 const std::vector<BenchRecipe>& bench_recipes();
 const BenchRecipe* bench_recipe(int number);
 
-class WorkBench : public Station {
+class WorkBench : public Station, public NumberedPresses<WorkBench> {
     BC_CLASS(WorkBench, Station)
 public:
     static void bind(bc::ClassBuilder<WorkBench>& b);
@@ -61,17 +60,6 @@ public:
     void physics_process(double dt) override;
 
 private:
-    template <int N>
-    void selector_pressed() {
-        choose(N);
-    }
-    template <int I>
-    void tab_pressed() {
-        show_tab(I);
-    }
-    template <size_t... N>
-    static void bind_selectors(bc::ClassBuilder<WorkBench>& b, std::index_sequence<N...>);
-
     bool opens(int level) const;
     void all_button_white();
     void mark_selected();

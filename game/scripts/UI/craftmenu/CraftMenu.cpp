@@ -28,23 +28,14 @@ constexpr size_t kRecipeCount = 26;
 
 }  // namespace
 
-template <size_t... N>
-void CraftMenu::bind_selectors(bc::ClassBuilder<CraftMenu>& b, std::index_sequence<N...>) {
-    (b.handler(recipes()[N].handler, &CraftMenu::selector_pressed<int(N) + 1>), ...);
-}
-
 void CraftMenu::bind(bc::ClassBuilder<CraftMenu>& b) {
     b.prop("craftselected", &CraftMenu::craftselected)
         .prop("currently_crafting", &CraftMenu::currently_crafting)
         .prop("scale_perc", &CraftMenu::scale_perc);
     b.method("visibility", &CraftMenu::visibility).method("all_white", &CraftMenu::all_white);
     b.handler("_on_CraftMenu_pressed", &CraftMenu::_on_CraftMenu_pressed);
-    b.handler(kTabs[0].handler, &CraftMenu::tab_pressed<0>)
-        .handler(kTabs[1].handler, &CraftMenu::tab_pressed<1>)
-        .handler(kTabs[2].handler, &CraftMenu::tab_pressed<2>)
-        .handler(kTabs[3].handler, &CraftMenu::tab_pressed<3>)
-        .handler(kTabs[4].handler, &CraftMenu::tab_pressed<4>);
-    bind_selectors(b, std::make_index_sequence<kRecipeCount>{});
+    bind_numbered<&CraftMenu::show_tab, 0, 5>(b, [](size_t i) { return kTabs[i].handler; });
+    bind_numbered<&CraftMenu::choose, 1, kRecipeCount>(b, [](size_t i) { return recipes()[i].handler; });
 }
 
 void CraftMenu::ready() {

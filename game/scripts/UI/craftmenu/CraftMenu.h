@@ -4,7 +4,6 @@
 #pragma once
 
 #include <array>
-#include <utility>
 #include <vector>
 
 #include "engine/scene/node2d.h"
@@ -20,7 +19,7 @@ namespace game {
 
 class TheRoot;
 
-class CraftMenu : public bc::Node2D {
+class CraftMenu : public bc::Node2D, public NumberedPresses<CraftMenu> {
     BC_CLASS(CraftMenu, bc::Node2D)
 public:
     static void bind(bc::ClassBuilder<CraftMenu>& b);
@@ -42,17 +41,6 @@ public:
     void process(double dt) override;
 
 private:
-    template <int N>
-    void selector_pressed() {
-        choose(N);
-    }
-    template <int I>
-    void tab_pressed() {
-        show_tab(I);
-    }
-    template <size_t... N>
-    static void bind_selectors(bc::ClassBuilder<CraftMenu>& b, std::index_sequence<N...>);
-
     bool opens(int min_level) const;
     void write_level_texts();
     void play_preview(int number);

@@ -6,6 +6,7 @@
 #include <array>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "engine/scene/node2d.h"
 
@@ -70,6 +71,30 @@ constexpr int kCraftFrames = 200;
 bool tick_countdown(int& timer, int& minus, bc::Label* text);
 // Starts a countdown where it stands (a running one is not reset) and shows its text.
 void start_countdown(int& minus, int timer, bc::Label* text);
+
+// Press handlers that differ only by a number (the selectors of a recipe table, a menu's tabs):
+// a menu class `T` derives from `NumberedPresses<T>` and binds handler `name(i)` to call
+// `(menu.*Fn)(First + i)` for each i below `Count`.
+template <class T>
+class NumberedPresses {
+public:
+    template <auto Fn, int First, size_t Count, class Name>
+    static void bind_numbered(bc::ClassBuilder<T>& b, Name name) {
+        bind_each<Fn, First>(b, name, std::make_index_sequence<Count>{});
+    }
+
+private:
+    template <auto Fn, int N>
+    void numbered_press() {
+        (static_cast<T*>(this)->*Fn)(N);
+    }
+    template <auto Fn, int First, class Name, size_t... I>
+    static void bind_each(bc::ClassBuilder<T>& b, Name name, std::index_sequence<I...>) {
+        (b.handler(std::string(name(I)).c_str(),
+                   static_cast<void (T::*)()>(&NumberedPresses::numbered_press<Fn, First + int(I)>)),
+         ...);
+    }
+};
 
 // The colours that carry meaning in the menus.
 inline constexpr bc::Color kWhite{1, 1, 1, 1};

@@ -42,6 +42,7 @@ Value AnimationTrack::sample(double t) const {
 void AnimationPlayer::bind(ClassBuilder<AnimationPlayer>& b) {
     b.prop("speed_scale", &AnimationPlayer::speed_scale)
         .prop("autoplay", &AnimationPlayer::autoplay)
+        .prop("restart_on_play", &AnimationPlayer::restart_on_play)
         .prop_readonly("current_animation", &AnimationPlayer::current_animation)
         .prop_readonly("last_played", &AnimationPlayer::last_played)
         .prop_readonly("playing", &AnimationPlayer::is_playing)
@@ -59,7 +60,7 @@ void AnimationPlayer::play(const std::string& name) {
         return;
     }
     last_played_ = name;
-    if (playing_ && current_ == name) return;
+    if (playing_ && current_ == name && !restart_on_play) return;
     current_ = name;
     position_ = 0;
     playing_ = true;

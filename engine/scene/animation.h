@@ -26,9 +26,9 @@ struct Animation {
 };
 
 // Plays one named animation at a time, advancing in the per-frame update. `play` of the name
-// already playing carries on; of another name it starts that one from its beginning; of an
-// unknown name it does nothing but log a line. "animation_finished" is emitted when a
-// non-looping animation reaches its end.
+// already playing carries on (or, with `restart_on_play`, starts it over); of another name it
+// starts that one from its beginning; of an unknown name it does nothing but log a line.
+// "animation_finished" is emitted when a non-looping animation reaches its end.
 class AnimationPlayer : public Node {
     BC_CLASS(AnimationPlayer, Node)
 public:
@@ -37,6 +37,8 @@ public:
     std::map<std::string, Animation> animations;
     double speed_scale = 1;
     std::string autoplay;
+    // For pop-ups: a repeated play shows the news again instead of letting the old one run out.
+    bool restart_on_play = false;
 
     void play(const std::string& name);
     void stop();

@@ -124,7 +124,35 @@ void Label::bind(ClassBuilder<Label>& b) {
         .prop("font_color", &Label::font_color)
         .prop("align", &Label::align)
         .prop("size", &Label::size)
-        .prop("shadow_color", &Label::shadow_color);
+        .prop("shadow_color", &Label::shadow_color)
+        .prop("autowrap", &Label::autowrap);
+}
+
+std::vector<std::string> Label::lines(DrawContext& dc) const {
+    std::vector<std::string> out;
+    for (const std::string& line : split_lines(text)) {
+        if (!autowrap || size.x <= 0 || dc.text_size(line, font_size).x <= size.x) {
+            out.push_back(line);
+            continue;
+        }
+        std::string cur;
+        size_t start = 0;
+        while (start < line.size()) {
+            size_t space = line.find(' ', start);
+            std::string word = line.substr(start, space == std::string::npos ? std::string::npos : space - start);
+            start = space == std::string::npos ? line.size() : space + 1;
+            if (word.empty()) continue;
+            std::string longer = cur.empty() ? word : cur + " " + word;
+            if (!cur.empty() && dc.text_size(longer, font_size).x > size.x) {
+                out.push_back(cur);
+                cur = word;
+            } else {
+                cur = longer;
+            }
+        }
+        out.push_back(cur);
+    }
+    return out;
 }
 
 void Label::draw(DrawContext& dc, const Transform2D& xf, Color mod) {
@@ -132,7 +160,7 @@ void Label::draw(DrawContext& dc, const Transform2D& xf, Color mod) {
     Color c = mod * self_modulate * font_color;
     double line_h = font_size * 1.2;
     double y = 0;
-    for (const std::string& line : split_lines(text)) {
+    for (const std::string& line : lines(dc)) {
         if (!line.empty()) {
             Vec2 ts = dc.text_size(line, font_size);
             double x = 0;

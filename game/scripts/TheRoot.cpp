@@ -51,8 +51,14 @@ bc::Node* TheRoot::loaded_scene() const {
 void TheRoot::clearScene() {
     if (!scene_loaded_) return;
     for (size_t i = 0; i < scene_loaded_->child_count(); ++i) scene_loaded_->child(i)->queue_free();
+    // Nothing of the area being left can end a seat or a timed action any more. The reset runs
+    // once the area is gone (deferred calls follow the frees), so the old area's last updates
+    // can't raise the flags again.
+    tree()->call_deferred([this] { end_area_state(); });
+}
+
+void TheRoot::end_area_state() {
     if (!g_) return;
-    // Nothing of the area being left can end a seat or a timed action any more.
     for (int global::*flag : {&global::proformingaction, &global::pickup, &global::swamppickup, &global::sitting,
                               &global::treecutting, &global::mine, &global::mineswing, &global::fishing,
                               &global::fishingCast, &global::fishingHook, &global::net, &global::swampwalking,

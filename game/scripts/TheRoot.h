@@ -44,6 +44,7 @@ public:
 
 private:
     void load_wanted_scene();
+    void end_area_state();
     global* g_ = nullptr;
     bc::Node* save_ = nullptr;
     bc::Node* scene_loaded_ = nullptr;

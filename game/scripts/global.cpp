@@ -229,7 +229,8 @@ void global::bind(bc::ClassBuilder<global>& b) {
     b.prop("tool_equiped", &global::tool_equiped).prop("extra_equiped", &global::extra_equiped);
     b.method("save", &global::save)
         .method("reset_for_game_over", &global::reset_for_game_over)
-        .method("rebuild_fatiguemax", &global::rebuild_fatiguemax);
+        .method("rebuild_fatiguemax", &global::rebuild_fatiguemax)
+        .method("upgrade_skill", &global::upgrade_skill);
 }
 
 bc::Dict global::save() const {

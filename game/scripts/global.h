@@ -95,6 +95,22 @@ public:
     // The energy maximum follows the energy skill: 100 + 50 per step.
     void rebuild_fatiguemax();
 
+    // The skill page's purchase: one more step of `strength`, `energyskill`, `duribility` or
+    // `foragingskill` for as many skill points as the new step's number. Returns 1 when bought,
+    // 0 with too few points, at the top step or for a name that is no skill.
+    int upgrade_skill(const std::string& skill);
+
+    // The record's own rules (global_rules.cpp): level bands and the energy cap every frame;
+    // warmth, the survival tick, the health counter, body heat and death every fixed-rate frame.
+    void process(double dt) override;
+    void physics_process(double dt) override;
+
+    // Fixed-rate frames between two survival ticks for a durability step.
+    static int tick_length(int duribility_step) { return 250 + 50 * duribility_step; }
+    // The body-heat step for an air temperature, warmth rating and shelter; `previous` where the
+    // air is warm enough to leave it alone.
+    static int body_heat_movement(int air, int rating, bool sheltered, int previous);
+
     // Which fields exist, with their start and game-over values (for tests and tools).
     struct Field {
         const char* name;

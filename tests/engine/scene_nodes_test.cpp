@@ -162,6 +162,16 @@ TEST_F(Anim, PlayingTheSameNameCarriesOnAnotherStartsOverUnknownDoesNothing) {
     EXPECT_DOUBLE_EQ(player->position(), 0);
 }
 
+TEST_F(Anim, RestartOnPlayStartsTheRunningNameOver) {
+    player->restart_on_play = true;
+    player->play("move");
+    tree.step_process(0.5);
+    player->play("move");
+    EXPECT_DOUBLE_EQ(player->position(), 0);
+    EXPECT_EQ(target->position, Vec2(0, 0));
+    EXPECT_TRUE(target->visible);
+}
+
 TEST_F(Anim, AdvanceLandsOnThePoseLoopsWrapAndSpeedScales) {
     player->play("move");
     player->advance(10);
@@ -260,6 +270,35 @@ TEST(Buttons, WorldButtonsAreHitThroughTheViewAndPausedOnesIgnored) {
     EXPECT_EQ(screen_position(tree, b), Vec2(100, 500));
     tree.paused = true;
     EXPECT_EQ(button_at(tree, {150, 550}), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Measures every letter as 10 units wide and records the lines drawn.
+class CountingDraw : public bc::DrawContext {
+public:
+    std::vector<std::string> drawn;
+    bc::Vec2 texture_size(const std::string&) override { return {}; }
+    void draw_texture(const std::string&, const bc::Transform2D&, bc::Vec2, bc::Rect, bc::Color) override {}
+    void draw_rect(const bc::Transform2D&, bc::Vec2, bc::Color, bool) override {}
+    bc::Vec2 text_size(const std::string& t, int) override { return {10.0 * double(t.size()), 10}; }
+    void draw_text(const std::string& t, int, const bc::Transform2D&, bc::Color) override { drawn.push_back(t); }
+};
+
+TEST(LabelText, AutowrapBreaksBetweenWordsOnlyWhenAsked) {
+    bc::Label l;
+    l.size = {100, 0};
+    l.text = "Fishing net used to catch\nsmall fish";
+    CountingDraw dc;
+    EXPECT_EQ(l.lines(dc), (std::vector<std::string>{"Fishing net used to catch", "small fish"}));
+    l.autowrap = true;
+    EXPECT_EQ(l.lines(dc), (std::vector<std::string>{"Fishing", "net used", "to catch", "small fish"}));
+    l.text = "Unbreakablewordhere ok";
+    EXPECT_EQ(l.lines(dc), (std::vector<std::string>{"Unbreakablewordhere", "ok"}));
+    l.draw(dc, {}, {});
+    EXPECT_EQ(dc.drawn, (std::vector<std::string>{"Unbreakablewordhere", "ok"}));
 }
 
 }  // namespace

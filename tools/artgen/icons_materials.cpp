@@ -1,4 +1,4 @@
-// Icons of the material table (Part 1.112): 128 x 128, transparent, the object filling ~80%.
+// Icons of the material table: 128 x 128, transparent, the object filling ~80%.
 #include "art.h"
 #include "icons.h"
 

@@ -77,12 +77,14 @@ TEST(SceneHost, LeavingAnAreaEndsItsSeatsAndTimedActions) {
     g.stopleft = g.stopright = g.camera_switch = 1;
     g.sunspeed = 100;
     g.running = 1;
-    g.dead = 1;
     h.enter_area(2);
     EXPECT_EQ(g.proformingaction + g.sitting + g.by_fire + g.in_tent + g.pickup + g.mine + g.net + g.swampwalking, 0);
     EXPECT_EQ(g.stopleft + g.stopright + g.camera_switch, 0);
     EXPECT_EQ(g.sunspeed, 3);
     EXPECT_EQ(g.running, 1);
+    // Death is no state of the area: it outlasts the switch (a dead player holds itself busy).
+    g.dead = 1;
+    h.enter_area(3);
     EXPECT_EQ(g.dead, 1);
 }
 

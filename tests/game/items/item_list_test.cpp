@@ -4,21 +4,14 @@
 
 #include "game/scripts/Items/Item_data.h"
 #include "game/scripts/UI/Inventory/ItemList.h"
-#include "tests/support/game_harness.h"
+#include "tests/game/items/bag_fixture.h"
 
 namespace {
 
 using game::GameHarness;
 using game::ItemStack;
-
-// (id, quantity) of every stack, in order.
-using Shape = std::vector<std::pair<int, int>>;
-
-Shape shape(const game::ItemList& l) {
-    Shape s;
-    for (const ItemStack& x : l.stacks) s.emplace_back(x.id, x.quantity);
-    return s;
-}
+using itemtest::Shape;
+using itemtest::shape;
 
 void fill(game::ItemList& l, const Shape& s) {
     l.stacks.clear();
@@ -245,6 +238,24 @@ TEST(Catalogue, MaterialLookupFillsTheRegistersAndIgnoresBadIndices) {
     EXPECT_EQ(data.known_item("FoodAndDrink", 99), 0);
     EXPECT_EQ(data.known_item("Clothes", 9), 1);
     EXPECT_EQ(data.known_item("Nothing", 1), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Catalogue, EveryIconOfTheCatalogueAndEveryWornPictureIsDrawn) {
+    GameHarness h;
+    bc::Assets& assets = h.game().assets();
+    std::vector<std::string> paths;
+    for (const auto* table : {&game::Item_data::food_database, &game::Item_data::material_database,
+                              &game::Item_data::tool_database, &game::Item_data::clothes_database})
+        for (const auto& row : *table)
+            if (!row.image.empty()) paths.push_back(row.image);
+    for (const char* garment : {"Man", "HideJacket", "FurJacket", "GrassJacket", "HideTrousers", "FurTrousers", "GrassTrousers",
+                                "HideFootWraps", "FurFootWraps", "GrassFootWraps"})
+        paths.push_back(std::string("Assets/UI/Inventory/Man_clothes/") + garment + ".png");
+    for (const std::string& p : paths) EXPECT_GT(assets.image_size(p).x, 0) << p;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/core/scene_tree.h"
+#include "game/scripts/UI/Inventory/Item_Slot.h"
 #include "game/scripts/global.h"
 
 namespace game {
@@ -13,6 +14,7 @@ namespace {
 constexpr int kSlotViews = 20;
 const bc::Color kOpenTab{1, 0, 0, 1};
 const bc::Color kPlain{1, 1, 1, 1};
+const bc::Color kDimmed{1, 1, 1, 160.0f / 255.0f};
 
 std::vector<ItemPair> pairs_of(const std::vector<bc::Value>& args) {
     std::vector<ItemPair> pairs;
@@ -31,6 +33,44 @@ std::string text_member(const bc::Dict& d, const char* key) {
 }
 
 }  // namespace
+
+// ---- the records
+
+namespace {
+ItemStack basic(int id, const std::string& name, const std::string& image, int quantity) {
+    ItemStack s;
+    s.id = id;
+    s.name = name;
+    s.image = image;
+    s.quantity = quantity;
+    return s;
+}
+}  // namespace
+
+ItemStack ItemStack::food(int id, const std::string& name, const std::string& image, int quantity, int health, int hunger,
+                          int energy, int bodytemp) {
+    ItemStack s = basic(id, name, image, quantity);
+    s.health = health;
+    s.hunger = hunger;
+    s.energy = energy;
+    s.bodytemp = bodytemp;
+    return s;
+}
+
+ItemStack ItemStack::described(int id, const std::string& name, const std::string& image, int quantity,
+                               const std::string& description) {
+    ItemStack s = basic(id, name, image, quantity);
+    s.description = description;
+    return s;
+}
+
+ItemStack ItemStack::garment(int id, const std::string& name, const std::string& image, int quantity, int warmth,
+                             int waterproof) {
+    ItemStack s = basic(id, name, image, quantity);
+    s.warmth = warmth;
+    s.waterproof = waterproof;
+    return s;
+}
 
 // ---- the family
 
@@ -59,7 +99,7 @@ void ItemList::ready() {
     tab_ = get_node_as<bc::Node2D>("slot_list");
     slot_views_.clear();
     for (int i = 1; i <= kSlotViews; ++i)
-        if (bc::Node* v = get_node("slot_list/Item_Slot" + std::to_string(i))) slot_views_.push_back(v);
+        if (auto* v = get_node_as<Item_Slot>("slot_list/Item_Slot" + std::to_string(i))) slot_views_.push_back(v);
 }
 
 const ItemStack& ItemList::at(int i) const {
@@ -119,13 +159,16 @@ void ItemList::remove_at(int i) {
     if (i >= 0 && size_t(i) < stacks.size()) stacks.erase(stacks.begin() + i);
 }
 
+void ItemList::readd(int i) {
+    if (i < 0 || size_t(i) >= stacks.size()) return;
+    ItemStack s = stacks[size_t(i)];
+    remove_at(i);
+    add_stack(s);
+}
+
 void ItemList::readd_all() {
     size_t passes = std::min<size_t>(stacks.size(), kSlotViews);
-    for (size_t i = 0; i < passes; ++i) {
-        ItemStack first = stacks.front();
-        stacks.erase(stacks.begin());
-        add_stack(first);
-    }
+    for (size_t i = 0; i < passes; ++i) readd(0);
 }
 
 void ItemList::check_three(std::array<int*, 3> flags, std::array<ItemPair, 3> pairs) const {
@@ -143,19 +186,21 @@ void ItemList::clear() {
 }
 
 void ItemList::refresh_all() {
-    for (bc::Node* v : slot_views_) v->call("refresh");
+    for (Item_Slot* v : slot_views_) v->refresh();
 }
 
 void ItemList::show_inventory() {
     if (tab_) tab_->self_modulate = kOpenTab;
-    for (bc::Node* v : slot_views_)
-        if (auto* n2 = dynamic_cast<bc::Node2D*>(v)) n2->show();
+    for (Item_Slot* v : slot_views_) v->show();
 }
 
 void ItemList::hide_inventory() {
     if (tab_) tab_->self_modulate = kPlain;
-    for (bc::Node* v : slot_views_)
-        if (auto* n2 = dynamic_cast<bc::Node2D*>(v)) n2->hide();
+    for (Item_Slot* v : slot_views_) v->hide();
+}
+
+void ItemList::set_dimmed(bool dimmed) {
+    if (tab_) tab_->modulate = dimmed ? kDimmed : kPlain;
 }
 
 void ItemList::_on_slot_list_pressed() {
@@ -236,16 +281,7 @@ const ItemList::Traits& FoodAndDrink::traits() const {
 
 void FoodAndDrink::add_item(int id, const std::string& name, const std::string& image, int quantity, int health,
                             int hunger, int energy, int bodytemp) {
-    ItemStack s;
-    s.id = id;
-    s.name = name;
-    s.image = image;
-    s.quantity = quantity;
-    s.health = health;
-    s.hunger = hunger;
-    s.energy = energy;
-    s.bodytemp = bodytemp;
-    add_stack(s);
+    add_stack(ItemStack::food(id, name, image, quantity, health, hunger, energy, bodytemp));
 }
 
 void FoodAndDrink::eat(int i) {
@@ -299,13 +335,7 @@ void DescribedItemList::bind(bc::ClassBuilder<DescribedItemList>& b) {
 
 void DescribedItemList::add_item(int id, const std::string& name, const std::string& image, int quantity,
                                  const std::string& description) {
-    ItemStack s;
-    s.id = id;
-    s.name = name;
-    s.image = image;
-    s.quantity = quantity;
-    s.description = description;
-    add_stack(s);
+    add_stack(ItemStack::described(id, name, image, quantity, description));
 }
 
 void Materials::bind(bc::ClassBuilder<Materials>& b) {
@@ -367,14 +397,7 @@ const ItemList::Traits& Clothes::traits() const {
 
 void Clothes::add_item(int id, const std::string& name, const std::string& image, int quantity, int warmth,
                        int waterproof) {
-    ItemStack s;
-    s.id = id;
-    s.name = name;
-    s.image = image;
-    s.quantity = quantity;
-    s.warmth = warmth;
-    s.waterproof = waterproof;
-    add_stack(s);
+    add_stack(ItemStack::garment(id, name, image, quantity, warmth, waterproof));
 }
 
 }  // namespace game

@@ -13,6 +13,7 @@
 namespace game {
 
 class global;
+class Item_Slot;
 
 // One stack: the whole item as its producer passed it. The list decides which fields it carries:
 // food the four eating values, materials and tools a description, clothes warmth and waterproofness.
@@ -24,6 +25,14 @@ struct ItemStack {
     int health = 0, hunger = 0, energy = 0, bodytemp = 0;
     std::string description;
     int warmth = 0, waterproof = 0;
+
+    // The records of each list, from `add_item`'s arguments.
+    static ItemStack food(int id, const std::string& name, const std::string& image, int quantity, int health, int hunger,
+                          int energy, int bodytemp);
+    static ItemStack described(int id, const std::string& name, const std::string& image, int quantity,
+                               const std::string& description);
+    static ItemStack garment(int id, const std::string& name, const std::string& image, int quantity, int warmth,
+                             int waterproof);
 };
 
 // An (id, number) pair of the check and remove operations; (0, 0) is a pair not needed.
@@ -69,8 +78,11 @@ public:
     // exactly that much goes); takes nothing when no single stack holds enough.
     void remove_from_one_stack(int id, int amount);
     void remove_at(int i);
-    // Takes every stack out and adds it back, at most twenty times, which pours partial stacks
-    // of one id together; totals never change.
+    // Takes stack `i` out and adds it back: it pours into the first open stack of its id (with
+    // overflow) or goes to the end.
+    void readd(int i);
+    // Re-adds the first stack, at most twenty times, which pours partial stacks of one id
+    // together; totals never change.
     void readd_all();
     void clear();
 
@@ -79,6 +91,8 @@ public:
     void show_inventory();
     void hide_inventory();
     void _on_slot_list_pressed();
+    // Dims the tab and its slot views while a detail panel is open ("a0ffffff"), or restores them.
+    void set_dimmed(bool dimmed);
 
     // The save record of stack `i` with the members of this list's slot record ("data" 1, "id",
     // "id_name", "image", "quantity" and the list's further fields); {"data": 0} past the end.
@@ -98,7 +112,7 @@ protected:
     global* g_ = nullptr;
 
 private:
-    std::vector<bc::Node*> slot_views_;  // Item_Slot1..20 under slot_list
+    std::vector<Item_Slot*> slot_views_;  // Item_Slot1..20 under slot_list
     bc::Node2D* tab_ = nullptr;
 };
 

@@ -1,5 +1,11 @@
 #include "engine/core/registry.h"
+#include "game/scripts/MainPlayer/PlayerClothes.h"
+#include "game/scripts/UI/Inventory/Equipment.h"
+#include "game/scripts/UI/Inventory/Inventory.h"
+#include "game/scripts/UI/Inventory/Inventory_root.h"
 #include "game/scripts/UI/Inventory/ItemList.h"
+#include "game/scripts/UI/Inventory/ItemView.h"
+#include "game/scripts/UI/Inventory/Item_Slot.h"
 
 namespace game {
 
@@ -8,6 +14,23 @@ void register_inventory(bc::ClassRegistry& r) {
     r.add<Materials>();
     r.add<ToolsAndWeapons>();
     r.add<Clothes>();
+    r.add<Item_Slot_food>();
+    r.add<Item_Slot_material>();
+    r.add<Item_Slot_tools>();
+    r.add<Item_Slot_Clothes>();
+    r.add<ITEM_VIEW_FOOD>();
+    r.add<ITEM_VIEW_MATERIALS>();
+    r.add<ITEM_VIEW_TOOLS>();
+    r.add<ITEM_VIEW_CLOTHES>();
+    r.add<Inventory>();
+    r.add<Inventory_root>();
+    r.add<Equipment_root>();
+    r.add<Tool_Slot>();
+    r.add<Extra_Slot>();
+    r.add<Chest_slot>();
+    r.add<Legs_slot>();
+    r.add<Feet_slot>();
+    r.add<PlayerClothes>();
 }
 
 }  // namespace game

@@ -1,0 +1,32 @@
+// `Inventory` (`UI/Inventory/Inventory`): the bag screen's container. It scales the screen, laid
+// out around its origin for a screen 1920 wide, to the visible width and centres it, and holds
+// the four item lists and the equipment view. The layout is made once, as the screen enters.
+#pragma once
+
+#include <array>
+
+#include "engine/scene/node2d.h"
+
+namespace game {
+
+class ItemList;
+
+class Inventory : public bc::Node2D {
+    BC_CLASS(Inventory, bc::Node2D)
+public:
+    static void bind(bc::ClassBuilder<Inventory>& b);
+
+    double design_width = 1920;
+    double scale_factor = 1;  // the visible width over the design width
+
+    // Hides the slot views of the four lists and clears their tab tints.
+    void hide_inventory();
+    void layout();
+
+    void ready() override;
+
+private:
+    std::array<ItemList*, 4> lists_{};  // in the order the lists are hidden
+};
+
+}  // namespace game

@@ -1,0 +1,150 @@
+#include "game/scripts/UI/Inventory/ItemView.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/scene/animation.h"
+#include "game/scripts/UI/Inventory/Equipment.h"
+#include "game/scripts/global.h"
+
+namespace game {
+
+namespace {
+
+// What eating does beyond adding the stack's health, energy and body temperature.
+enum class HungerGoesTo { Hunger, Thirst, Nowhere };
+struct EatRule {
+    std::vector<int> food_ids;
+    HungerGoesTo hunger;
+    int extra_health;
+    bool flask_back;
+};
+const EatRule kEatRules[] = {
+    {{40, 41, 95, 96}, HungerGoesTo::Thirst, 0, true},       // teas
+    {{3, 9, 22, 97, 98}, HungerGoesTo::Hunger, 0, true},     // soups and jam
+    {{65, 67, 69}, HungerGoesTo::Nowhere, -30, false},       // harmful berries
+    {{16, 50}, HungerGoesTo::Nowhere, -100, false},          // deadly mushrooms
+};
+const EatRule kOtherFood{{}, HungerGoesTo::Hunger, 0, false};
+
+const EatRule& eat_rule(int food_id) {
+    for (const EatRule& r : kEatRules)
+        if (std::find(r.food_ids.begin(), r.food_ids.end(), food_id) != r.food_ids.end()) return r;
+    return kOtherFood;
+}
+
+constexpr int kArrowIds[] = {8, 9};
+
+// Where a garment is worn: ids 1-3 chest, 4-6 legs, 7-9 feet; nowhere for any other id.
+std::optional<Worn> worn_on(int clothes_id) {
+    if (clothes_id >= 1 && clothes_id <= 3) return Worn::Chest;
+    if (clothes_id >= 4 && clothes_id <= 6) return Worn::Legs;
+    if (clothes_id >= 7 && clothes_id <= 9) return Worn::Feet;
+    return std::nullopt;
+}
+
+}  // namespace
+
+// ---- every panel
+
+void ItemView::bind(bc::ClassBuilder<ItemView>& b) {
+    b.handler("_on_exit_submenu_pressed", &ItemView::_on_exit_submenu_pressed).handler("_on_Drop_pressed", &ItemView::_on_Drop_pressed);
+}
+
+void ItemView::ready() {
+    g_ = dynamic_cast<global*>(get_node("/root/global"));
+    list_ = dynamic_cast<ItemList*>(parent());
+    inventory_root_ = dynamic_cast<Inventory_root*>(ancestor(3));
+    equip_view_ = dynamic_cast<Equipment_root*>(get_node("../../Equip"));
+    hide();
+}
+
+void ItemView::close() {
+    if (g_) g_->inventory_view = 0;
+    hide();
+    if (list_) list_->set_dimmed(false);
+}
+
+std::optional<int> ItemView::selected() const {
+    if (!list_ || list_->slot_selected < 0 || list_->slot_selected >= list_->get_Listsize()) return std::nullopt;
+    return list_->slot_selected;
+}
+
+void ItemView::_on_Drop_pressed() {
+    if (auto i = selected()) {
+        list_->remove_at(*i);
+        list_->refresh_all();
+    }
+    close();
+}
+
+// ---- food
+
+void ITEM_VIEW_FOOD::bind(bc::ClassBuilder<ITEM_VIEW_FOOD>& b) { b.handler("_on_Eat_pressed", &ITEM_VIEW_FOOD::_on_Eat_pressed); }
+
+void ITEM_VIEW_FOOD::ready() {
+    ItemView::ready();
+    tools_ = dynamic_cast<ItemList*>(get_node("../../ToolsAndWeapons"));
+    eat_sound_ = get_node_as<bc::AudioPlayer>("eat_sound");
+}
+
+void ITEM_VIEW_FOOD::_on_Eat_pressed() {
+    auto i = selected();
+    auto* food = dynamic_cast<FoodAndDrink*>(list_);
+    if (!i || !food || !g_) {
+        close();
+        return;
+    }
+    g_->eat = 1;
+    g_->inventory_view = 0;
+    const ItemStack bite = food->at(*i);
+    const EatRule& rule = eat_rule(bite.id);
+    g_->health += bite.health + rule.extra_health;
+    if (rule.hunger == HungerGoesTo::Hunger) g_->hunger += bite.hunger;
+    if (rule.hunger == HungerGoesTo::Thirst) g_->Thirst += bite.hunger;
+    if (rule.flask_back && tools_) {
+        tools_->add_stack(ItemStack::described(ToolsAndWeapons::kFlask, "Flask", "Assets/items/icon_flask.png", 1, "Cooking Tool"));
+    }
+    g_->fatigue += bite.energy;
+    g_->bodytemperature += bite.bodytemp;
+    hide();
+    food->eat(*i);
+    if (eat_sound_) eat_sound_->play();
+    food->set_dimmed(false);
+}
+
+// ---- tools
+
+void ITEM_VIEW_TOOLS::bind(bc::ClassBuilder<ITEM_VIEW_TOOLS>& b) { b.handler("_on_Equip_pressed", &ITEM_VIEW_TOOLS::_on_Equip_pressed); }
+
+void ITEM_VIEW_TOOLS::_on_Equip_pressed() {
+    if (auto i = selected(); i && inventory_root_) {
+        const ItemStack stack = list_->at(*i);
+        list_->remove_at(*i);
+        const bool arrows = std::find(std::begin(kArrowIds), std::end(kArrowIds), stack.id) != std::end(kArrowIds);
+        inventory_root_->equip(arrows ? Worn::Extra : Worn::Tool, stack);
+    }
+    close();
+}
+
+// ---- clothes
+
+void ITEM_VIEW_CLOTHES::bind(bc::ClassBuilder<ITEM_VIEW_CLOTHES>& b) {
+    b.handler("_on_Equip_pressed", &ITEM_VIEW_CLOTHES::_on_Equip_pressed);
+}
+
+void ITEM_VIEW_CLOTHES::_on_Equip_pressed() {
+    close();
+    auto i = selected();
+    // A garment that is worn nowhere stays in the list rather than vanish.
+    std::optional<Worn> slot = i ? worn_on(list_->at(*i).id) : std::nullopt;
+    if (!slot || !inventory_root_ || !g_) return;
+    const ItemStack garment = list_->at(*i);
+    list_->remove_at(*i);
+    g_->gear_warmth += garment.warmth;
+    g_->gear_waterproof += garment.waterproof;
+    if (equip_view_) equip_view_->set_gear_stats();
+    inventory_root_->equip(*slot, garment);
+}
+
+}  // namespace game

@@ -1,0 +1,51 @@
+#include "game/scripts/UI/Touch_screen_cntls.h"
+
+#include "engine/core/scene_tree.h"
+#include "game/scripts/global.h"
+
+namespace game {
+
+namespace {
+// Both right-hand buttons keep this distance from the right edge on any screen width.
+constexpr double kFromRightEdge = 200;
+constexpr double kRightY = 878.916016;
+constexpr double kRunY = 678.916016;
+}  // namespace
+
+void Touch_screen_cntls::bind(bc::ClassBuilder<Touch_screen_cntls>& b) {
+    b.handler("_on_run_pressed", &Touch_screen_cntls::_on_run_pressed);
+}
+
+void Touch_screen_cntls::ready() {
+    links_.find(*this);
+    left_ = get_node_as<bc::TextureButton>("left");
+    right_ = get_node_as<bc::TextureButton>("right");
+    run_ = get_node_as<bc::TextureButton>("run");
+    double width = tree()->logical_size().x;
+    if (right_) right_->position = {width - kFromRightEdge, kRightY};
+    if (run_) run_->position = {width - kFromRightEdge, kRunY};
+}
+
+void Touch_screen_cntls::physics_process(double) {
+    if (!links_) return;
+    bool shown = hud_rule_holds(*links_.g, *links_.root);
+    for (bc::TextureButton* b : {left_, right_, run_})
+        if (b) b->visible = shown;
+}
+
+void Touch_screen_cntls::_on_run_pressed() {
+    if (!links_.g) return;
+    global& g = *links_.g;
+    g.running = g.running == 0 ? 1 : 0;
+    if (run_) run_->texture_normal = g.running == 1 ? WALK_PICTURE : RUN_PICTURE;
+}
+
+void Clock::bind(bc::ClassBuilder<Clock>&) {}
+
+void Clock::ready() { links_.find(*this); }
+
+void Clock::process(double) {
+    if (links_) visible = hud_rule_holds(*links_.g, *links_.root);
+}
+
+}  // namespace game

@@ -1,0 +1,36 @@
+#include "game/scripts/UI/hunt/HuntMenu.h"
+
+#include "engine/core/scene_tree.h"
+#include "game/scripts/global.h"
+
+namespace game {
+
+void HuntMenu::bind(bc::ClassBuilder<HuntMenu>& b) {
+    b.handler("_on_Hunt_button_pressed", &HuntMenu::_on_Hunt_button_pressed).handler("_on_Exit_pressed", &HuntMenu::_on_Exit_pressed);
+}
+
+void HuntMenu::ready() {
+    links_.find(*this);
+    button_ = get_node_as<bc::Node2D>("Hunt_button");
+    panel_ = get_node_as<bc::Node2D>("Panel");
+    if (panel_) panel_->position = tree()->logical_size() * 0.5;
+}
+
+void HuntMenu::process(double) {
+    if (!links_.g || !button_) return;
+    const global& g = *links_.g;
+    // The map leaves the hunt button alone; the area is not tested either.
+    button_->visible = g.hide_menu_buttons == 0 && g.inventoryvisibility == 0 && g.journalvisibility == 0 && g.craftvisibility == 0;
+}
+
+void HuntMenu::_on_Hunt_button_pressed() {
+    if (links_.g) links_.g->hide_menu_buttons = 1;
+    if (panel_) panel_->visible = true;
+}
+
+void HuntMenu::_on_Exit_pressed() {
+    if (links_.g) links_.g->hide_menu_buttons = 0;
+    if (panel_) panel_->visible = false;
+}
+
+}  // namespace game

@@ -1,0 +1,26 @@
+// `HuntMenu`: the hunt button and the panel it opens; while the panel is open the other HUD
+// buttons give way.
+#pragma once
+
+#include "engine/scene/node2d.h"
+#include "game/scripts/UI/hud.h"
+
+namespace game {
+
+class HuntMenu : public bc::Node2D {
+    BC_CLASS(HuntMenu, bc::Node2D)
+public:
+    static void bind(bc::ClassBuilder<HuntMenu>& b);
+
+    void ready() override;
+    void process(double dt) override;
+    void _on_Hunt_button_pressed();
+    void _on_Exit_pressed();
+
+private:
+    HudLinks links_;
+    bc::Node2D* button_ = nullptr;
+    bc::Node2D* panel_ = nullptr;
+};
+
+}  // namespace game

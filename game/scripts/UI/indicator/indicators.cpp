@@ -1,0 +1,75 @@
+#include "game/scripts/UI/indicator/indicators.h"
+
+#include "engine/scene/animation.h"
+#include "engine/scene/visuals.h"
+#include "game/scripts/global.h"
+
+namespace game {
+
+namespace {
+
+struct BarRow {
+    const char* node;
+    int global::*value;
+};
+const std::array<BarRow, 3> kBars = {{{"Hunger", &global::hunger}, {"Thirst", &global::Thirst}, {"temp", &global::bodytemperature}}};
+
+}  // namespace
+
+void survival_bars::bind(bc::ClassBuilder<survival_bars>&) {}
+
+void survival_bars::ready() {
+    links_.find(*this);
+    for (size_t i = 0; i < kBars.size(); ++i) {
+        bars_[i].bar = get_node_as<bc::ProgressBar>(kBars[i].node);
+        bars_[i].player = get_node_as<bc::AnimationPlayer>(std::string(kBars[i].node) + "/AnimationPlayer");
+    }
+}
+
+void survival_bars::physics_process(double) {
+    if (!links_.g) return;
+    for (size_t i = 0; i < kBars.size(); ++i) {
+        Bar& b = bars_[i];
+        int v = links_.g->*kBars[i].value;
+        if (b.bar) b.bar->value = v;
+        const char* want = v < 1 ? "danger" : "nodanger";
+        if (b.started != want) {
+            if (b.player) b.player->play(want);
+            b.started = want;
+        }
+    }
+}
+
+void survival_indicator::bind(bc::ClassBuilder<survival_indicator>&) {}
+
+void survival_indicator::ready() {
+    links_.find(*this);
+    box_ = get_node_as<bc::Node2D>("box");
+    health_ = get_node_as<bc::Label>("box/HealthInd");
+    energy_ = get_node_as<bc::Label>("box/EnergyInd");
+}
+
+void survival_indicator::process(double) {
+    if (!links_) return;
+    const global& g = *links_.g;
+    if (box_) box_->visible = hud_rule_holds(g, *links_.root);
+    if (health_) health_->text = "Health : " + std::to_string(g.health);
+    if (energy_) energy_->text = "Energy : " + std::to_string(g.fatigue) + "/" + std::to_string(g.fatiguemax);
+}
+
+void Arrows::bind(bc::ClassBuilder<Arrows>&) {}
+
+void Arrows::ready() {
+    links_.find(*this);
+    wooden_ = get_node_as<bc::Label>("wooden_arrow");
+    iron_ = get_node_as<bc::Label>("iron_arrow");
+}
+
+void Arrows::physics_process(double) {
+    if (!links_.g) return;
+    visible = links_.g->tool_equiped == "Bow";
+    if (wooden_) wooden_->text = std::to_string(links_.g->wooden_arrows);
+    if (iron_) iron_->text = std::to_string(links_.g->iron_arrows);
+}
+
+}  // namespace game

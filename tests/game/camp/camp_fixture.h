@@ -1,6 +1,6 @@
-// A game in area 1 set up for the camp: a stand-in player with the build spot under its
-// `pos_root`, a message player that records refusals, recorders in place of the item pop-up and
-// the save points, and helpers to give items and place structures beside the player.
+// A game in area 1 set up for the camp: the player with the build spot under its `pos_root`,
+// a recorder in place of the save points, and helpers to give items and place structures beside
+// the player.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,33 +14,22 @@
 #include "engine/scene/physics.h"
 #include "engine/scene/visuals.h"
 #include "game/scripts/Items/Item_data.h"
+#include "game/scripts/MainPlayer/MainPlayer.h"
 #include "game/scripts/UI/Inventory/ItemList.h"
 #include "tests/support/game_harness.h"
 
 namespace camp_test {
 
-// The player as far as the camp needs it: a body in group "player" that says which way it faces.
-class StandInPlayer : public bc::KinematicBody2D {
-    BC_CLASS(StandInPlayer, bc::KinematicBody2D)
-public:
-    static void bind(bc::ClassBuilder<StandInPlayer>& b) { b.prop("facing", &StandInPlayer::facing); }
-    std::string facing = "right";
-};
-
-// Writes down the calls the camp makes on the item pop-up and the save points.
+// Writes down the calls a save point makes.
 class CallLog : public bc::Node {
     BC_CLASS(CallLog, bc::Node)
 public:
     static void bind(bc::ClassBuilder<CallLog>& b) {
-        b.method("three", &CallLog::three)
-            .method("save_scene", &CallLog::save_scene)
+        b.method("save_scene", &CallLog::save_scene)
             .method("save_game", &CallLog::save_game)
             .method("save_globals", &CallLog::save_globals);
     }
     std::vector<std::string> calls;
-    void three(const std::string& a, const std::string& b, const std::string& c) {
-        calls.push_back(a + "|" + b + "|" + c);
-    }
     void save_scene() { calls.push_back("save_scene"); }
     void save_game() { calls.push_back("save_game"); }
     void save_globals() { calls.push_back("save_globals"); }
@@ -56,10 +45,9 @@ protected:
     game::Materials* materials = nullptr;
     game::ToolsAndWeapons* tools = nullptr;
     game::Clothes* clothes = nullptr;
-    StandInPlayer* player = nullptr;
+    game::MainPlayer* player = nullptr;
     bc::Node2D* pos_root = nullptr;
     bc::AnimationPlayer* messages = nullptr;
-    CallLog* pop_ups = nullptr;
     CallLog* saves = nullptr;
 
     void SetUp() override {
@@ -70,47 +58,27 @@ protected:
         tools = h.node_as<game::ToolsAndWeapons>(lists + "ToolsAndWeapons");
         clothes = h.node_as<game::Clothes>(lists + "Clothes");
         install_player();
-        install_recorders();
+        messages = h.node_as<bc::AnimationPlayer>("UI/messages/AnimationPlayer");
+        saves = replace("/root/save");
         h.frames(1);
     }
 
     game::global& g() { return h.g(); }
 
-    // Replaces the area's player by the stand-in, with the build spot where the player carries it.
+    // Stands the area's player at kPlayerX, with the build spot under its `pos_root` as the
+    // player's scene carries it.
     void install_player() {
-        h.frames(1);  // the area's entry animation places the player it finds: let it finish first
-        bc::Node* world = h.world();
-        world->remove_child(world->get_node("MainPlayer"));
-        auto p = std::make_unique<StandInPlayer>();
-        p->set_name("MainPlayer");
-        p->add_to_group("player");
-        p->size = {56, 230};
-        p->shape_offset = {0, -115};
-        p->collision_layer = 1;
-        p->collision_mask = 2;
-        p->position = {kPlayerX, kGround};
-        auto root = std::make_unique<bc::Node2D>();
-        root->set_name("pos_root");
+        h.frames(1);  // the area's entry animation places the player: let it finish first
+        player = h.node_as<game::MainPlayer>("SceneLoaded/World/MainPlayer");
+        ASSERT_NE(player, nullptr);
+        player->position = {kPlayerX, kGround};
+        pos_root = player->get_node_as<bc::Node2D>("pos_root");
+        ASSERT_NE(pos_root, nullptr);
+        if (pos_root->get_node("BuildSpot")) return;
         std::string error;
         std::unique_ptr<bc::Node> spot = h.tree().scenes->load("PlayerScenes/BuildSpot", &error);
         ASSERT_TRUE(spot) << error;
-        root->add_child(std::move(spot));
-        p->add_child(std::move(root));
-        player = static_cast<StandInPlayer*>(world->add_child(std::move(p)));
-        pos_root = player->get_node_as<bc::Node2D>("pos_root");
-    }
-
-    void install_recorders() {
-        bc::Node* box = h.node("UI/messages");
-        messages = box->get_node_as<bc::AnimationPlayer>("AnimationPlayer");
-        if (!messages) {
-            auto m = std::make_unique<bc::AnimationPlayer>();
-            m->set_name("AnimationPlayer");
-            for (const char* name : {"InventorySpace", "tinder"}) m->animations[name].length = 1;
-            messages = static_cast<bc::AnimationPlayer*>(box->add_child(std::move(m)));
-        }
-        pop_ups = replace("UI/Labels");
-        saves = replace("/root/save");
+        pos_root->add_child(std::move(spot));
     }
 
     // Puts a recorder where `path` names a node; the node itself stays in the tree, renamed, for
@@ -124,6 +92,7 @@ protected:
         return static_cast<CallLog*>(old->parent()->add_child(std::move(log)));
     }
 
+    // Turns the player as a step that way would.
     void face(const std::string& side) {
         player->facing = side;
         pos_root->scale.x = side == "left" ? -1 : 1;

@@ -22,9 +22,10 @@ TEST_F(TentTest, ASleepInTheStickTentRunsTheSunRestsThePlayerAndSaves) {
     EXPECT_EQ(g().in_tent + g().sitting + g().proformingaction + g().hide_menu_buttons, 4);
     EXPECT_EQ(tent->get_node_as<bc::Sprite>("Tent")->z_index, 1);
     EXPECT_TRUE(shown(tent, "Layer/Panel"));
-    g().hunger = 90;
+    g().minus = 0;  // the survival clock stands still: only the sleep moves the values
+    g().hunger = 15;
     g().Thirst = 70;
-    g().fatigue = 0;
+    g().fatigue = 50;
     ASSERT_TRUE(panel(tent, "Sleep"));
     EXPECT_EQ(g().sleep, 1);
     EXPECT_EQ(g().sunspeed, 100);
@@ -36,11 +37,12 @@ TEST_F(TentTest, ASleepInTheStickTentRunsTheSunRestsThePlayerAndSaves) {
     EXPECT_TRUE(saves->calls.empty());
     h.frames(1);
     EXPECT_EQ(g().sunspeed, 3);
-    EXPECT_EQ(g().hunger, 70);
     EXPECT_EQ(g().Thirst, 50);
-    EXPECT_EQ(g().fatigue, 100);
     EXPECT_EQ(sleep_anim(tent), "sleep_end");
     EXPECT_EQ(saves->calls, (std::vector<std::string>{"save_scene", "save_game", "save_globals"}));
+    h.frames(1);
+    EXPECT_EQ(g().hunger, 0);  // the record's limits hold: 15 - 20 is 0, 50 + 100 is the maximum
+    EXPECT_EQ(g().fatigue, g().fatiguemax);
     EXPECT_EQ(tent->wakeup + tent->timersleep, 0);
     EXPECT_EQ(g().sitting, 1);  // still seated until Exit
 
@@ -69,6 +71,7 @@ TEST_F(TentTest, TheHideTentSleepsWithoutShelterOrObjectiveAndPacksUp) {
     EXPECT_TRUE(shown(tent, "PackUp"));
     ASSERT_TRUE(press(tent, "Use"));
     EXPECT_EQ(g().in_tent, 0);
+    g().minus = 0;
     g().hunger = 100;
     ASSERT_TRUE(panel(tent, "Sleep"));
     h.frames(600);
@@ -87,7 +90,10 @@ TEST_F(TentTest, TheHideTentSleepsWithoutShelterOrObjectiveAndPacksUp) {
     EXPECT_EQ(count(*materials, 20), 10);
     EXPECT_EQ(count(*materials, 3), 10);
     EXPECT_EQ(materials->stacks[20].name, "Animal Hide");
-    EXPECT_EQ(pop_ups->calls, (std::vector<std::string>{"Animal Hide + 5|String + 10|Sticks + 10"}));
+    const std::string lines = "UI/Labels/items/content/lines/line";
+    for (auto [n, text] : {std::pair{1, "Animal Hide + 5"}, {2, "String + 10"}, {3, "Sticks + 10"}})
+        EXPECT_EQ(h.node_as<bc::Label>(lines + std::to_string(n))->text, text);
+    EXPECT_EQ(h.node_as<bc::AnimationPlayer>("UI/Labels/items")->last_played(), "3");
     EXPECT_EQ(tent->position, bc::Vec2(2000, -1000));
     h.frames(1);
     EXPECT_FALSE(shown(tent, "PackUp"));  // the player is no longer beside it ...

@@ -37,7 +37,7 @@ void Campfire::ready() {
     fuel_text_ = get_node_as<bc::Label>("Layer/CampfireMenu/fuel");
     light_ = get_node_as<bc::Node2D>("Layer/CampfireMenu/Light");
     cooking_ = get_node_as<bc::Node2D>("Layer/CookingMenu");
-    if (menu_) fit_to_left_edge(*menu_);
+    if (menu_) fit_to_right_edge(*menu_);
 }
 
 bc::Dict Campfire::save() const {

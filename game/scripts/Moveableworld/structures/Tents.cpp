@@ -24,7 +24,7 @@ void Tent::ready() {
     picture_ = get_node_as<bc::Sprite>("Tent");
     panel_ = get_node_as<bc::Node2D>("Layer/Panel");
     sleep_ = get_node_as<bc::AnimationPlayer>("Layer/Sleep/AnimationPlayer");
-    if (panel_) fit_to_left_edge(*panel_);
+    if (panel_) fit_to_right_edge(*panel_);
 }
 
 void Tent::_on_Use_pressed() {

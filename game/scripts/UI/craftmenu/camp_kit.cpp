@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/scene_tree.h"
+#include "engine/platform/assets.h"
 #include "engine/scene/animation.h"
 #include "engine/scene/visuals.h"
 #include "game/scripts/Items/Item_data.h"
@@ -110,9 +111,9 @@ void fit_to_screen(bc::Node2D& panel) {
     panel.position = screen * 0.5;
 }
 
-void fit_to_left_edge(bc::Node2D& panel) {
+void fit_to_right_edge(bc::Node2D& panel) {
     fit_to_screen(panel);
-    panel.position.x = 0;
+    panel.position.x *= 2;
 }
 
 void add_preview(bc::AnimationPlayer& player, const std::string& name, const std::string& box, const Preview& p) {
@@ -124,10 +125,14 @@ void add_preview(bc::AnimationPlayer& player, const std::string& name, const std
         t.keys.emplace_back(0.0, std::move(v));
         return t;
     };
+    // A structure's picture is larger than an item's icon: it is shrunk into the icon's slot.
+    constexpr double kSlot = 104;
+    bc::Vec2 size = player.tree() && player.tree()->assets ? player.tree()->assets->image_size(p.icon) : bc::Vec2{};
+    double fit = std::min(1.0, kSlot / std::max({size.x, size.y, 1.0}));
     bc::Animation a;
     a.length = 0;
-    a.tracks = {track("Icon", "texture", p.icon), track("Title", "text", p.title), track("Needs", "text", p.needs),
-                track("Refusal", "visible", false)};
+    a.tracks = {track("Icon", "texture", p.icon), track("Icon", "scale", bc::Vec2{fit, fit}),
+                track("Title", "text", p.title), track("Needs", "text", p.needs), track("Refusal", "visible", false)};
     player.animations[name] = std::move(a);
 }
 

@@ -115,8 +115,9 @@ void show_only(std::span<MenuTab> tabs, int index);
 // Scales a panel designed for a screen 1920 wide by the visible width over 1920 and puts its
 // origin at the centre of the visible screen.
 void fit_to_screen(bc::Node2D& panel);
-// The same scale, with the origin at the middle of the screen's left edge (the seat menus' column).
-void fit_to_left_edge(bc::Node2D& panel);
+// The same scale, with the origin at the middle of the screen's right edge (the seat menus' column,
+// clear of the survival bars while the HUD's buttons hide).
+void fit_to_right_edge(bc::Node2D& panel);
 
 // A recipe's preview on a menu's preview player: the result's icon, title and needs, written into
 // the preview box at `box` (relative to the player's parent; "" for the parent itself), which also

@@ -61,6 +61,21 @@ void SdlDraw::draw_texture(const std::string& path, const Transform2D& xf, Vec2 
     if (full.x <= 0 || full.y <= 0) return;
     if (src.w <= 0 || src.h <= 0) src = {0, 0, full.x, full.y};
     SDL_Color c = to_sdl(mod);
+    // Pictures that are only moved, scaled or mirrored take the renderer's blit, which is much
+    // faster than textured triangles in the software renderer; turned ones need the triangles.
+    if (xf.b == 0 && xf.c == 0 && xf.a != 0 && xf.d != 0) {
+        SDL_Rect sr{int(std::lround(src.x)), int(std::lround(src.y)), int(std::lround(src.w)), int(std::lround(src.h))};
+        Vec2 p0 = xf.apply({0, 0}), p1 = xf.apply({size.x, size.y});
+        SDL_FRect dr{float(std::min(p0.x, p1.x)), float(std::min(p0.y, p1.y)), float(std::fabs(p1.x - p0.x)),
+                     float(std::fabs(p1.y - p0.y))};
+        int flip = (xf.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (xf.d < 0 ? SDL_FLIP_VERTICAL : 0);
+        SDL_SetTextureColorMod(t, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(t, c.a);
+        SDL_RenderCopyExF(r_, t, &sr, &dr, 0, nullptr, SDL_RendererFlip(flip));
+        return;
+    }
+    SDL_SetTextureColorMod(t, 255, 255, 255);
+    SDL_SetTextureAlphaMod(t, 255);
     float u0 = float(src.x / full.x), v0 = float(src.y / full.y);
     float u1 = float((src.x + src.w) / full.x), v1 = float((src.y + src.h) / full.y);
     Vec2 p[4] = {xf.apply({0, 0}), xf.apply({size.x, 0}), xf.apply({size.x, size.y}), xf.apply({0, size.y})};
@@ -116,6 +131,16 @@ void SdlDraw::draw_text(const std::string& text, int font_size, const Transform2
     }
     Vec2 logical = it->second.pixels * (1.0 / scale_);
     SDL_Color c = to_sdl(color);
+    if (xf.b == 0 && xf.c == 0 && xf.a > 0 && xf.d > 0) {
+        Vec2 p0 = xf.apply({0, 0}), p1 = xf.apply({logical.x, logical.y});
+        SDL_FRect dr{float(p0.x), float(p0.y), float(p1.x - p0.x), float(p1.y - p0.y)};
+        SDL_SetTextureColorMod(it->second.tex, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(it->second.tex, c.a);
+        SDL_RenderCopyF(r_, it->second.tex, nullptr, &dr);
+        return;
+    }
+    SDL_SetTextureColorMod(it->second.tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(it->second.tex, 255);
     Vec2 p[4] = {xf.apply({0, 0}), xf.apply({logical.x, 0}), xf.apply({logical.x, logical.y}), xf.apply({0, logical.y})};
     SDL_Vertex v[4] = {{{float(p[0].x), float(p[0].y)}, c, {0, 0}},
                        {{float(p[1].x), float(p[1].y)}, c, {1, 0}},

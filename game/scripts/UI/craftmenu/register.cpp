@@ -1,7 +1,12 @@
 #include "engine/core/registry.h"
+#include "game/scripts/UI/craftmenu/CraftMenu.h"
+#include "game/scripts/UI/craftmenu/CraftMenu_rightside.h"
 
 namespace game {
 
-void register_craft(bc::ClassRegistry&) {}
+void register_craft(bc::ClassRegistry& r) {
+    r.add<CraftMenu>();
+    r.add<CraftMenu_rightside>();
+}
 
 }  // namespace game

@@ -1,0 +1,137 @@
+#include "game/scripts/Moveableworld/details/details.h"
+
+#include "engine/core/scene_tree.h"
+#include "engine/scene/animation.h"
+#include "engine/scene/camera_path.h"
+#include "game/scripts/Items/Item_data.h"
+#include "game/scripts/UI/Inventory/ItemList.h"
+#include "game/scripts/UI/Labels.h"
+#include "game/scripts/global.h"
+
+namespace game {
+
+namespace {
+bool is_player(const bc::Node* n) { return n && n->is_in_group("player"); }
+}  // namespace
+
+// ---- Camera_switch
+
+void Camera_switch::bind(bc::ClassBuilder<Camera_switch>& b) {
+    b.handler("_on_Camera_switch_body_entered", &Camera_switch::_on_Camera_switch_body_entered)
+        .handler("_on_Camera_switch_body_exited", &Camera_switch::_on_Camera_switch_body_exited);
+}
+
+void Camera_switch::ready() {
+    g_ = dynamic_cast<global*>(get_node("/root/global"));
+    // A direct child of MoveableWorld: the player is under World, two steps up.
+    if (bc::Node* world = ancestor(2)) camera_ = world->get_node_as<bc::Camera2D>("MainPlayer/Camera2D");
+}
+
+void Camera_switch::_on_Camera_switch_body_entered(bc::Node* body) {
+    if (!is_player(body)) return;
+    if (g_) g_->camera_switch = 1;
+    if (auto* cam = camera_.get()) cam->release();
+}
+
+void Camera_switch::_on_Camera_switch_body_exited(bc::Node* body) {
+    if (!is_player(body)) return;
+    if (g_) g_->camera_switch = 0;
+    if (auto* cam = camera_.get()) cam->make_current();
+}
+
+// ---- WalkStopper
+
+void WalkStopper::bind(bc::ClassBuilder<WalkStopper>& b) {
+    b.prop("type", &WalkStopper::type);
+    b.handler("_on_WalkStopper_body_entered", &WalkStopper::_on_WalkStopper_body_entered)
+        .handler("_on_WalkStopper_body_exited", &WalkStopper::_on_WalkStopper_body_exited);
+}
+
+void WalkStopper::ready() { g_ = dynamic_cast<global*>(get_node("/root/global")); }
+
+int* WalkStopper::flag() const {
+    if (!g_) return nullptr;
+    if (type == 0) return &g_->stopleft;
+    if (type == 1) return &g_->stopright;
+    return nullptr;
+}
+
+void WalkStopper::_on_WalkStopper_body_entered(bc::Node* body) {
+    if (int* f = flag(); f && is_player(body)) *f = 1;
+}
+
+void WalkStopper::_on_WalkStopper_body_exited(bc::Node* body) {
+    if (int* f = flag(); f && is_player(body)) *f = 0;
+}
+
+// ---- fireflies
+
+void fireflies::bind(bc::ClassBuilder<fireflies>& b) {
+    b.prop("temp_firefly", &fireflies::temp_firefly)
+        .prop("collecttimer", &fireflies::collecttimer)
+        .prop("minus", &fireflies::minus);
+    b.handler("_on_fireflies_area_entered", &fireflies::_on_fireflies_area_entered)
+        .handler("_on_fireflies_area_exited", &fireflies::_on_fireflies_area_exited)
+        .handler("_on_Collect_pressed", &fireflies::_on_Collect_pressed);
+}
+
+void fireflies::ready() {
+    g_ = dynamic_cast<global*>(get_node("/root/global"));
+    items_ = dynamic_cast<Item_data*>(get_node("/root/Item_data"));
+    movement_ = get_node_as<bc::AnimationPlayer>("AnimationPlayer");
+    collect_ = get_node_as<bc::Node2D>("Collect");
+    // Swarm, fireflies, MoveableWorld, World, SceneLoaded: TheRoot is five steps up.
+    if (bc::Node* root = ancestor(5)) {
+        materials_ = root->get_node_as<Materials>("UI/Inventory/Inventory/Materials");
+        labels_ = root->get_node_as<Labels>("UI/Labels");
+    }
+}
+
+void fireflies::_on_fireflies_area_entered(bc::Node* area) {
+    if (g_ && g_->firefly == 1 && is_player(area) && collect_) collect_->show();
+}
+
+void fireflies::_on_fireflies_area_exited(bc::Node* area) {
+    if (is_player(area) && collect_) collect_->hide();
+}
+
+void fireflies::_on_Collect_pressed() {
+    if (!g_) return;
+    g_->pickup = 1;
+    minus = 1;
+    g_->proformingaction = 1;
+}
+
+void fireflies::physics_process(double) {
+    if (!g_) return;
+    collecttimer -= minus;
+    if (g_->firefly == 1 && temp_firefly != 1) {
+        if (movement_) movement_->play("movement");
+        show();
+        temp_firefly = 1;
+    }
+    if (g_->firefly == 0 && temp_firefly != 0) {
+        if (movement_) movement_->stop();
+        hide();
+        temp_firefly = 0;
+    }
+    if (collecttimer < 0) complete_collect();
+}
+
+void fireflies::complete_collect() {
+    if (items_) {
+        items_->get_material(kFlyId);
+        if (materials_)
+            materials_->add_item(kFlyId, items_->material_name, items_->material_image, kFlyAmount,
+                                 items_->material_description);
+    }
+    if (labels_) labels_->one(bc::Value("Fly + " + std::to_string(kFlyAmount)));
+    g_->collectbait = 1;
+    minus = 0;
+    collecttimer = 100;
+    g_->pickup = 0;
+    g_->proformingaction = 0;
+    queue_free();
+}
+
+}  // namespace game

@@ -1,0 +1,142 @@
+#include "game/scripts/Moveableworld/structures/Campfire.h"
+
+#include "engine/scene/animation.h"
+#include "engine/scene/visuals.h"
+#include "game/scripts/global.h"
+
+namespace game {
+
+namespace {
+constexpr int kTinder = 4, kWood = 1;
+constexpr float kDimmed = 105.0f / 255.0f;
+}  // namespace
+
+void Campfire::bind(bc::ClassBuilder<Campfire>& b) {
+    b.prop("campfirelit", &Campfire::get_campfirelit, &Campfire::set_campfirelit)
+        .prop("fuel", &Campfire::fuel)
+        .prop("fueltimer", &Campfire::fueltimer)
+        .prop("cookmenu_vis", &Campfire::cookmenu_vis);
+    b.method("minus_fuel", &Campfire::minus_fuel)
+        .method("no_fuel", &Campfire::no_fuel)
+        .method("lightandputout", &Campfire::lightandputout);
+    b.handler("_on_Sit_area_body_entered", &Campfire::_on_Area_body_entered)
+        .handler("_on_Sit_area_body_exited", &Campfire::_on_Area_body_exited)
+        .handler("_on_Use_pressed", &Campfire::_on_Use_pressed)
+        .handler("_on_Exit_pressed", &Campfire::_on_Exit_pressed)
+        .handler("_on_Light_pressed", &Campfire::_on_Light_pressed)
+        .handler("_on_Fuel_pressed", &Campfire::_on_Fuel_pressed)
+        .handler("_on_Cook_pressed", &Campfire::_on_Cook_pressed);
+}
+
+void Campfire::ready() {
+    Structure::ready();
+    logs_ = get_node_as<bc::Sprite>("Logs");
+    fire_ = get_node_as<bc::Node2D>("Logs/Fire");
+    sound_ = get_node_as<bc::AudioPlayer>("FireSound");
+    menu_ = get_node_as<bc::Node2D>("Layer/CampfireMenu");
+    fuel_text_ = get_node_as<bc::Label>("Layer/CampfireMenu/fuel");
+    light_ = get_node_as<bc::Node2D>("Layer/CampfireMenu/Light");
+    cooking_ = get_node_as<bc::Node2D>("Layer/CookingMenu");
+    if (menu_) fit_to_right_edge(*menu_);
+}
+
+bc::Dict Campfire::save() const {
+    bc::Dict d = Structure::save();
+    d.set("campfirelit", campfirelit);
+    d.set("fuel", fuel);
+    d.set("fueltimer", fueltimer);
+    return d;
+}
+
+void Campfire::light_up() {
+    campfirelit = 1;
+    if (logs_) logs_->texture = kLogsLit;
+    if (fire_) fire_->show();
+    if (sound_) sound_->play();
+}
+
+void Campfire::put_out(const char* logs) {
+    campfirelit = 0;
+    if (logs_) logs_->texture = logs;
+    if (fire_) fire_->hide();
+    if (sound_) sound_->stop();
+}
+
+void Campfire::set_campfirelit(int lit) {
+    if (lit == campfirelit) return;
+    if (lit == 1)
+        light_up();
+    else if (lit == 0)
+        put_out(kLogs);
+    else
+        campfirelit = lit;
+}
+
+void Campfire::physics_process(double) {
+    if (fuel_text_) fuel_text_->text = "Fuel : " + std::to_string(fuel);
+    fueltimer -= campfirelit;
+    minus_fuel();
+    no_fuel();
+    if (!links_.g) return;
+    if (links_.g->raining == 1) {
+        if (light_) light_->modulate.a = kDimmed;
+        put_out(kLogs);
+    } else if (light_) {
+        light_->modulate.a = 1;
+    }
+}
+
+void Campfire::minus_fuel() {
+    if (fueltimer != 0) return;
+    fuel -= 1;
+    fueltimer = kFuelFrames;
+}
+
+void Campfire::no_fuel() {
+    if (fuel == 0) put_out(kLogsAsh);
+}
+
+void Campfire::lightandputout() {
+    if (!links_.g || links_.g->raining == 1) return;
+    if (campfirelit == 1) {
+        put_out(kLogs);
+        return;
+    }
+    const Needs tinder{{{kTinder, 1}}};
+    if (!needs_held(links_, tinder)) {
+        links_.message("tinder");
+        return;
+    }
+    links_.g->lightcampfire = 1;
+    take_needs(links_, tinder);
+    light_up();
+}
+
+void Campfire::_on_Fuel_pressed() {
+    const Needs wood{{{kWood, 1}}};
+    if (!needs_held(links_, wood)) return;
+    take_needs(links_, wood);
+    fuel += 1;
+}
+
+void Campfire::_on_Use_pressed() {
+    set_flags(true, {&global::by_fire, &global::hide_menu_buttons, &global::sitting, &global::proformingaction});
+    if (menu_) menu_->show();
+    if (use_) use_->hide();
+}
+
+void Campfire::_on_Exit_pressed() {
+    set_flags(false, {&global::by_fire, &global::hide_menu_buttons, &global::sitting, &global::proformingaction});
+    if (menu_) menu_->hide();
+    if (use_) use_->show();
+    set_cook_menu(0);
+}
+
+void Campfire::_on_Cook_pressed() { set_cook_menu(cookmenu_vis == 1 ? 0 : 1); }
+
+void Campfire::set_cook_menu(int shown) {
+    cookmenu_vis = shown;
+    if (cooking_) cooking_->visible = shown == 1;
+}
+
+}  // namespace game

@@ -1,0 +1,109 @@
+#include "game/scripts/Moveableworld/structures/Furnace.h"
+
+#include "engine/scene/animation.h"
+#include "engine/scene/visuals.h"
+#include "game/scripts/Items/Item_data.h"
+#include "game/scripts/global.h"
+
+namespace game {
+
+namespace {
+constexpr int Wood = 1, IronOre = 7, Coal = 8, IronIngot = 12, SteelIngot = 13;
+}
+
+const std::vector<Ingot>& ingots() {
+    // clang-format off
+    static const std::vector<Ingot> table = {
+        {1, "IronIngot", "IronIngot", {{{IronOre, 3}, {Wood, 1}}}, IronIngot, nullptr},
+        {2, "SteelIngot", "SteelIngot", {{{IronOre, 3}, {Coal, 5}, {Wood, 1}}}, SteelIngot, &global::craftironingots},
+    };
+    // clang-format on
+    return table;
+}
+
+void Furnace::bind(bc::ClassBuilder<Furnace>& b) {
+    b.prop("craft_selected", &Furnace::craft_selected)
+        .prop("crafttimer", &Furnace::crafttimer)
+        .prop("craftminus", &Furnace::craftminus);
+    b.method("startcraft", &Furnace::startcraft).method("crafttimerdown", &Furnace::crafttimerdown);
+    b.handler("_on_Use_pressed", &Furnace::_on_Use_pressed)
+        .handler("_on_exit_pressed", &Furnace::_on_exit_pressed)
+        .handler("_on_Ingots_pressed", &Furnace::_on_Ingots_pressed)
+        .handler("_on_IronIngot_pressed", &Furnace::_on_IronIngot_pressed)
+        .handler("_on_SteelIngot_pressed", &Furnace::_on_SteelIngot_pressed)
+        .handler("_on_Craft_pressed", &Furnace::_on_Craft_pressed);
+}
+
+Furnace::Furnace()
+    : Station("Assets/structures/furnace/FurnaceNormal.png", "Assets/structures/furnace/FurnaceNormalSelected.png") {}
+
+void Furnace::ready() {
+    Station::ready();
+    fire_ = get_node_as<bc::Node2D>("Picture/Fire");
+    menu_ = get_node_as<bc::Node2D>("Layer/Panel");
+    sound_ = get_node_as<bc::AudioPlayer>("SmeltSound");
+    const std::string menu = "Layer/Panel/CraftMenu/";
+    menu_player_ = get_node_as<bc::AnimationPlayer>(menu + "AnimationPlayer");
+    countdown_ = get_node_as<bc::Label>(menu + "craftslotWindow/Result/countdown");
+    names_.clear();
+    for (const Ingot& i : ingots()) {
+        names_.push_back(get_node_as<bc::Label>(menu + "Ingots/Ingots/" + i.button + "/Name"));
+        if (menu_player_)
+            add_preview(*menu_player_, i.preview, "craftslotWindow/Result",
+                        {Item_data::material_database[size_t(i.product)].image,
+                         Item_data::material_database[size_t(i.product)].name, needs_text(i.needs)});
+    }
+    if (auto* craft_menu = get_node_as<bc::Node2D>("Layer/Panel/CraftMenu")) fit_to_screen(*craft_menu);
+}
+
+void Furnace::open_menu(bool open) {
+    Station::open_menu(open);
+    if (fire_) fire_->visible = open;
+}
+
+const Ingot* Furnace::chosen() const {
+    return craft_selected >= 1 && size_t(craft_selected) <= ingots().size() ? &ingots()[size_t(craft_selected - 1)]
+                                                                            : nullptr;
+}
+
+// A smelt keeps the recipe it started with: the choice is held until it ends.
+void Furnace::choose(int number) {
+    if (craftminus == 1) return;
+    craft_selected = number;
+    if (const Ingot* i = chosen(); i && menu_player_) menu_player_->play(i->preview);
+    for (size_t n = 0; n < names_.size(); ++n)
+        if (names_[n]) names_[n]->font_color = int(n) + 1 == number ? kRed : kWhite;
+}
+
+void Furnace::_on_Craft_pressed() {
+    const Ingot* i = chosen();
+    if (!i) return;
+    if (needs_held(links_, i->needs))
+        startcraft();
+    else if (menu_player_)
+        menu_player_->play("NoMats");
+}
+
+void Furnace::startcraft() { start_countdown(craftminus, crafttimer, countdown_); }
+
+void Furnace::physics_process(double) {
+    if (tick_countdown(crafttimer, craftminus, countdown_))
+        crafttimerdown();
+    else if (craftminus == 1 && crafttimer == kCraftFrames - 1 && sound_)
+        sound_->play();
+}
+
+void Furnace::crafttimerdown() {
+    const Ingot* i = chosen();
+    if (!i || !links_.g) return;
+    // Ore or wood spent during the smelt makes no ingot.
+    if (!needs_held(links_, i->needs)) {
+        if (menu_player_) menu_player_->play("NoMats");
+        return;
+    }
+    if (i->on_done) links_.g->*(i->on_done) = 1;
+    links_.add_material(i->product, 1);
+    take_needs(links_, i->needs);
+}
+
+}  // namespace game

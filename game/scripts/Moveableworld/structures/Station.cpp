@@ -1,0 +1,24 @@
+#include "game/scripts/Moveableworld/structures/Station.h"
+
+#include "engine/scene/visuals.h"
+#include "game/scripts/global.h"
+
+namespace game {
+
+void Station::ready() {
+    Structure::ready();
+    picture_ = get_node_as<bc::Sprite>("Picture");
+}
+
+void Station::approach(bool near) {
+    Structure::approach(near);
+    if (picture_) picture_->texture = near ? selected_texture_ : normal_;
+}
+
+void Station::open_menu(bool open) {
+    set_flags(open, {&global::hide_menu_buttons, &global::proformingaction});
+    if (menu_) menu_->visible = open;
+    if (use_) use_->visible = !open;
+}
+
+}  // namespace game

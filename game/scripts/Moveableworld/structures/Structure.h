@@ -1,0 +1,41 @@
+// What the camp structures share: a static body of the area that keeps and saves its position,
+// shows its Use button (and its marker) while the player's body stands in its trigger area, and
+// seats or stands the player through flags of the record.
+#pragma once
+
+#include <initializer_list>
+
+#include "engine/scene/physics.h"
+#include "game/scripts/UI/craftmenu/camp_kit.h"
+
+namespace bc {
+class BaseButton;
+}
+
+namespace game {
+
+class Structure : public bc::StaticBody2D {
+    BC_CLASS(Structure, bc::StaticBody2D)
+public:
+    static void bind(bc::ClassBuilder<Structure>& b);
+
+    // {"pos": {"x", "y"}}: the position in world coordinates.
+    virtual bc::Dict save() const;
+
+    void _on_Area_body_entered(bc::Node* body);
+    void _on_Area_body_exited(bc::Node* body);
+
+    void ready() override;
+
+protected:
+    // The player's body came near (true) or left (false): Use and the marker follow.
+    virtual void approach(bool near);
+    // Sets each flag of the record to `on` (1) or 0.
+    void set_flags(bool on, std::initializer_list<int global::*> flags);
+
+    CampLinks links_;
+    bc::BaseButton* use_ = nullptr;
+    bc::Node2D* selected_ = nullptr;
+};
+
+}  // namespace game

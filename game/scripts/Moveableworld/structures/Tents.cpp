@@ -1,0 +1,96 @@
+#include "game/scripts/Moveableworld/structures/Tents.h"
+
+#include "engine/scene/animation.h"
+#include "engine/scene/visuals.h"
+#include "game/scripts/global.h"
+
+namespace game {
+
+namespace {
+const std::initializer_list<int global::*> kSeated = {&global::hide_menu_buttons, &global::sitting,
+                                                      &global::proformingaction};
+constexpr int kHide = 14, kString = 20, kStick = 3;
+}  // namespace
+
+void Tent::bind(bc::ClassBuilder<Tent>& b) {
+    b.prop("wakeup", &Tent::wakeup).prop("timersleep", &Tent::timersleep);
+    b.handler("_on_Use_pressed", &Tent::_on_Use_pressed)
+        .handler("_on_Exit_pressed", &Tent::_on_Exit_pressed)
+        .handler("_on_Sleep_pressed", &Tent::_on_Sleep_pressed);
+}
+
+void Tent::ready() {
+    Structure::ready();
+    picture_ = get_node_as<bc::Sprite>("Tent");
+    panel_ = get_node_as<bc::Node2D>("Layer/Panel");
+    sleep_ = get_node_as<bc::AnimationPlayer>("Layer/Sleep/AnimationPlayer");
+    if (panel_) fit_to_right_edge(*panel_);
+}
+
+void Tent::_on_Use_pressed() {
+    if (panel_) panel_->show();
+    set_flags(true, kSeated);
+    if (shelters()) set_flags(true, {&global::in_tent});
+    if (picture_) picture_->z_index = 1;  // the player sits inside, drawn behind the tent
+    if (use_) use_->hide();
+}
+
+void Tent::_on_Exit_pressed() {
+    if (panel_) panel_->hide();
+    set_flags(false, kSeated);
+    if (shelters()) set_flags(false, {&global::in_tent});
+    if (picture_) picture_->z_index = 0;
+    if (use_) use_->show();
+}
+
+void Tent::_on_Sleep_pressed() {
+    timersleep = 1;
+    if (links_.g) links_.g->sunspeed = 100;
+    if (sleep_) sleep_->play("sleep_start");
+    if (shelters()) set_flags(true, {&global::sleep});
+}
+
+void Tent::physics_process(double) {
+    wakeup += timersleep;
+    if (wakeup == 20 && sleep_) sleep_->play("sleeping");
+    if (wakeup == kSleepFrames) wake_up();
+}
+
+void Tent::wake_up() {
+    if (global* g = links_.g) {
+        g->sunspeed = 3;
+        g->hunger -= 20;
+        g->Thirst -= 20;
+        g->fatigue += 100;
+    }
+    timersleep = 0;
+    wakeup = 0;
+    if (sleep_) sleep_->play("sleep_end");
+    if (bc::Node* saver = get_node("/root/save")) {
+        saver->call("save_scene");
+        saver->call("save_game");
+        saver->call("save_globals");
+    }
+}
+
+void HideTent::bind(bc::ClassBuilder<HideTent>& b) { b.handler("_on_PackUp_pressed", &HideTent::_on_PackUp_pressed); }
+
+void HideTent::ready() {
+    Tent::ready();
+    pack_up_ = get_node_as<bc::Node2D>("PackUp");
+}
+
+void HideTent::approach(bool near) {
+    Tent::approach(near);
+    if (pack_up_) pack_up_->visible = near;
+}
+
+void HideTent::_on_PackUp_pressed() {
+    links_.add_material(kHide, 5);
+    links_.add_material(kString, 10);
+    links_.add_material(kStick, 10);
+    links_.pop_up("Animal Hide + 5", "String + 10", "Sticks + 10");
+    position = {2000, -1000};
+}
+
+}  // namespace game

@@ -1,0 +1,164 @@
+#include "game/scripts/Sky/sun_path.h"
+
+#include "engine/core/scene_tree.h"
+#include "engine/scene/animation.h"
+#include "game/scripts/Sky/weather.h"
+#include "game/scripts/global.h"
+#include "game/scripts/screen_change.h"
+
+namespace game {
+
+namespace {
+
+const char* const kPhaseNames[kPhaseCount] = {"Sunrise", "Day", "Sunset", "Night", "EarlyMorning"};
+
+const char* const kNightSound = "Assets/Sounds/nightsounds1.ogg";
+const char* const kDaySound = "Assets/Sounds/daysounds.ogg";
+
+// A restore shows the settled end of every phase animation at once; none is longer.
+constexpr double kSettle = 10;
+
+}  // namespace
+
+const char* phase_name(Phase p) { return kPhaseNames[int(p)]; }
+
+bool is_sun(const bc::Node* area) { return area && area->is_in_group("Sun"); }
+
+// ---- SunPathFollow, SunPath
+
+void SunPathFollow::bind(bc::ClassBuilder<SunPathFollow>& b) { b.method("save", &SunPathFollow::save); }
+
+void SunPath::ready() {
+    g_ = dynamic_cast<global*>(get_node("/root/global"));
+    follower_ = dynamic_cast<bc::PathFollow2D*>(parent());
+}
+
+void SunPath::physics_process(double dt) {
+    if (g_ && follower_) follower_->set_offset(follower_->offset() + g_->sunspeed * dt);
+}
+
+// ---- the sun path
+
+void SunPathBase::bind(bc::ClassBuilder<SunPathBase>& b) {
+    b.method("set_time", &SunPathBase::set_time);
+    b.handler("_on_Sunrise_area_entered", &SunPathBase::on_phase_marker<Phase::Sunrise>)
+        .handler("_on_Day_area_entered", &SunPathBase::on_phase_marker<Phase::Day>)
+        .handler("_on_Sunset_area_entered", &SunPathBase::on_phase_marker<Phase::Sunset>)
+        .handler("_on_Night_area_entered", &SunPathBase::on_phase_marker<Phase::Night>)
+        .handler("_on_EarlyMorning_area_entered", &SunPathBase::on_phase_marker<Phase::EarlyMorning>);
+    for (const char* name : {"_on_weather_marker_area_entered", "_on_weather_marker2_area_entered",
+                             "_on_weather_marker3_area_entered", "_on_weather_marker4_area_entered"})
+        b.handler(name, &SunPathBase::on_weather_marker);
+}
+
+Phase SunPathBase::phase_at(const PhaseBegins& begins, double offset) {
+    // Before the first beginning the night's last phase still runs, round the loop.
+    Phase p = Phase::EarlyMorning;
+    for (int i = 0; i < kPhaseCount; ++i)
+        if (offset >= begins[i]) p = Phase(i);
+    return p;
+}
+
+void SunPathBase::ready() {
+    g_ = dynamic_cast<global*>(get_node("/root/global"));
+    carry_ = dynamic_cast<screen_change*>(get_node("/root/screen_change"));
+    follower_ = get_node_as<SunPathFollow>("SunPathFollow");
+    sky_player_ = get_node_as<bc::AnimationPlayer>("Sky/AnimationPlayer");
+    star_player_ = get_node_as<bc::AnimationPlayer>("Stars/Stars_anim");
+    ambient_ = get_node_as<bc::AudioPlayer>("AmbientSound");
+    // Sky/Sky/SunPath below World.
+    bc::Node* world = ancestor(3);
+    world_ = bc::NodeHandle(world);
+    if (bc::Node* holder = parent()) {
+        modulate_player_ = holder->get_node_as<bc::AnimationPlayer>("WeatherSystem/Modulate");
+        background_player_ = holder->get_node_as<bc::AnimationPlayer>("Background/Move");
+        weather_ = holder->get_node_as<WeatherMachine>("WeatherSystem");
+    }
+    if (world) {
+        tint_player_ = world->get_node_as<bc::AnimationPlayer>("SceneTint/AnimationPlayer");
+        rain_picture_ = world->get_node_as<bc::Node2D>("Rain/Fall/RainPath/RainFollow/RainPicture");
+        fireflies_ = world->get_node_as<bc::Node2D>("MoveableWorld/fireflies");
+    }
+    if (follower_ && carry_) follower_->set_offset(carry_->time);
+    set_time();
+}
+
+std::array<bc::AnimationPlayer*, 4> SunPathBase::phase_players() const {
+    return {modulate_player_.get(), sky_player_, background_player_.get(), tint_player_.get()};
+}
+
+void SunPathBase::play_phase(Phase p) {
+    for (bc::AnimationPlayer* player : phase_players())
+        if (player) player->play(phase_name(p));
+}
+
+void SunPathBase::further_steps(Phase p) {
+    switch (p) {
+        case Phase::Sunrise:
+            if (auto* rain = rain_picture_.get()) rain->modulate = bc::Color(1, 1, 1, 1);
+            if (auto* flies = fireflies_.get()) flies->hide();
+            break;
+        case Phase::Night:
+            if (g_) g_->firefly = 1;
+            if (star_player_) star_player_->play("stars_in");
+            if (auto* rain = rain_picture_.get()) rain->modulate = bc::Color(0, 0, 0, 1);
+            if (auto* flies = fireflies_.get()) flies->show();
+            if (ambient_) {
+                ambient_->stream = kNightSound;
+                ambient_->play();
+            }
+            break;
+        case Phase::EarlyMorning:
+            if (star_player_) star_player_->play("stars_out");
+            if (g_) g_->firefly = 0;
+            if (ambient_) {
+                ambient_->stream = kDaySound;
+                ambient_->play();
+            }
+            break;
+        case Phase::Day:
+        case Phase::Sunset:
+            break;
+    }
+}
+
+void SunPathBase::pass_phase(Phase p) {
+    play_phase(p);
+    further_steps(p);
+    if (!tints_swamp() || (p != Phase::Sunrise && p != Phase::Sunset)) return;
+    // The swamp keeps the light of the weather the player arrived in: heavy rain or thunder
+    // then holds it dark through dusk and dawn.
+    if (carry_ && is_rain_state(carry_->weather)) return;
+    play_swamp_tints(world_.get(), p == Phase::Sunset ? "Mod" : "ModIn");
+}
+
+void SunPathBase::set_time() {
+    if (!follower_) return;
+    Phase p = phase_at(phase_begins(), follower_->offset());
+    play_phase(p);
+    further_steps(p);
+    for (bc::AnimationPlayer* player : phase_players())
+        if (player) player->advance(kSettle);
+}
+
+void SunPathBase::on_weather_marker(bc::Node* area) {
+    if (!is_sun(area)) return;
+    if (auto* w = weather_.get()) w->weathercontrol();
+}
+
+// ---- the sky holder
+
+void Sky_center_code::ready() {
+    auto* carry = dynamic_cast<screen_change*>(get_node("/root/screen_change"));
+    if (carry) {
+        if (auto* follower = get_node_as<SunPathFollow>("SunPath/SunPathFollow")) follower->set_offset(carry->time);
+        if (auto* weather = get_node_as<WeatherMachine>("WeatherSystem")) {
+            weather->current = carry->weather;
+            weather->load_weather();
+        }
+    }
+    // Centred from the visible screen, like every panel, so the sky fits any window.
+    position = tree()->logical_size() * 0.5;
+}
+
+}  // namespace game

@@ -1,0 +1,155 @@
+#include "game/scripts/UI/Map/TravelMap.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/core/scene_tree.h"
+#include "engine/scene/animation.h"
+#include "game/scripts/TheRoot.h"
+#include "game/scripts/Travel.h"
+#include "game/scripts/global.h"
+
+namespace game {
+
+const std::array<MapArea, 14> kMapAreas = {{{"Forest", 1},
+                                            {"Forest2", 2},
+                                            {"Forest3", 3},
+                                            {"Forest4", 4},
+                                            {"Forest5", 5},
+                                            {"mountains", 6},
+                                            {"mountains2", 7},
+                                            {"mountains3", 8},
+                                            {"mountains4", 9},
+                                            {"RockyMountains", 10},
+                                            {"RockyMountains2", 11},
+                                            {"RockyMountains3", 12},
+                                            {"RockyMountains4", 13},
+                                            {"RockyMountains5", 14}}};
+
+namespace {
+
+// The map's fifteen edges; travel goes both ways along each.
+constexpr std::pair<int, int> kEdges[] = {{1, 2},  {1, 3},  {1, 4},   {2, 5},   {2, 6},   {3, 4},   {3, 10}, {4, 8},
+                                          {6, 7},  {7, 8},  {8, 9},   {10, 11}, {11, 12}, {12, 13}, {13, 14}};
+
+const bc::Color kWhite{1, 1, 1, 1};
+const bc::Color kRed{1, 0, 0, 1};
+const bc::Color kDark = *bc::Color::from_hex("272727");
+
+template <size_t... I>
+void bind_areas(bc::ClassBuilder<TravelMap>& b, std::index_sequence<I...>) {
+    static const std::string names[] = {(std::string("_on_") + kMapAreas[I].button + "_pressed")...};
+    size_t i = 0;
+    ((b.handler(names[i++].c_str(), &TravelMap::on_area_pressed<int(I)>)), ...);
+}
+
+}  // namespace
+
+bool map_neighbours(int a, int b) {
+    return std::any_of(std::begin(kEdges), std::end(kEdges), [&](const std::pair<int, int>& e) {
+        return (e.first == a && e.second == b) || (e.first == b && e.second == a);
+    });
+}
+
+void TravelMap::bind(bc::ClassBuilder<TravelMap>& b) {
+    b.prop("map_vis", &TravelMap::map_vis).prop("travel_loc", &TravelMap::travel_loc);
+    b.handler("_on_Map_pressed", &TravelMap::_on_Map_pressed)
+        .handler("_on_yes_pressed", &TravelMap::_on_yes_pressed)
+        .handler("_on_no_pressed", &TravelMap::_on_no_pressed);
+    bind_areas(b, std::make_index_sequence<kMapAreas.size()>{});
+}
+
+void TravelMap::ready() {
+    // TravelMap, UI: TheRoot is two steps up.
+    root_ = dynamic_cast<TheRoot*>(ancestor(2));
+    g_ = dynamic_cast<global*>(get_node("/root/global"));
+    map_button_ = get_node_as<bc::Node2D>("Map");
+    sound_ = get_node_as<bc::AudioPlayer>("Map/Sound");
+    panel_ = get_node_as<bc::Node2D>("Holder/Map");
+    confirm_ = get_node_as<bc::Node2D>("Holder/Travel");
+    description_player_ = get_node_as<bc::AnimationPlayer>("Holder/Travel/CraftItemDescriptionBox/AnimationPlayer");
+    for (size_t i = 0; i < kMapAreas.size(); ++i) {
+        buttons_[i] = panel_ ? panel_->get_node_as<bc::Node2D>(kMapAreas[i].button) : nullptr;
+        markers_[i] = buttons_[i] ? buttons_[i]->get_node_as<bc::Node2D>("Box/MapIndicator") : nullptr;
+    }
+    bc::Vec2 screen = tree()->logical_size();
+    double s = screen.x / 1920;
+    for (bc::Node2D* part : {panel_, confirm_}) {
+        if (!part) continue;
+        part->scale = {s, s};
+        part->position = screen * 0.5;
+    }
+    // The HUD button keeps to the top right corner of any screen.
+    if (map_button_) map_button_->position = {screen.x - 150 * s, 24 * s};
+}
+
+void TravelMap::process(double) {
+    if (!g_) return;
+    if (g_->mapvisibility == 0) {
+        if (panel_) panel_->hide();
+        if (map_button_) map_button_->modulate = kWhite;
+        map_vis = 0;
+    } else if (map_button_) {
+        map_button_->modulate = kRed;
+    }
+    if (map_button_) map_button_->visible = g_->hide_menu_buttons != 1 && root_ && root_->current_scene != 0;
+}
+
+void TravelMap::mark_current() {
+    int here = root_ ? root_->current_scene : 0;
+    for (size_t i = 0; i < kMapAreas.size(); ++i)
+        if (markers_[i]) markers_[i]->visible = kMapAreas[i].area == here;
+}
+
+void TravelMap::light_neighbours() {
+    int here = root_ ? root_->current_scene : 0;
+    for (size_t i = 0; i < kMapAreas.size(); ++i) {
+        if (!buttons_[i]) continue;
+        int area = kMapAreas[i].area;
+        buttons_[i]->modulate = area == here || map_neighbours(here, area) ? kWhite : kDark;
+    }
+}
+
+void TravelMap::_on_Map_pressed() {
+    if (!g_) return;
+    mark_current();
+    if (map_vis == 0) {
+        if (sound_) sound_->play();
+        g_->mapvisibility = 1;
+        g_->craftvisibility = g_->inventoryvisibility = g_->journalvisibility = 0;
+        if (panel_) panel_->show();
+        map_vis = 1;
+    } else {
+        g_->mapvisibility = 0;
+        if (panel_) panel_->hide();
+        map_vis = 0;
+    }
+    light_neighbours();
+}
+
+void TravelMap::choose(int area) {
+    if (!root_ || !map_neighbours(root_->current_scene, area)) return;
+    travel_loc = area;
+    if (confirm_) confirm_->show();
+}
+
+void TravelMap::_on_no_pressed() {
+    if (confirm_) confirm_->hide();
+}
+
+void TravelMap::_on_yes_pressed() {
+    if (!root_ || !g_) return;
+    // Too tired to make the journey: say so and leave the choice open.
+    if (g_->fatigue < kTravelCost) {
+        if (description_player_) description_player_->play("no_energy");
+        return;
+    }
+    hand_over_sky(*root_);
+    g_->fatigue -= kTravelCost;
+    g_->mapvisibility = g_->hide_menu_buttons = 0;
+    root_->switch_to(travel_loc);
+    if (confirm_) confirm_->hide();
+    mark_current();
+}
+
+}  // namespace game

@@ -1,0 +1,66 @@
+// The travel map: a HUD button opens a picture of the fourteen areas with the current one
+// marked and its neighbours lit; a lit neighbour, once confirmed, is travelled to for 50 energy,
+// carrying the time of day and the weather over.
+#pragma once
+
+#include <array>
+
+#include "engine/scene/visuals.h"
+
+namespace bc {
+class AnimationPlayer;
+class AudioPlayer;
+}  // namespace bc
+
+namespace game {
+
+class TheRoot;
+class global;
+
+// The map's area buttons: the button's node name and its area number.
+struct MapArea {
+    const char* button;
+    int area;
+};
+extern const std::array<MapArea, 14> kMapAreas;
+// Whether two areas are neighbours on the map (an area is not its own neighbour).
+bool map_neighbours(int a, int b);
+
+class TravelMap : public bc::Node2D {
+    BC_CLASS(TravelMap, bc::Node2D)
+public:
+    static void bind(bc::ClassBuilder<TravelMap>& b);
+
+    int map_vis = 0;
+    int travel_loc = 0;
+
+    static constexpr int kTravelCost = 50;
+
+    void _on_Map_pressed();
+    template <int I>
+    void on_area_pressed() {
+        choose(kMapAreas[I].area);
+    }
+    void _on_yes_pressed();
+    void _on_no_pressed();
+
+    void ready() override;
+    void process(double dt) override;
+
+private:
+    void choose(int area);
+    void mark_current();
+    void light_neighbours();
+
+    TheRoot* root_ = nullptr;
+    global* g_ = nullptr;
+    bc::Node2D* map_button_ = nullptr;
+    bc::AudioPlayer* sound_ = nullptr;
+    bc::Node2D* panel_ = nullptr;
+    bc::Node2D* confirm_ = nullptr;
+    bc::AnimationPlayer* description_player_ = nullptr;
+    std::array<bc::Node2D*, 14> buttons_{};
+    std::array<bc::Node2D*, 14> markers_{};
+};
+
+}  // namespace game

@@ -1,0 +1,139 @@
+#include "game/scripts/UI/craftmenu/camp_kit.h"
+
+#include <algorithm>
+
+#include "engine/core/scene_tree.h"
+#include "engine/platform/assets.h"
+#include "engine/scene/animation.h"
+#include "engine/scene/visuals.h"
+#include "game/scripts/Items/Item_data.h"
+#include "game/scripts/UI/Inventory/ItemList.h"
+#include "game/scripts/global.h"
+
+namespace game {
+
+CampLinks CampLinks::find(const bc::Node& from) {
+    CampLinks c;
+    c.g = from.get_node_as<global>("/root/global");
+    c.items = from.get_node_as<Item_data>("/root/Item_data");
+    const std::string lists = "/root/TheRoot/UI/Inventory/Inventory/";
+    c.food = from.get_node_as<FoodAndDrink>(lists + "FoodAndDrink");
+    c.materials = from.get_node_as<Materials>(lists + "Materials");
+    c.tools = from.get_node_as<ToolsAndWeapons>(lists + "ToolsAndWeapons");
+    c.clothes = from.get_node_as<Clothes>(lists + "Clothes");
+    c.root = from.get_node("/root/TheRoot");
+    return c;
+}
+
+void CampLinks::add_material(int id, int amount) const {
+    if (!items || !materials) return;
+    items->get_material(id);
+    materials->add_item(items->material_id, items->material_name, items->material_image, amount,
+                        items->material_description);
+}
+
+// The HUD feedback is looked up when it is needed: it is asked for a handful of times, never per frame.
+void CampLinks::message(const std::string& name) const {
+    if (auto* p = root ? root->get_node_as<bc::AnimationPlayer>("UI/messages/AnimationPlayer") : nullptr) p->play(name);
+}
+
+void CampLinks::pop_up(const std::string& a, const std::string& b, const std::string& c) const {
+    if (bc::Node* labels = root ? root->get_node("UI/Labels") : nullptr) labels->call("three", {a, b, c});
+}
+
+bool needs_held(const CampLinks& c, const Needs& n) {
+    if (!c.materials || !c.g) return false;
+    c.materials->check_inventory(n[0].id, threshold_of(n[0]), n[1].id, threshold_of(n[1]), n[2].id, threshold_of(n[2]));
+    const int flags[3] = {c.g->material1, c.g->material2, c.g->material3};
+    for (size_t i = 0; i < n.size(); ++i)
+        if (n[i].id != 0 && flags[i] != 1) return false;
+    return true;
+}
+
+void take_needs(const CampLinks& c, const Needs& n) {
+    if (c.materials) c.materials->remove_inventory(n[0].id, n[0].amount, n[1].id, n[1].amount, n[2].id, n[2].amount);
+}
+
+bool room_for(const ItemList& list, int id, int scan_limit) {
+    return list.get_Listsize() < 20 || std::any_of(list.stacks.begin(), list.stacks.end(), [&](const ItemStack& s) {
+               return s.id == id && s.quantity < scan_limit;
+           });
+}
+
+std::string needs_text(const Needs& needs) {
+    std::string out;
+    for (const Need& n : needs) {
+        if (n.id <= 0 || size_t(n.id) >= Item_data::material_database.size()) continue;
+        if (!out.empty()) out += "\n";
+        out += Item_data::material_database[size_t(n.id)].name + " x" + std::to_string(n.amount);
+    }
+    return out;
+}
+
+bool tick_countdown(int& timer, int& minus, bc::Label* text) {
+    timer -= minus;
+    if (timer == 0) {
+        minus = 0;
+        timer = kCraftFrames;
+        if (text) text->hide();
+        return true;
+    }
+    if (text && minus != 0) text->text = std::to_string(timer);
+    return false;
+}
+
+void start_countdown(int& minus, int timer, bc::Label* text) {
+    minus = 1;
+    if (!text) return;
+    text->text = std::to_string(timer);
+    text->show();
+}
+
+void write_gate(bc::Label* name, bool open, const char* title, const char* level_text) {
+    if (!name) return;
+    name->text = open ? title : level_text;
+    name->font_color = open ? kWhite : kLocked;
+}
+
+void show_only(std::span<MenuTab> tabs, int index) {
+    for (size_t i = 0; i < tabs.size(); ++i) {
+        bool shown = int(i) == index;
+        if (tabs[i].caption) tabs[i].caption->font_color = shown ? kRed : kWhite;
+        if (tabs[i].group) tabs[i].group->visible = shown;
+    }
+}
+
+void fit_to_screen(bc::Node2D& panel) {
+    if (!panel.tree()) return;
+    bc::Vec2 screen = panel.tree()->logical_size();
+    double s = screen.x / 1920.0;
+    panel.scale = {s, s};
+    panel.position = screen * 0.5;
+}
+
+void fit_to_right_edge(bc::Node2D& panel) {
+    fit_to_screen(panel);
+    panel.position.x *= 2;
+}
+
+void add_preview(bc::AnimationPlayer& player, const std::string& name, const std::string& box, const Preview& p) {
+    auto track = [&](const char* node, const char* prop, bc::Value v) {
+        bc::AnimationTrack t;
+        t.path = box.empty() ? std::string(node) : box + "/" + node;
+        t.property = prop;
+        t.linear = false;
+        t.keys.emplace_back(0.0, std::move(v));
+        return t;
+    };
+    // A structure's picture is larger than an item's icon: it is shrunk into the icon's slot.
+    constexpr double kSlot = 104;
+    bc::Vec2 size = player.tree() && player.tree()->assets ? player.tree()->assets->image_size(p.icon) : bc::Vec2{};
+    double fit = std::min(1.0, kSlot / std::max({size.x, size.y, 1.0}));
+    bc::Animation a;
+    a.length = 0;
+    a.tracks = {track("Icon", "texture", p.icon), track("Icon", "scale", bc::Vec2{fit, fit}),
+                track("Title", "text", p.title), track("Needs", "text", p.needs), track("Refusal", "visible", false)};
+    player.animations[name] = std::move(a);
+}
+
+}  // namespace game

@@ -1,0 +1,132 @@
+// What every camp menu shares: the nodes they reach (the record, the catalogue, the item lists and
+// the HUD feedback), material needs counted by single stacks, the 200-frame countdown, the colours
+// of names and captions, the panel fitted to the screen, and the recipe previews.
+#pragma once
+
+#include <array>
+#include <span>
+#include <string>
+#include <utility>
+
+#include "engine/scene/node2d.h"
+
+namespace bc {
+class AnimationPlayer;
+class Label;
+}  // namespace bc
+
+namespace game {
+
+class global;
+class Item_data;
+class FoodAndDrink;
+class Materials;
+class ToolsAndWeapons;
+class Clothes;
+class ItemList;
+
+// The nodes that live the whole run and that camp classes reach by fixed paths. Raw pointers:
+// the singletons and TheRoot outlive every area and menu.
+struct CampLinks {
+    global* g = nullptr;
+    Item_data* items = nullptr;
+    FoodAndDrink* food = nullptr;
+    Materials* materials = nullptr;
+    ToolsAndWeapons* tools = nullptr;
+    Clothes* clothes = nullptr;
+    bc::Node* root = nullptr;  // TheRoot
+
+    static CampLinks find(const bc::Node& from);
+    // Adds `amount` of material `id` with the catalogue's name, icon and description.
+    void add_material(int id, int amount) const;
+    // A message on the HUD's message player (`UI/messages/AnimationPlayer`).
+    void message(const std::string& name) const;
+    // The item pop-up's three lines (`three` of `UI/Labels`).
+    void pop_up(const std::string& a, const std::string& b, const std::string& c) const;
+};
+
+// A material need: one stack of `id` in `Materials` must hold `amount`. Id 0 is no need.
+struct Need {
+    int id = 0;
+    int amount = 0;
+};
+using Needs = std::array<Need, 3>;
+// The threshold a check passes for the need: one less than the amount; 0 for no need.
+inline int threshold_of(const Need& n) { return n.id == 0 ? 0 : n.amount - 1; }
+
+// check_inventory with each need as (id, amount - 1) and (0, 0) for the rest; true when every
+// need's flag came back 1.
+bool needs_held(const CampLinks& c, const Needs& needs);
+// remove_inventory with each need as (id, amount).
+void take_needs(const CampLinks& c, const Needs& needs);
+// The room check of a result made from a recipe: fewer than 20 stacks, or a stack of `id` holding
+// fewer than `scan_limit`.
+bool room_for(const ItemList& list, int id, int scan_limit);
+// "Stone x2" lines, by the catalogue's material names.
+std::string needs_text(const Needs& needs);
+
+constexpr int kCraftFrames = 200;
+// One fixed-rate frame of a menu countdown: `timer` goes down by `minus` and `text` shows it.
+// Returns true on the frame it reaches 0, after putting the countdown back at rest (text hidden).
+bool tick_countdown(int& timer, int& minus, bc::Label* text);
+// Starts a countdown where it stands (a running one is not reset) and shows its text.
+void start_countdown(int& minus, int timer, bc::Label* text);
+
+// Press handlers that differ only by a number (the selectors of a recipe table, a menu's tabs):
+// a menu class `T` derives from `NumberedPresses<T>` and binds handler `name(i)` to call
+// `(menu.*Fn)(First + i)` for each i below `Count`.
+template <class T>
+class NumberedPresses {
+public:
+    template <auto Fn, int First, size_t Count, class Name>
+    static void bind_numbered(bc::ClassBuilder<T>& b, Name name) {
+        bind_each<Fn, First>(b, name, std::make_index_sequence<Count>{});
+    }
+
+private:
+    template <auto Fn, int N>
+    void numbered_press() {
+        (static_cast<T*>(this)->*Fn)(N);
+    }
+    template <auto Fn, int First, class Name, size_t... I>
+    static void bind_each(bc::ClassBuilder<T>& b, Name name, std::index_sequence<I...>) {
+        (b.handler(std::string(name(I)).c_str(),
+                   static_cast<void (T::*)()>(&NumberedPresses::numbered_press<Fn, First + int(I)>)),
+         ...);
+    }
+};
+
+// The colours that carry meaning in the menus.
+inline constexpr bc::Color kWhite{1, 1, 1, 1};
+inline constexpr bc::Color kRed{1, 0, 0, 1};
+inline constexpr bc::Color kLocked{0.19f, 0.19f, 0.19f, 1};
+
+// A gated recipe's name: its title in white once open, else its level text in grey.
+void write_gate(bc::Label* name, bool open, const char* title, const char* level_text);
+
+// A menu tab: its caption and the group of entries it shows.
+struct MenuTab {
+    bc::Label* caption = nullptr;
+    bc::Node2D* group = nullptr;
+};
+// Shows tab `index`'s group with its caption red; the others are hidden, their captions white.
+void show_only(std::span<MenuTab> tabs, int index);
+
+// Scales a panel designed for a screen 1920 wide by the visible width over 1920 and puts its
+// origin at the centre of the visible screen.
+void fit_to_screen(bc::Node2D& panel);
+// The same scale, with the origin at the middle of the screen's right edge (the seat menus' column,
+// clear of the survival bars while the HUD's buttons hide).
+void fit_to_right_edge(bc::Node2D& panel);
+
+// A recipe's preview on a menu's preview player: the result's icon, title and needs, written into
+// the preview box at `box` (relative to the player's parent; "" for the parent itself), which also
+// hides a shown refusal.
+struct Preview {
+    std::string icon;
+    std::string title;
+    std::string needs;
+};
+void add_preview(bc::AnimationPlayer& player, const std::string& name, const std::string& box, const Preview& p);
+
+}  // namespace game

@@ -1,0 +1,166 @@
+// A game in area 1 set up for the camp: the player with the build spot under its `pos_root`,
+// a recorder in place of the save points, and helpers to give items and place structures beside
+// the player.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/scene_tree.h"
+#include "engine/io/scene_loader.h"
+#include "engine/scene/animation.h"
+#include "engine/scene/physics.h"
+#include "engine/scene/visuals.h"
+#include "game/scripts/Items/Item_data.h"
+#include "game/scripts/MainPlayer/MainPlayer.h"
+#include "game/scripts/UI/Inventory/ItemList.h"
+#include "tests/support/game_harness.h"
+
+namespace camp_test {
+
+// Writes down the calls a save point makes.
+class CallLog : public bc::Node {
+    BC_CLASS(CallLog, bc::Node)
+public:
+    static void bind(bc::ClassBuilder<CallLog>& b) {
+        b.method("save_scene", &CallLog::save_scene)
+            .method("save_game", &CallLog::save_game)
+            .method("save_globals", &CallLog::save_globals);
+    }
+    std::vector<std::string> calls;
+    void save_scene() { calls.push_back("save_scene"); }
+    void save_game() { calls.push_back("save_game"); }
+    void save_globals() { calls.push_back("save_globals"); }
+};
+
+constexpr double kGround = 860;
+constexpr double kPlayerX = 1000;
+
+class Camp : public ::testing::Test {
+protected:
+    game::GameHarness h;
+    game::FoodAndDrink* food = nullptr;
+    game::Materials* materials = nullptr;
+    game::ToolsAndWeapons* tools = nullptr;
+    game::Clothes* clothes = nullptr;
+    game::MainPlayer* player = nullptr;
+    bc::Node2D* pos_root = nullptr;
+    bc::AnimationPlayer* messages = nullptr;
+    CallLog* saves = nullptr;
+
+    void SetUp() override {
+        h.enter_area(1);
+        const std::string lists = "UI/Inventory/Inventory/";
+        food = h.node_as<game::FoodAndDrink>(lists + "FoodAndDrink");
+        materials = h.node_as<game::Materials>(lists + "Materials");
+        tools = h.node_as<game::ToolsAndWeapons>(lists + "ToolsAndWeapons");
+        clothes = h.node_as<game::Clothes>(lists + "Clothes");
+        install_player();
+        messages = h.node_as<bc::AnimationPlayer>("UI/messages/AnimationPlayer");
+        saves = replace("/root/save");
+        h.frames(1);
+    }
+
+    game::global& g() { return h.g(); }
+
+    // Stands the area's player at kPlayerX, with the build spot under its `pos_root` as the
+    // player's scene carries it.
+    void install_player() {
+        h.frames(1);  // the area's entry animation places the player: let it finish first
+        player = h.node_as<game::MainPlayer>("SceneLoaded/World/MainPlayer");
+        ASSERT_NE(player, nullptr);
+        player->position = {kPlayerX, kGround};
+        pos_root = player->get_node_as<bc::Node2D>("pos_root");
+        ASSERT_NE(pos_root, nullptr);
+        if (pos_root->get_node("BuildSpot")) return;
+        std::string error;
+        std::unique_ptr<bc::Node> spot = h.tree().scenes->load("PlayerScenes/BuildSpot", &error);
+        ASSERT_TRUE(spot) << error;
+        pos_root->add_child(std::move(spot));
+    }
+
+    // Puts a recorder where `path` names a node; the node itself stays in the tree, renamed, for
+    // whatever holds on to it.
+    CallLog* replace(const std::string& path) {
+        bc::Node* old = h.node(path);
+        std::string name = old->name();
+        old->set_name(name + "_replaced");
+        auto log = std::make_unique<CallLog>();
+        log->set_name(name);
+        return static_cast<CallLog*>(old->parent()->add_child(std::move(log)));
+    }
+
+    // Turns the player as a step that way would.
+    void face(const std::string& side) {
+        player->facing = side;
+        pos_root->scale.x = side == "left" ? -1 : 1;
+    }
+
+    void clear_lists() {
+        for (game::ItemList* l : {static_cast<game::ItemList*>(food), static_cast<game::ItemList*>(materials),
+                                  static_cast<game::ItemList*>(tools), static_cast<game::ItemList*>(clothes)})
+            l->stacks.clear();
+    }
+
+    // A stack exactly as a producer adds it, appended without merging.
+    static game::ItemStack stack_of(const game::CatalogueRow& row, int quantity) {
+        game::ItemStack s;
+        s.id = row.id;
+        s.name = row.name;
+        s.image = row.image;
+        s.quantity = quantity;
+        s.description = row.description;
+        s.health = row.health;
+        s.hunger = row.hunger;
+        s.energy = row.energy;
+        s.bodytemp = row.bodytemp;
+        return s;
+    }
+    void give(int material, int n) {
+        if (n > 0) materials->stacks.push_back(stack_of(game::Item_data::material_database[size_t(material)], n));
+    }
+    void give_food(int id, int n) {
+        if (n > 0) food->stacks.push_back(stack_of(game::Item_data::food_database[size_t(id - 1)], n));
+    }
+    void give_tool(int id, int n) {
+        if (n > 0) tools->stacks.push_back(stack_of(game::Item_data::tool_database[size_t(id - 1)], n));
+    }
+    int count(const game::ItemList& list, int id) const {
+        int n = 0;
+        for (const game::ItemStack& s : list.stacks)
+            if (s.id == id) n += s.quantity;
+        return n;
+    }
+
+    bc::Node* structure(const std::string& name) {
+        return h.node("SceneLoaded/World/MoveableWorld/Structures/" + name);
+    }
+    template <class T>
+    T* structure_as(const std::string& name) {
+        return dynamic_cast<T*>(structure(name));
+    }
+    // Moves a structure beside the player and lets its trigger area notice the player.
+    template <class T>
+    T* place(const std::string& name, double dx = 100) {
+        auto* s = structure_as<T>(name);
+        if (s) s->position = {kPlayerX + dx, kGround};
+        h.frames(1);
+        return s;
+    }
+    bool press(bc::Node* from, const std::string& path) {
+        auto* b = from ? from->get_node_as<bc::BaseButton>(path) : nullptr;
+        return b && bc::tap(*b);
+    }
+    bool shown(bc::Node* from, const std::string& path) {
+        auto* n = from ? from->get_node_as<bc::Node2D>(path) : nullptr;
+        return n && n->is_visible_in_tree();
+    }
+    static std::string last(bc::Node* from, const std::string& player_path) {
+        auto* p = from ? from->get_node_as<bc::AnimationPlayer>(player_path) : nullptr;
+        return p ? p->last_played() : "";
+    }
+};
+
+}  // namespace camp_test

@@ -1,0 +1,195 @@
+// Cooking: the fourteen options walked one by one, the fish groups, a cold fire, the countdown
+// that nothing stops, and a dish that is never had without its cost.
+#include "game/scripts/Moveableworld/structures/Campfire.h"
+#include "game/scripts/Moveableworld/structures/CookingMenu.h"
+#include "game/scripts/global.h"
+#include "tests/game/camp/camp_fixture.h"
+
+namespace {
+
+using camp_test::Camp;
+using game::Dish;
+
+constexpr int kPot = 5, kFlask = 6, kTinder = 4;
+
+class CookingTest : public Camp {
+protected:
+    game::Campfire* fire = nullptr;
+    game::CookingMenu* cook = nullptr;
+    void SetUp() override {
+        Camp::SetUp();
+        fire = place<game::Campfire>("Campfire");
+        cook = fire->get_node_as<game::CookingMenu>("Layer/CookingMenu");
+        ASSERT_TRUE(press(fire, "Use"));
+        give(kTinder, 1);
+        ASSERT_TRUE(press(fire, "Layer/CampfireMenu/Light"));
+        ASSERT_TRUE(press(fire, "Layer/CampfireMenu/Cook"));
+    }
+    bool choose(const Dish& d) {
+        std::string tab = d.tab;
+        return press(cook, "UI/" + tab) && press(cook, "UI/" + tab + "/" + tab + "/" + d.entry);
+    }
+    bool cook_it() { return press(cook, "UI/Cook"); }
+    std::string refusal() { return last(cook, "UI/CookWindow/AnimationPlayer"); }
+    // Everything the option asks for, with ingredient `short_one` one short and tools or water
+    // left out on request.
+    void supply(const Dish& d, int short_one = -1, bool tools_too = true, int water = -1) {
+        clear_lists();
+        for (size_t i = 0; i < d.ingredients.size(); ++i)
+            give_food(d.ingredients[i].id, d.ingredients[i].amount - (int(i) == short_one ? 1 : 0));
+        if (d.any_fish && short_one != 0) give_food(28, 1);  // a raw trout
+        if (tools_too) {
+            give_tool(kPot, 1);
+            give_tool(kFlask, 2);
+        }
+        g().waterskin = water >= 0 ? water : 10;
+    }
+};
+
+TEST_F(CookingTest, EveryDishIsCookedFromItsIngredientsToolsAndWater) {
+    ASSERT_EQ(game::dishes().size(), 14u);
+    for (const Dish& d : game::dishes()) {
+        SCOPED_TRACE(d.entry);
+        ASSERT_EQ(&d, game::dish(d.option));
+        ASSERT_TRUE(choose(d));
+        EXPECT_EQ(cook->cook_option, d.option);
+        EXPECT_EQ(last(cook, "UI/CookWindow/AnimationPlayer"), d.preview);
+        if (d.dish == 0) {  // purifying water: chosen, but nothing to cook
+            supply(d);
+            ASSERT_TRUE(cook_it());
+            EXPECT_EQ(cook->cook_minus, 0);
+            EXPECT_EQ(refusal(), d.preview);
+            continue;
+        }
+        // Each requirement missing on its own: refused, nothing taken.
+        std::vector<std::pair<std::string, std::function<void()>>> lacks;
+        for (size_t i = 0; i < d.ingredients.size(); ++i)
+            if (d.ingredients[i].id != 0)
+                lacks.push_back({"ingredient " + std::to_string(i), [&, i] { supply(d, int(i)); }});
+        if (d.any_fish) lacks.push_back({"fish", [&] { supply(d, 0); }});
+        if (d.flask_and_pot) lacks.push_back({"tools", [&] { supply(d, -1, false); }});
+        if (d.water_above >= 0) lacks.push_back({"water", [&] { supply(d, -1, true, d.water_above); }});
+        for (auto& [what, set_up] : lacks) {
+            SCOPED_TRACE(what);
+            set_up();
+            size_t held = food->stacks.size();
+            cook->get_node_as<bc::AnimationPlayer>("UI/CookWindow/AnimationPlayer")->play(d.preview);
+            ASSERT_TRUE(cook_it());
+            EXPECT_EQ(refusal(), "NoIngredients");
+            EXPECT_EQ(cook->cook_minus, 0);
+            EXPECT_EQ(food->stacks.size(), held);
+        }
+
+        supply(d);
+        g().cookingXP = 0;
+        g().cookafish = 0;
+        ASSERT_TRUE(cook_it());
+        EXPECT_EQ(g().cookafish, d.any_fish ? 1 : 0);
+        h.frames(199);
+        EXPECT_EQ(count(*food, d.dish), 0);
+        h.frames(1);
+        ASSERT_EQ(food->stacks.size(), 1u);  // the ingredients used up, the dish added
+        const game::ItemStack& s = food->stacks[0];
+        EXPECT_EQ(std::make_tuple(s.id, s.name, s.image, s.quantity),
+                  std::make_tuple(d.dish, std::string(d.name), std::string(d.icon), 1));
+        EXPECT_EQ(std::make_tuple(s.health, s.hunger, s.energy, s.bodytemp),
+                  std::make_tuple(d.health, d.hunger, d.energy, d.bodytemp));
+        EXPECT_EQ(count(*tools, kFlask), d.takes_flask ? 1 : 2);
+        EXPECT_EQ(count(*tools, kPot), 1);
+        EXPECT_EQ(g().waterskin, 10 - d.water_taken);
+        EXPECT_EQ(g().cookingXP, d.xp);
+    }
+}
+
+TEST_F(CookingTest, FlaskDishesCookWithoutAFlaskAndTheWaterTestIsItsOwn) {
+    const Dish& jam = *game::dish(5);
+    supply(jam, -1, false);
+    ASSERT_TRUE(choose(jam));
+    ASSERT_TRUE(cook_it());
+    h.frames(200);
+    EXPECT_EQ(count(*food, jam.dish), 1);
+
+    // With waterskin 3: the mushroom soup wants more than 4, the wax currant tea more than 2 and takes none.
+    supply(*game::dish(1), -1, true, 3);
+    ASSERT_TRUE(choose(*game::dish(1)));
+    ASSERT_TRUE(cook_it());
+    EXPECT_EQ(refusal(), "NoIngredients");
+    supply(*game::dish(11), -1, true, 3);
+    ASSERT_TRUE(choose(*game::dish(11)));
+    ASSERT_TRUE(cook_it());
+    h.frames(200);
+    EXPECT_EQ(count(*food, 95), 1);
+    EXPECT_EQ(g().waterskin, 3);
+}
+
+TEST_F(CookingTest, AFishIsTakenFromTheFirstGroupThatHoldsOne) {
+    const Dish& fish = *game::dish(4);
+    ASSERT_TRUE(choose(fish));
+    struct Case {
+        std::vector<int> held;  // one of each, in list order
+        int taken;
+    };
+    const Case cases[] = {{{90}, 90}, {{90, 78, 29}, 29}, {{94, 85}, 85}, {{37, 18}, 37}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.taken);
+        clear_lists();
+        for (int id : c.held) give_food(id, 1);
+        ASSERT_TRUE(cook_it());
+        h.frames(200);
+        EXPECT_EQ(count(*food, 19), 1);
+        for (int id : c.held) EXPECT_EQ(count(*food, id), id == c.taken ? 0 : 1) << id;
+    }
+}
+
+TEST_F(CookingTest, AColdFireOnlyHintsAtLighting) {
+    ASSERT_TRUE(press(fire, "Layer/CampfireMenu/Light"));  // puts it out
+    supply(*game::dish(3));
+    ASSERT_TRUE(choose(*game::dish(3)));
+    ASSERT_TRUE(cook_it());
+    EXPECT_EQ(last(fire, "Layer/CampfireMenu/Light/AnimationPlayer"), "Light");
+    EXPECT_EQ(cook->cook_minus, 0);
+}
+
+TEST_F(CookingTest, NothingStopsACountdownButNothingComesWithoutItsCost) {
+    const Dish& meat = *game::dish(3);
+    supply(meat);
+    ASSERT_TRUE(choose(meat));
+    ASSERT_TRUE(cook_it());
+    EXPECT_TRUE(shown(cook, "UI/CookWindow/countdown"));
+    h.frames(50);
+    ASSERT_TRUE(press(cook, "UI/Other"));  // ignored while cooking
+    ASSERT_TRUE(press(cook, "UI/Soup/Soup/Fish"));
+    EXPECT_EQ(cook->cook_option, 3);
+    ASSERT_TRUE(press(fire, "Layer/CampfireMenu/Light"));  // the fire goes out
+    ASSERT_TRUE(press(fire, "Layer/CampfireMenu/Exit"));   // the player stands up
+    h.frames(150);
+    EXPECT_EQ(count(*food, meat.dish), 1);
+    EXPECT_FALSE(cook->get_node_as<bc::Node2D>("UI/CookWindow/countdown")->visible);
+
+    // The meat eaten during the countdown: no dish, and the refusal says why.
+    ASSERT_TRUE(press(fire, "Use"));
+    give(kTinder, 1);
+    ASSERT_TRUE(press(fire, "Layer/CampfireMenu/Light"));
+    ASSERT_TRUE(press(fire, "Layer/CampfireMenu/Cook"));
+    supply(meat);
+    ASSERT_TRUE(cook_it());
+    h.frames(100);
+    food->eat(0);
+    h.frames(100);
+    EXPECT_EQ(count(*food, meat.dish), 0);
+    EXPECT_EQ(g().cookingXP, 200);
+    EXPECT_EQ(refusal(), "NoIngredients");
+
+    // Water drunk during the countdown: no soup, and the waterskin never goes below empty.
+    const Dish& soup = *game::dish(6);
+    supply(soup, -1, true, 5);
+    ASSERT_TRUE(choose(soup));
+    ASSERT_TRUE(cook_it());
+    h.frames(100);
+    g().waterskin = 1;
+    h.frames(100);
+    EXPECT_EQ(count(*food, soup.dish), 0);
+    EXPECT_EQ(g().waterskin, 1);
+}
+
+}  // namespace

@@ -1,0 +1,250 @@
+// The workbench and the furnace: recipes within their level gates, the 200-frame crafts and
+// smelts, their refusals, and results that are never had without their cost.
+#include "game/scripts/Moveableworld/structures/WorkBench.h"
+
+#include "game/scripts/Moveableworld/structures/Furnace.h"
+#include "game/scripts/global.h"
+#include "tests/game/camp/camp_fixture.h"
+
+namespace {
+
+using camp_test::Camp;
+using game::BenchRecipe;
+
+constexpr int kWood = 1, kIronOre = 7, kCoal = 8, kIronIngot = 12, kSteelIngot = 13, kString = 20, kHook = 21;
+
+class WorkBenchTest : public Camp {
+protected:
+    game::WorkBench* bench = nullptr;
+    void SetUp() override {
+        Camp::SetUp();
+        bench = place<game::WorkBench>("WorkBench");
+        ASSERT_TRUE(shown(bench, "Use"));
+        EXPECT_EQ(bench->get_node_as<bc::Sprite>("Picture")->texture,
+                  "Assets/structures/workbench/WorkBenchSELECTED.png");
+    }
+    bool open() { return press(bench, "Use"); }
+    const std::string menu = "Layer/CraftMenu/";
+    bool tab(const std::string& t) { return press(bench, menu + t); }
+    bool pick(const BenchRecipe& r) { return tab(r.tab) && press(bench, menu + r.tab + "/" + r.tab + "/" + r.entry); }
+    bool craft() { return press(bench, menu + "craft"); }
+    std::string refusal() { return last(bench, menu + "craftslotWindow/AnimationPlayer"); }
+    bc::Label* name_of(const BenchRecipe& r) {
+        return bench->get_node_as<bc::Label>(menu + r.tab + "/" + r.tab + "/" + r.entry + "/Name");
+    }
+};
+
+TEST_F(WorkBenchTest, EveryRecipeWorksFromItsLevelAndItsMaterials) {
+    ASSERT_EQ(game::bench_recipes().size(), 14u);
+    for (const BenchRecipe& r : game::bench_recipes()) {
+        SCOPED_TRACE(r.entry);
+        ASSERT_NE(name_of(r), nullptr);
+        if (r.number == 0) continue;  // the iron shovel: a name, no recipe
+        ASSERT_EQ(&r, game::bench_recipe(r.number));
+        clear_lists();
+        bench->craft_selected = 0;
+        g().craftinglevel = r.level - 1;
+        ASSERT_TRUE(open());
+        if (r.level > 1) {
+            EXPECT_EQ(name_of(r)->text, r.level_text);
+            EXPECT_EQ(name_of(r)->font_color, game::kLocked);
+            ASSERT_TRUE(pick(r));
+            EXPECT_EQ(bench->craft_selected, 0);  // locked
+        }
+        g().craftinglevel = r.level;
+        ASSERT_TRUE(press(bench, menu + "Exit"));
+        ASSERT_TRUE(open());
+        EXPECT_EQ(name_of(r)->text, r.level_text ? r.title : name_of(r)->text);
+        ASSERT_TRUE(pick(r));
+        EXPECT_EQ(bench->craft_selected, r.number);
+        EXPECT_EQ(name_of(r)->font_color, game::kRed);
+        if (r.on_choose) {
+            EXPECT_EQ(g().*(r.on_choose), 1);
+        }
+
+        for (size_t i = 0; i < r.needs.size(); ++i) {
+            if (r.needs[i].id == 0) continue;
+            clear_lists();
+            for (size_t j = 0; j < r.needs.size(); ++j) give(r.needs[j].id, r.needs[j].amount - (i == j ? 1 : 0));
+            ASSERT_TRUE(craft());
+            EXPECT_EQ(refusal(), "NoMats") << "need " << i;
+            EXPECT_EQ(bench->currently_crafting, 0);
+        }
+        clear_lists();
+        for (const game::Need& n : r.needs) give(n.id, n.amount);
+        ASSERT_TRUE(craft());
+        EXPECT_EQ(bench->currently_crafting, 1);
+        h.frames(199);
+        EXPECT_EQ(count(r.to_materials ? static_cast<game::ItemList&>(*materials) : *tools, r.result), 0);
+        h.frames(1);
+        const game::ItemList& list = r.to_materials ? static_cast<game::ItemList&>(*materials) : *tools;
+        ASSERT_EQ(list.stacks.size() + (r.to_materials ? 0 : materials->stacks.size()), 1u);
+        const game::ItemStack& s = list.stacks[0];
+        EXPECT_EQ(std::make_pair(s.id, s.quantity), std::make_pair(r.result, r.amount));
+        if (!r.to_materials) {
+            EXPECT_EQ(std::make_tuple(s.name, s.image, s.description),
+                      std::make_tuple(std::string(r.name), std::string(r.icon), std::string(r.description)));
+        } else {
+            EXPECT_EQ(s.name, game::Item_data::material_database[size_t(r.result)].name);
+        }
+        EXPECT_EQ(bench->currently_crafting, 0);
+        ASSERT_TRUE(press(bench, menu + "Exit"));
+    }
+    EXPECT_EQ(g().hide_menu_buttons + g().proformingaction, 0);
+}
+
+TEST_F(WorkBenchTest, TheBowAndArrowsAtLevelOneAndTheTextsByLevel) {
+    g().craftinglevel = 4;
+    ASSERT_TRUE(open());
+    EXPECT_EQ(g().hide_menu_buttons + g().proformingaction, 2);
+    EXPECT_EQ(name_of(*game::bench_recipe(6))->text, "Cooking Pot");
+    EXPECT_EQ(name_of(*game::bench_recipe(8))->text, "Level 5");
+    EXPECT_EQ(name_of(game::bench_recipes().back())->text, "Level 5");  // the iron shovel follows the iron rule
+    EXPECT_EQ(name_of(*game::bench_recipe(11))->text, "Level 7");
+
+    give(kWood, 1);
+    give(kString, 1);
+    ASSERT_TRUE(pick(*game::bench_recipe(4)));
+    EXPECT_EQ(g().craftabow, 1);
+    ASSERT_TRUE(craft());
+    // A tab or another recipe during the craft changes nothing; the red mark stays on the bow.
+    ASSERT_TRUE(tab("Materials"));
+    ASSERT_TRUE(pick(*game::bench_recipe(3)));
+    EXPECT_EQ(bench->craft_selected, 4);
+    EXPECT_EQ(g().craftarrows, 0);
+    ASSERT_TRUE(press(bench, menu + "Exit"));  // the craft goes on with the menu closed
+    h.frames(200);
+    EXPECT_EQ(count(*tools, 7), 1);
+    EXPECT_TRUE(materials->stacks.empty());
+
+    // The Materials tab shows its recipes without marking one that Craft would not make.
+    ASSERT_TRUE(open());
+    ASSERT_TRUE(tab("Materials"));
+    EXPECT_EQ(name_of(*game::bench_recipe(1))->font_color, game::kWhite);
+    EXPECT_EQ(name_of(*game::bench_recipe(4))->font_color, game::kRed);
+}
+
+TEST_F(WorkBenchTest, AHookNeedsRoomInAFullMaterialsList) {
+    ASSERT_TRUE(open());
+    ASSERT_TRUE(pick(*game::bench_recipe(1)));
+    struct Case {
+        int hook_stack;  // 0: none
+        bool ingot;
+        const char* refusal;
+    };
+    for (const Case& c : {Case{45, true, nullptr}, Case{46, true, "InventorySpace"}, Case{0, true, "InventorySpace"},
+                          Case{10, false, "NoMats"}}) {
+        SCOPED_TRACE(c.hook_stack);
+        clear_lists();
+        game::ItemStack filler;
+        filler.id = 99;
+        filler.quantity = 1;
+        materials->stacks.assign(18, filler);
+        give(kHook, c.hook_stack);
+        if (c.ingot) give(kIronIngot, 1);
+        while (materials->get_Listsize() < 20) materials->stacks.push_back(filler);
+        bench->get_node_as<bc::AnimationPlayer>(menu + "craftslotWindow/AnimationPlayer")->play("FishingHook");
+        ASSERT_TRUE(craft());
+        EXPECT_EQ(bench->currently_crafting, c.refusal ? 0 : 1);
+        if (c.refusal) {
+            EXPECT_EQ(refusal(), c.refusal);
+        }
+        bench->currently_crafting = bench->craftminus = 0;
+        bench->crafttimer = 200;
+    }
+}
+
+TEST_F(WorkBenchTest, MaterialsSpentDuringACraftMakeNothing) {
+    g().craftinglevel = 7;
+    ASSERT_TRUE(open());
+    give(kSteelIngot, 1);
+    give(kWood, 1);
+    ASSERT_TRUE(pick(*game::bench_recipe(13)));
+    ASSERT_TRUE(craft());
+    h.frames(10);
+    materials->remove_from_one_stack(kWood, 1);
+    h.frames(190);
+    EXPECT_EQ(count(*tools, 16), 0);
+    EXPECT_EQ(count(*materials, kSteelIngot), 1);
+    EXPECT_EQ(refusal(), "NoMats");
+}
+
+class FurnaceTest : public Camp {
+protected:
+    game::Furnace* furnace = nullptr;
+    const std::string menu = "Layer/Panel/CraftMenu/";
+    void SetUp() override {
+        Camp::SetUp();
+        furnace = place<game::Furnace>("Furnace");
+        EXPECT_EQ(furnace->get_node_as<bc::Sprite>("Picture")->texture,
+                  "Assets/structures/furnace/FurnaceNormalSelected.png");
+        ASSERT_TRUE(press(furnace, "Use"));
+    }
+    bool pick(const char* ingot) { return press(furnace, menu + "Ingots/Ingots/" + ingot); }
+    bool smelt() { return press(furnace, menu + "Craft"); }
+    std::string refusal() { return last(furnace, menu + "AnimationPlayer"); }
+};
+
+TEST_F(FurnaceTest, AnIronIngotFromThreeOreAndAWoodIn200Frames) {
+    EXPECT_EQ(g().hide_menu_buttons + g().proformingaction, 2);
+    EXPECT_TRUE(shown(furnace, "Picture/Fire"));
+    clear_lists();
+    give(kIronOre, 3);
+    give(kWood, 1);
+    ASSERT_TRUE(smelt());  // nothing chosen: nothing happens, nothing plays
+    EXPECT_EQ(furnace->craftminus, 0);
+    EXPECT_EQ(refusal(), "");
+    ASSERT_TRUE(pick("IronIngot"));
+    EXPECT_EQ(furnace->get_node_as<bc::Label>(menu + "Ingots/Ingots/IronIngot/Name")->font_color, game::kRed);
+    ASSERT_TRUE(smelt());
+    EXPECT_TRUE(shown(furnace, menu + "craftslotWindow/Result/countdown"));
+    h.frames(1);
+    EXPECT_EQ(furnace->get_node_as<bc::AudioPlayer>("SmeltSound")->play_count(), 1);
+    ASSERT_TRUE(pick("SteelIngot"));  // the smelt keeps the recipe it started with
+    EXPECT_EQ(furnace->craft_selected, 1);
+    ASSERT_TRUE(press(furnace, menu + "exit"));
+    EXPECT_EQ(g().hide_menu_buttons + g().proformingaction, 0);
+    EXPECT_FALSE(shown(furnace, "Picture/Fire"));
+    h.frames(198);
+    EXPECT_EQ(count(*materials, kIronIngot), 0);
+    h.frames(1);
+    EXPECT_EQ(count(*materials, kIronIngot), 1);
+    EXPECT_EQ(count(*materials, kIronOre) + count(*materials, kWood), 0);
+    EXPECT_EQ(g().craftironingots, 0);
+    EXPECT_EQ(g().craftingXP, 0);
+}
+
+TEST_F(FurnaceTest, RefusalsAndTheSteelIngot) {
+    ASSERT_TRUE(pick("IronIngot"));
+    clear_lists();
+    give(kIronOre, 2);
+    give(kIronOre, 1);
+    give(kWood, 1);
+    ASSERT_TRUE(smelt());
+    EXPECT_EQ(refusal(), "NoMats");  // 2 and 1 ore are not one stack of 3
+    EXPECT_EQ(furnace->craftminus, 0);
+
+    ASSERT_TRUE(pick("SteelIngot"));
+    clear_lists();
+    give(kIronOre, 3);
+    give(kCoal, 4);
+    give(kWood, 1);
+    ASSERT_TRUE(smelt());
+    EXPECT_EQ(refusal(), "NoMats");
+    give(kCoal, 1);
+    materials->readd_all();
+    ASSERT_TRUE(smelt());
+    h.frames(100);
+    materials->remove_from_one_stack(kCoal, 5);  // spent meanwhile: no ingot
+    h.frames(100);
+    EXPECT_EQ(count(*materials, kSteelIngot), 0);
+    EXPECT_EQ(g().craftironingots, 0);
+    give(kCoal, 5);
+    materials->readd_all();
+    ASSERT_TRUE(smelt());
+    h.frames(200);
+    EXPECT_EQ(count(*materials, kSteelIngot), 1);
+    EXPECT_EQ(g().craftironingots, 1);
+}
+
+}  // namespace

@@ -11,7 +11,7 @@
 #include "game/scripts/UI/Inventory/Inventory_root.h"
 #include "game/scripts/UI/Inventory/ItemList.h"
 #include "game/scripts/saving/save_game.h"
-#include "tests/game/saving/stand_ins.h"
+#include "tests/game/saving/saving_support.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ public:
 bc::Node2D* pause_button(GameHarness& h) { return h.node_as<bc::Node2D>("UI/Pause/Pause"); }
 bc::Node2D* panel(GameHarness& h) { return h.node_as<bc::Node2D>("UI/Pause/Panel"); }
 bc::Node2D* game_over(GameHarness& h) { return h.node_as<bc::Node2D>("UI/gameover"); }
-game::save& saver(GameHarness& h) { return *h.node_as<game::save>("/root/save"); }
+using savetest::saver;
 game::FoodAndDrink& food(GameHarness& h) { return *h.node_as<game::FoodAndDrink>("UI/Inventory/Inventory/FoodAndDrink"); }
 game::ItemList& clothes(GameHarness& h) { return *h.node_as<game::ItemList>("UI/Inventory/Inventory/Clothes"); }
 game::Inventory_root& bag(GameHarness& h) { return *h.node_as<game::Inventory_root>("UI/Inventory"); }
@@ -74,10 +74,14 @@ TEST(PausePanel, TheButtonOrLosingFocusStopsTheWholeGameUntilResume) {
         EXPECT_FALSE(pause_button(h)->visible);
         const int left = countdown->left, tick = h.g().timebeforeminus, health_clock = h.g().timebeforehealthminus;
         const double at = player->position();
+        auto* walker = h.node_as<bc::Node2D>("SceneLoaded/World/MainPlayer");
+        const bc::Vec2 stands = walker->position;
+        h.tree().input().press_action("walk_right", "key");
         saver(h).loading = 1;  // a pending load waits too
         h.frames(120);
         EXPECT_EQ(countdown->left, left);
         EXPECT_EQ(player->position(), at);
+        EXPECT_EQ(walker->position, stands);
         EXPECT_EQ(h.g().timebeforeminus, tick);
         EXPECT_EQ(h.g().timebeforehealthminus, health_clock);
         EXPECT_EQ(saver(h).loading, 1);
@@ -90,6 +94,8 @@ TEST(PausePanel, TheButtonOrLosingFocusStopsTheWholeGameUntilResume) {
         h.frames(1);
         EXPECT_EQ(countdown->left, left - 1);
         EXPECT_EQ(saver(h).loading, 0);
+        EXPECT_GT(walker->position.x, stands.x);
+        h.tree().input().release_action("walk_right", "key");
     }
 }
 
@@ -165,7 +171,7 @@ TEST(GameOver, LoadGameRestoresExactlyWhatWasSaved) {
     bag(h).equip_chest(1, "HideJacket", "Assets/items/icon_HideJacket.png", 1, 30, 20);
     h.g().craftingXP = 1500;
     game::save& s = saver(h);
-    ASSERT_TRUE(s.save_scene() && s.save_game() && s.save_globals());
+    ASSERT_TRUE(savetest::save_now(h));
     add_blueberries(h, 9);
     h.enter_area(6);
     die_in(h, 6);
@@ -195,7 +201,7 @@ TEST(GameOver, LoadGameWithoutASceneFileBuildsTheAreaOfDeathAgainAndAppliesTheRe
     h.enter_area(5);
     h.g().craftingXP = 2500;
     game::save& s = saver(h);
-    ASSERT_TRUE(s.save_scene() && s.save_game() && s.save_globals());
+    ASSERT_TRUE(savetest::save_now(h));
     std::filesystem::remove(h.data_dir() / game::save::SAVE_PATH_SCENE);
     bc::Node* old_world = h.world();
     die_in(h, 5);
@@ -211,8 +217,7 @@ TEST(GameOver, LoadGameWithoutASceneFileBuildsTheAreaOfDeathAgainAndAppliesTheRe
 TEST(GameOver, ASaveOfADeadPlayerShowsThePanelAgainOnceApplied) {
     GameHarness h;
     h.enter_area(2);
-    game::save& s = saver(h);
-    ASSERT_TRUE(s.save_scene() && s.save_game() && s.save_globals());
+    ASSERT_TRUE(savetest::save_now(h));
     std::ofstream(h.data_dir() / game::save::SAVE_PATH_GLOBALS) << "{\"scripts/global\":{\"health\":0}}\n";
     h.restart();
     h.frames(1);

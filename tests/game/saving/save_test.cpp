@@ -9,20 +9,22 @@
 #include "engine/io/files.h"
 #include "engine/io/json.h"
 #include "engine/scene/animation.h"
+#include "engine/scene/camera_path.h"
+#include "game/scripts/Moveableworld/structures/Campfire.h"
+#include "game/scripts/Sky/weather.h"
 #include "game/scripts/UI/Inventory/Inventory_root.h"
 #include "game/scripts/UI/Inventory/ItemList.h"
-#include "game/scripts/saving/save_game.h"
-#include "game/scripts/screen_change.h"
-#include "tests/game/saving/stand_ins.h"
+#include "tests/game/saving/saving_support.h"
 
 namespace {
 
 using game::GameHarness;
 using game::Worn;
-using savetest::AreaSavers;
 
 constexpr int kBlueberry = 5, kStoneAxe = 3, kWoodenArrow = 8, kHideJacket = 1, kWood = 1, kCarp = 18;
 const char* const kFiles[] = {game::save::SAVE_PATH_SCENE, game::save::SAVE_PATH, game::save::SAVE_PATH_GLOBALS};
+const std::string kSky = "SceneLoaded/World/Sky/Sky/";
+const std::string kStructures = "SceneLoaded/World/MoveableWorld/Structures/";
 
 // (id, quantity) of every stack, in order.
 std::vector<std::pair<int, int>> shape(const game::ItemList& l) {
@@ -35,49 +37,47 @@ class Saving : public ::testing::Test {
 protected:
     void TearDown() override { bc::set_write_fault_hook(nullptr); }
 
-    game::save& saver() { return *h.node_as<game::save>("/root/save"); }
+    game::save& saver() { return savetest::saver(h); }
     game::ItemList& list(const std::string& name) { return *h.node_as<game::ItemList>("UI/Inventory/Inventory/" + name); }
     game::Inventory_root& bag() { return *h.node_as<game::Inventory_root>("UI/Inventory"); }
     bc::Node2D& player() { return *h.node_as<bc::Node2D>("SceneLoaded/World/MainPlayer"); }
+    bc::PathFollow2D& sun() { return *h.node_as<bc::PathFollow2D>(kSky + "SunPath/SunPathFollow"); }
+    game::WeatherMachine& weather() { return *h.node_as<game::WeatherMachine>(kSky + "WeatherSystem"); }
+    game::Campfire& campfire() { return *h.node_as<game::Campfire>(kStructures + "Campfire"); }
+    bc::Node2D& structure(const std::string& name) { return *h.node_as<bc::Node2D>(kStructures + name); }
+    std::string last_played(const std::string& player) { return h.node_as<bc::AnimationPlayer>(player)->last_played(); }
+
     std::string file(const char* name) { return bc::read_file(h.data_dir() / name).value_or(""); }
     void write(const char* name, const std::string& text) { std::ofstream(h.data_dir() / name) << text; }
     bc::Dict parsed(const char* name) { return bc::parse_json(file(name))->as_dict(); }
 
-    // An area with its savers in place, as a save point finds it.
-    AreaSavers enter(int area) {
+    void enter(int area) {
         h.enter_area(area);
         h.frames(1);  // the entry animation has placed the player
-        return savetest::add_area_savers(h);
     }
-    // The three steps of a save point; true when the save was put in place.
-    bool save_now() {
-        bool scene = saver().save_scene(), nodes = saver().save_game(), globals = saver().save_globals();
-        return scene && nodes && globals;
-    }
-    // A new process in the same data folder, through the main menu's Load. The area's savers are
-    // put in as soon as the area is built, before the poll applies the node file to it.
-    AreaSavers load_in_new_process() {
+    bool save_now() { return savetest::save_now(h); }
+    // A new process in the same data folder, through the main menu's Load, until the poll has
+    // applied the files to the new area.
+    void load_in_new_process() {
         h.restart();
         h.frames(1);
         EXPECT_TRUE(h.press("SceneLoaded/World/Buttons/Load"));
         savetest::frames_until_built(h);
-        AreaSavers s = savetest::add_area_savers(h);
         EXPECT_EQ(saver().loading, 1);
         h.frames(1);
         EXPECT_EQ(saver().loading, 0);
-        return s;
     }
 
     GameHarness h;
 };
 
-TEST_F(Saving, RoundTripIntoAFreshProcessRestoresTheAreaThePlayerTheSkyTheBagAndTheEquipment) {
-    AreaSavers s = enter(7);
+TEST_F(Saving, RoundTripIntoAFreshProcessRestoresTheAreaThePlayerTheSkyTheCampTheBagAndTheEquipment) {
+    enter(7);
     player().position = {512.5, 860};
-    s.structure->position = {2400.25, 860};
-    s.structure->fuel = 7;
-    s.sun->offset = 3210.5;
-    s.weather->current = 3;
+    campfire().position = {1500, 860};
+    campfire().set("campfirelit", 1);
+    campfire().fuel = 3;
+    structure("StickTent").position = {2000, 860};
     auto& food = dynamic_cast<game::FoodAndDrink&>(list("FoodAndDrink"));
     food.add_item(kBlueberry, "BlueBerry", "Assets/items/berries/icon_blueberry.png", 20, 2, 5, 5, 5);
     food.add_item(kBlueberry, "BlueBerry", "Assets/items/berries/icon_blueberry.png", 5, 2, 5, 5, 5);
@@ -87,18 +87,24 @@ TEST_F(Saving, RoundTripIntoAFreshProcessRestoresTheAreaThePlayerTheSkyTheBagAnd
     h.g().craftingXP = 1500;
     h.g().energyskill = 2;
     h.g().carpunlocked = 1;
-    h.frames(1);
-    ASSERT_TRUE(save_now());
+    sun().set("offset", 3210.5);  // night in the mountains
+    weather().current = 3;
+    ASSERT_TRUE(h.press("UI/Pause/Pause"));
+    ASSERT_TRUE(h.press("UI/Pause/Panel/Save"));
 
-    s = load_in_new_process();
+    load_in_new_process();
     EXPECT_EQ(h.root().current_scene, 7);
-    EXPECT_EQ(h.node_as<bc::AnimationPlayer>("SceneLoaded/World/AnimationPlayer")->last_played(), "");
+    EXPECT_EQ(last_played("SceneLoaded/World/AnimationPlayer"), "");
     EXPECT_EQ(player().position, bc::Vec2(512.5, 860));
-    EXPECT_EQ(s.structure->position, bc::Vec2(2400.25, 860));
-    EXPECT_EQ(s.structure->fuel, 7);
-    EXPECT_EQ(s.sun->offset, 3210.5);
-    EXPECT_EQ(s.sun_path->restored_at, std::vector<double>{3210.5});  // the sky follows the restored offset
-    EXPECT_EQ(s.weather->shown, std::vector<int>{3});
+    EXPECT_EQ(sun().get("offset")->as_real(), 3210.5);
+    EXPECT_EQ(last_played(kSky + "SunPath/Sky/AnimationPlayer"), "Night");  // the sky follows the offset
+    EXPECT_EQ(weather().current, 3);
+    EXPECT_EQ(last_played(kSky + "WeatherSystem/AnimationPlayer"), "Load_Medium");
+    EXPECT_EQ(campfire().position, bc::Vec2(1500, 860));
+    EXPECT_EQ(campfire().get("campfirelit")->as_int(), 1);
+    EXPECT_EQ(campfire().fuel, 3);
+    EXPECT_EQ(structure("StickTent").position, bc::Vec2(2000, 860));
+    EXPECT_EQ(structure("HideTent").position.y, -3000);  // one not built stays out of reach
     EXPECT_EQ(shape(list("FoodAndDrink")), (std::vector<std::pair<int, int>>{{kBlueberry, 20}, {kBlueberry, 5}}));
     EXPECT_EQ(list("FoodAndDrink").stacks[1].health, 2);
     EXPECT_EQ(list("FoodAndDrink").stacks[1].image, "Assets/items/berries/icon_blueberry.png");
@@ -120,11 +126,12 @@ TEST_F(Saving, RoundTripIntoAFreshProcessRestoresTheAreaThePlayerTheSkyTheBagAnd
 }
 
 TEST_F(Saving, EachFileIsOneLineKeyedByAbsolutePathsInTreeOrderAndASecondSaveReplacesTheFirst) {
-    AreaSavers s = enter(2);
+    enter(2);
     player().position = {512.5, 860};
     ASSERT_TRUE(save_now());
-    s.structure->fuel = 3;
+    campfire().fuel = 3;
     h.g().health = 87;
+    sun().set("offset", 2000.25);
     ASSERT_TRUE(save_now());
     for (const char* f : kFiles) {
         std::string text = file(f);
@@ -134,18 +141,22 @@ TEST_F(Saving, EachFileIsOneLineKeyedByAbsolutePathsInTreeOrderAndASecondSaveRep
     bc::Dict nodes = parsed(game::save::SAVE_PATH);
     std::vector<std::string> keys;
     for (const auto& [k, v] : nodes) keys.push_back(k);
-    ASSERT_EQ(keys.size(), 1u + 4u + 80u + 1u + 3u);  // equipment, lists, slot views, player, area savers
+    // The equipment, the four lists with their twenty slot views each, the sky, the fifteen
+    // structures, the player.
+    ASSERT_EQ(keys.size(), 1u + 4u * 21u + 2u + 15u + 1u);
     EXPECT_EQ(keys[0], "/root/TheRoot/UI/Inventory");
     EXPECT_EQ(keys[1], "/root/TheRoot/UI/Inventory/Inventory/FoodAndDrink");
     EXPECT_EQ(keys[2], "/root/TheRoot/UI/Inventory/Inventory/FoodAndDrink/slot_list/Item_Slot1");
     EXPECT_EQ(keys[22], "/root/TheRoot/UI/Inventory/Inventory/Materials");
-    EXPECT_EQ(keys[85], "/root/TheRoot/SceneLoaded/World/MainPlayer");
-    EXPECT_EQ(keys[86], "/root/TheRoot/SceneLoaded/World/TestStructure");
-    EXPECT_EQ(keys[87], "/root/TheRoot/SceneLoaded/World/TestSunPath/TestSunFollow");
+    EXPECT_EQ(keys[85], "/root/TheRoot/SceneLoaded/World/Sky/Sky/SunPath/SunPathFollow");
+    EXPECT_EQ(keys[87], "/root/TheRoot/SceneLoaded/World/MoveableWorld/Structures/Campfire");
+    EXPECT_EQ(keys.back(), "/root/TheRoot/SceneLoaded/World/MainPlayer");
     std::string text = file(game::save::SAVE_PATH);
-    EXPECT_NE(text.find("/World/MainPlayer\":{\"pos\":{\"x\":512.5,\"y\":860.0}}"), std::string::npos);
-    EXPECT_NE(text.find("/World/TestStructure\":{\"pos\":{\"x\":0.0,\"y\":0.0},\"fuel\":3}"), std::string::npos);
-    EXPECT_NE(text.find("/Item_Slot1\":{\"food_slot\":{\"data\":0}}"), std::string::npos);
+    for (const char* member : {"/World/MainPlayer\":{\"pos\":{\"x\":512.5,\"y\":860.0}}",
+                               "/SunPathFollow\":{\"sun_offset\":2000.25}",
+                               "/Structures/Campfire\":{\"pos\":{\"x\":400.0,\"y\":-3000.0},\"campfirelit\":0,\"fuel\":3,",
+                               "/Item_Slot1\":{\"food_slot\":{\"data\":0}}"})
+        EXPECT_NE(text.find(member), std::string::npos) << member;
     bc::Dict globals = parsed(game::save::SAVE_PATH_GLOBALS);
     ASSERT_EQ(globals.size(), 1u);
     EXPECT_EQ(globals.begin()->first, "scripts/global");
@@ -266,9 +277,10 @@ TEST_F(Saving, TheLoaderTakesOnlyWhatTheSaversOfferWithValuesOfTheRightKind) {
         "{\"tool_slot\":{\"id\":8,\"id_name\":\"WoodenArrow\",\"image\":\"\",\"quantity\":5,\"description\":\"\"},"
         "\"chest_slot\":{\"id\":5,\"id_name\":\"FurTrousers\",\"image\":\"\",\"quantity\":1,\"warmth\":30,\"waterproof\":20},"
         "\"legs_slot\":{\"id\":4,\"id_name\":\"HideTrousers\",\"image\":\"\",\"quantity\":1}}");  // stats missing: 0
-    add("/root/TheRoot/SceneLoaded/World/TestStructure", "{\"pos\":\"far away\",\"fuel\":4294967296,\"visible\":false}");
-    add("/root/TheRoot/SceneLoaded/World/TestWeather", "{\"current\":99}");
-    add("/root/TheRoot/SceneLoaded/World/TestSunPath/TestSunFollow", "{\"sun_offset\":\"noon\"}");
+    add("/root/TheRoot/" + kStructures + "Campfire", "{\"pos\":\"far away\",\"fuel\":4294967296,\"visible\":false,\"cookmenu_vis\":1}");
+    add("/root/TheRoot/" + kSky + "WeatherSystem", "{\"current\":99}");
+    add("/root/TheRoot/" + kSky + "SunPath/SunPathFollow", "{\"sun_offset\":\"noon\"}");
+    add("/root/TheRoot/SceneLoaded/World/MainPlayer", "{\"pos\":{\"x\":1,\"y\":2,\"z\":3}}");
     add("/root/TheRoot/SceneLoaded/World/NoSuchNode", "{\"fuel\":1}");
     add("/root/global", "{\"health\":5}");
     add("/root/TheRoot", "{\"current_scene\":9}");
@@ -278,7 +290,7 @@ TEST_F(Saving, TheLoaderTakesOnlyWhatTheSaversOfferWithValuesOfTheRightKind) {
           "{\"anything\":{\"health\":\"full\",\"hunger\":50.5,\"Thirst\":40,\"fatigue\":1e12,\"dead\":1,\"minus\":5,"
           "\"tool_equiped\":\"Bow\",\"no_such_field\":3,\"craftingXP\":2000.0}}\n");
 
-    AreaSavers s = load_in_new_process();
+    load_in_new_process();
     auto food = shape(list("FoodAndDrink"));
     EXPECT_EQ(food, (std::vector<std::pair<int, int>>{{kBlueberry, 20}, {kCarp, 2}}));
     EXPECT_EQ(list("FoodAndDrink").stacks[1].image, "");  // an icon outside the game's folders is dropped
@@ -289,11 +301,13 @@ TEST_F(Saving, TheLoaderTakesOnlyWhatTheSaversOfferWithValuesOfTheRightKind) {
     ASSERT_TRUE(bag().worn(Worn::Legs));
     EXPECT_EQ(bag().worn(Worn::Legs)->warmth, 0);
     EXPECT_EQ(h.g().gear_warmth + h.g().gear_waterproof, 0);
-    EXPECT_EQ(s.structure->position, bc::Vec2(0, 0));
-    EXPECT_EQ(s.structure->fuel, 0);
-    EXPECT_TRUE(s.structure->visible);
-    EXPECT_TRUE(s.weather->shown.empty());
-    EXPECT_TRUE(s.sun_path->restored_at.empty());
+    EXPECT_EQ(campfire().position, bc::Vec2(400, -3000));
+    EXPECT_EQ(campfire().fuel, 2);
+    EXPECT_TRUE(campfire().visible);
+    EXPECT_EQ(campfire().get("cookmenu_vis")->as_int(), 0);
+    EXPECT_EQ(weather().current, 1);
+    EXPECT_LT(sun().get("offset")->as_real(), 1901);  // where the carried clock put it, and one frame on
+    EXPECT_EQ(player().position, bc::Vec2(300, 860));
     EXPECT_EQ(h.root().current_scene, 4);
     EXPECT_EQ(h.g().health, 100);
     EXPECT_EQ(h.g().hunger, 100);
@@ -308,12 +322,12 @@ TEST_F(Saving, TheLoaderTakesOnlyWhatTheSaversOfferWithValuesOfTheRightKind) {
 }
 
 TEST_F(Saving, AFailedWriteAnywhereInASaveLeavesThePreviousSaveWhole) {
-    AreaSavers s = enter(6);
-    s.structure->fuel = 1;
+    enter(6);
+    campfire().fuel = 1;
     ASSERT_TRUE(save_now());
     std::vector<std::string> before;
     for (const char* f : kFiles) before.push_back(file(f));
-    s.structure->fuel = 2;
+    campfire().fuel = 2;
     // Fail each stage of the write of each of the three files in turn.
     for (const char* stage : {"open", "write", "sync", "rename"}) {
         for (int failing = 0; failing < 3; ++failing) {
@@ -324,15 +338,15 @@ TEST_F(Saving, AFailedWriteAnywhereInASaveLeavesThePreviousSaveWhole) {
             for (size_t i = 0; i < 3; ++i) EXPECT_EQ(file(kFiles[i]), before[i]) << stage << " " << failing;
         }
     }
-    s = load_in_new_process();
-    EXPECT_EQ(s.structure->fuel, 1);
+    load_in_new_process();
+    EXPECT_EQ(campfire().fuel, 1);
 }
 
 TEST_F(Saving, AWriterKilledInTheMiddleOfASaveLeavesThePreviousSaveToLoad) {
-    AreaSavers s = enter(6);
-    s.structure->fuel = 1;
+    enter(6);
+    campfire().fuel = 1;
     ASSERT_TRUE(save_now());
-    s.structure->fuel = 2;
+    campfire().fuel = 2;
     std::fflush(nullptr);
     pid_t child = fork();
     ASSERT_GE(child, 0);
@@ -349,11 +363,11 @@ TEST_F(Saving, AWriterKilledInTheMiddleOfASaveLeavesThePreviousSaveToLoad) {
     int status = 0;
     waitpid(child, &status, 0);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    s = load_in_new_process();
+    load_in_new_process();
     EXPECT_EQ(h.root().current_scene, 6);
-    EXPECT_EQ(s.structure->fuel, 1);
+    EXPECT_EQ(campfire().fuel, 1);
     // The next save starts clean.
-    s.structure->fuel = 3;
+    campfire().fuel = 3;
     ASSERT_TRUE(save_now());
     for (const auto& e : std::filesystem::directory_iterator(h.data_dir())) EXPECT_EQ(e.path().extension(), ".json");
 }
@@ -361,10 +375,10 @@ TEST_F(Saving, AWriterKilledInTheMiddleOfASaveLeavesThePreviousSaveToLoad) {
 TEST_F(Saving, NothingIsWrittenWhileDeadWhileALoadIsPendingOrOutsideAnArea) {
     h.frames(1);
     EXPECT_FALSE(save_now());  // the main menu
-    AreaSavers s = enter(2);
+    enter(2);
     ASSERT_TRUE(save_now());
     const std::string before = file(game::save::SAVE_PATH);
-    s.structure->fuel = 9;
+    campfire().fuel = 9;
     h.g().dead = 1;
     EXPECT_FALSE(save_now());
     h.g().dead = 0;

@@ -65,8 +65,7 @@ protected:
 
     game::global& g() { return h.g(); }
 
-    // Stands the area's player at kPlayerX, with the build spot under its `pos_root` as the
-    // player's scene carries it.
+    // Stands the area's player at kPlayerX; its scene carries the build spot under `pos_root`.
     void install_player() {
         h.frames(1);  // the area's entry animation places the player: let it finish first
         player = h.node_as<game::MainPlayer>("SceneLoaded/World/MainPlayer");
@@ -74,11 +73,7 @@ protected:
         player->position = {kPlayerX, kGround};
         pos_root = player->get_node_as<bc::Node2D>("pos_root");
         ASSERT_NE(pos_root, nullptr);
-        if (pos_root->get_node("BuildSpot")) return;
-        std::string error;
-        std::unique_ptr<bc::Node> spot = h.tree().scenes->load("PlayerScenes/BuildSpot", &error);
-        ASSERT_TRUE(spot) << error;
-        pos_root->add_child(std::move(spot));
+        ASSERT_NE(pos_root->get_node("BuildSpot"), nullptr);
     }
 
     // Puts a recorder where `path` names a node; the node itself stays in the tree, renamed, for

@@ -68,11 +68,17 @@ bool write_file_atomic(const fs::path& p, const std::string& content, std::strin
         ::unlink(tmp.c_str());
         return fail("cannot close " + tmp.string());
     }
-    if (!stage_ok("rename") || ::rename(tmp.c_str(), p.c_str()) != 0) {
+    if (!stage_ok("rename") || !rename_durably(tmp, p)) {
         ::unlink(tmp.c_str());
         return fail("cannot replace " + p.string());
     }
+    return true;
+}
+
+bool rename_durably(const fs::path& from, const fs::path& to) {
+    if (::rename(from.c_str(), to.c_str()) != 0) return false;
     // Make the rename itself durable.
+    fs::path dir = to.parent_path();
     int dfd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd >= 0) {
         ::fsync(dfd);

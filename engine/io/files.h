@@ -22,6 +22,9 @@ std::optional<std::string> read_file(const fs::path& p);
 // as it was, the temporary file is removed, and the reason is returned.
 bool write_file_atomic(const fs::path& p, const std::string& content, std::string* error = nullptr);
 
+// Renames `from` over `to` and syncs the folder, so the rename outlasts a power cut.
+bool rename_durably(const fs::path& from, const fs::path& to);
+
 // Test hook: called before each stage of an atomic write ("open", "write", "sync", "rename");
 // returning false makes that stage fail as a real I/O error would.
 void set_write_fault_hook(std::function<bool(const std::string& stage)> hook);

@@ -72,7 +72,18 @@ json to_json_value(const Value& v) {
 }  // namespace
 
 std::optional<Value> parse_json(const std::string& text, std::string* error) {
-    json j = json::parse(text, nullptr, false);
+    // Values are built and freed recursively, so a document nested deeper than any file of the
+    // game would need is refused rather than allowed to exhaust the stack.
+    bool too_deep = false;
+    json::parser_callback_t check_depth = [&too_deep](int depth, json::parse_event_t, json&) {
+        if (depth >= kMaxJsonDepth) too_deep = true;  // depth counts from 0 at the top
+        return !too_deep;
+    };
+    json j = json::parse(text, check_depth, false);
+    if (too_deep) {
+        if (error) *error = "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels";
+        return std::nullopt;
+    }
     if (j.is_discarded()) {
         if (error) *error = "not valid JSON";
         return std::nullopt;

@@ -44,6 +44,16 @@ TEST(Json, RoundTripKeepsOrderKindsAndReals) {
     EXPECT_EQ(parse_json("18446744073709551615")->kind(), Kind::Real);  // too large for a whole number
 }
 
+TEST(Json, RefusesDocumentsNestedTooDeeplyInsteadOfExhaustingTheStack) {
+    auto nested = [](int depth) { return std::string(size_t(depth), '[') + std::string(size_t(depth), ']'); };
+    EXPECT_TRUE(parse_json(nested(kMaxJsonDepth)));
+    std::string why;
+    EXPECT_FALSE(parse_json(nested(kMaxJsonDepth + 1), &why));
+    EXPECT_NE(why.find("nested"), std::string::npos);
+    EXPECT_FALSE(parse_json(nested(1000000)));
+    EXPECT_FALSE(parse_json("{\"a\": " + nested(100000) + "}"));
+}
+
 TEST(AtomicWrite, ReplacesWholeAndLeavesTheOldFileOnEveryFailure) {
     TempDir dir;
     fs::path f = dir.path / "save.json";

@@ -1,0 +1,70 @@
+#include "game/scripts/UI/Pause.h"
+
+#include "engine/core/scene_tree.h"
+#include "engine/scene/visuals.h"
+#include "game/scripts/TheRoot.h"
+#include "game/scripts/global.h"
+#include "game/scripts/saving/save_game.h"
+
+namespace game {
+
+void Pause::bind(bc::ClassBuilder<Pause>& b) {
+    b.handler("_on_Pause_pressed", &Pause::_on_Pause_pressed)
+        .handler("_on_Resume_pressed", &Pause::_on_Resume_pressed)
+        .handler("_on_Save_pressed", &Pause::_on_Save_pressed);
+}
+
+void Pause::ready() {
+    root_ = dynamic_cast<TheRoot*>(ancestor(2));
+    g_ = dynamic_cast<global*>(get_node("/root/global"));
+    save_ = dynamic_cast<save*>(get_node("/root/save"));
+    button_ = get_node_as<bc::Node2D>("Pause");
+    panel_ = get_node_as<bc::Node2D>("Panel");
+    const bc::Vec2 screen = tree()->logical_size();
+    if (button_) button_->position = {screen.x - 100, 10};
+    if (panel_) {
+        panel_->position = screen * 0.5;
+        panel_->hide();
+        // The shade behind the panel covers the whole screen.
+        if (auto* shade = panel_->get_node_as<bc::ColorRect>("Shade")) {
+            shade->position = screen * -0.5;
+            shade->size = screen;
+        }
+    }
+}
+
+void Pause::process(double) {
+    // The rule rests while the game is paused, so the button stays hidden behind the open panel.
+    if (tree()->paused || !button_ || !root_) return;
+    button_->visible = root_->current_scene != 0;
+}
+
+void Pause::notification(bc::Notification what) {
+    // In the main menu there is no game to pause.
+    if (what == bc::Notification::FocusOut && root_ && root_->current_scene != 0) _on_Pause_pressed();
+}
+
+void Pause::_on_Pause_pressed() {
+    if (panel_) panel_->show();
+    if (button_) button_->hide();
+    tree()->paused = true;
+}
+
+void Pause::close_panel() {
+    if (panel_) panel_->hide();
+    if (button_) button_->show();
+    tree()->paused = false;
+}
+
+void Pause::_on_Resume_pressed() { close_panel(); }
+
+void Pause::_on_Save_pressed() {
+    if (g_) g_->hide_menu_buttons = 0;
+    close_panel();
+    if (!save_) return;
+    save_->save_scene();
+    save_->save_game();
+    save_->save_globals();
+}
+
+}  // namespace game

@@ -1,0 +1,36 @@
+// `Pause`: the pause button and the pause panel (`UI/Pause`). The button, or the window losing
+// focus in an area, pauses the whole game and opens the panel; Resume goes back to the game and
+// Save goes back to it and saves. The node keeps running while the game is paused.
+#pragma once
+
+#include "engine/scene/node2d.h"
+
+namespace game {
+
+class TheRoot;
+class global;
+class save;
+
+class Pause : public bc::Node2D {
+    BC_CLASS(Pause, bc::Node2D)
+public:
+    static void bind(bc::ClassBuilder<Pause>& b);
+
+    void _on_Pause_pressed();
+    void _on_Resume_pressed();
+    void _on_Save_pressed();
+
+    void ready() override;
+    void process(double dt) override;
+    void notification(bc::Notification what) override;
+
+private:
+    void close_panel();
+    TheRoot* root_ = nullptr;
+    global* g_ = nullptr;
+    save* save_ = nullptr;
+    bc::Node2D* button_ = nullptr;
+    bc::Node2D* panel_ = nullptr;
+};
+
+}  // namespace game

@@ -1,0 +1,36 @@
+// `gameover`: the game-over panel (`UI/gameover`), shown while the player is dead. New Game and
+// Load Game both reset the game-state record and empty the bag and the equipment first, so a new
+// game starts with nothing and a load restores exactly what was saved.
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/node2d.h"
+
+namespace game {
+
+class TheRoot;
+class global;
+class save;
+
+class gameover : public bc::Node2D {
+    BC_CLASS(gameover, bc::Node2D)
+public:
+    static void bind(bc::ClassBuilder<gameover>& b);
+
+    void _on_NewGame_pressed();
+    void _on_LoadGame_pressed();
+
+    void ready() override;
+    void process(double dt) override;
+
+private:
+    void reset();
+    TheRoot* root_ = nullptr;
+    global* g_ = nullptr;
+    save* save_ = nullptr;
+    bc::Node* inventory_ = nullptr;         // `Inventory_root`, holder of the equipment
+    std::vector<bc::Node*> item_lists_;     // the four item lists
+};
+
+}  // namespace game

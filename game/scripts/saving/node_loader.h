@@ -1,0 +1,56 @@
+// Applying the node file: each member names a saver by its absolute path, and each key of the
+// member is applied to that saver. Special keys restore positions, the sun, the weather, the item
+// lists (stack by stack, through `add_item`) and the equipment; any other key sets the saver's
+// field of that name. Only what a saver offers in its own `save()` is applied, values are checked
+// for their kind and range, and item records are checked against the catalogue.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/node.h"
+
+namespace game {
+
+class Item_data;
+
+namespace saving {
+
+// A whole number that fits the game's fields: an int, or a real without a fraction.
+std::optional<int> whole(const bc::Value& v);
+
+// The value to give `node`'s property `key`, or nothing when the node has no such property or
+// the value does not fit it (whole-number properties take only whole numbers in range).
+std::optional<bc::Value> fitting_value(const bc::Node& node, const std::string& key, const bc::Value& v);
+
+class NodeLoader {
+public:
+    NodeLoader(bc::SceneTree& tree, const Item_data& catalogue) : tree_(tree), catalogue_(catalogue) {}
+
+    // Applies every member in file order, then re-adds the stacks past the twentieth.
+    void apply(const bc::Dict& file);
+
+private:
+    struct Pending {
+        bc::Node* list;
+        std::vector<bc::Value> args;
+    };
+    void apply_member(bc::Node& saver, const bc::Dict& values);
+    // false when the key was refused (and should be reported).
+    bool apply_key(bc::Node& saver, const std::string& key, const bc::Value& v);
+    bool add_slot_record(bc::Node& list, const bc::Value& v);
+    bool queue_past_twenty(bc::Node& list, const bc::Value& v);
+    bool equip(bc::Node& inventory, const std::string& key, const bc::Value& v);
+    // The `add_item` arguments a record describes for list `list`, in that list's order; nothing
+    // when it is no valid stack. `stats_default_zero`: a missing stat counts as 0 (worn clothes).
+    std::optional<std::vector<bc::Value>> item_arguments(const std::string& list, const bc::Value& record,
+                                                         bool stats_default_zero) const;
+
+    bc::SceneTree& tree_;
+    const Item_data& catalogue_;
+    std::vector<Pending> past_twenty_;
+};
+
+}  // namespace saving
+}  // namespace game

@@ -1,0 +1,398 @@
+// Saving and loading: the three files and their format, the round trip into a fresh process, the
+// load poll's timing, damaged files, failed and interrupted writes, and when nothing is saved.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "engine/io/files.h"
+#include "engine/io/json.h"
+#include "engine/scene/animation.h"
+#include "engine/scene/camera_path.h"
+#include "game/scripts/Moveableworld/structures/Campfire.h"
+#include "game/scripts/Sky/weather.h"
+#include "game/scripts/UI/Inventory/Inventory_root.h"
+#include "game/scripts/UI/Inventory/ItemList.h"
+#include "tests/game/saving/saving_support.h"
+
+namespace {
+
+using game::GameHarness;
+using game::Worn;
+
+constexpr int kBlueberry = 5, kStoneAxe = 3, kWoodenArrow = 8, kHideJacket = 1, kWood = 1, kCarp = 18;
+const char* const kFiles[] = {game::save::SAVE_PATH_SCENE, game::save::SAVE_PATH, game::save::SAVE_PATH_GLOBALS};
+const std::string kSky = "SceneLoaded/World/Sky/Sky/";
+const std::string kStructures = "SceneLoaded/World/MoveableWorld/Structures/";
+
+// (id, quantity) of every stack, in order.
+std::vector<std::pair<int, int>> shape(const game::ItemList& l) {
+    std::vector<std::pair<int, int>> s;
+    for (const game::ItemStack& x : l.stacks) s.emplace_back(x.id, x.quantity);
+    return s;
+}
+
+class Saving : public ::testing::Test {
+protected:
+    void TearDown() override { bc::set_write_fault_hook(nullptr); }
+
+    game::save& saver() { return savetest::saver(h); }
+    game::ItemList& list(const std::string& name) { return *h.node_as<game::ItemList>("UI/Inventory/Inventory/" + name); }
+    game::Inventory_root& bag() { return *h.node_as<game::Inventory_root>("UI/Inventory"); }
+    bc::Node2D& player() { return *h.node_as<bc::Node2D>("SceneLoaded/World/MainPlayer"); }
+    bc::PathFollow2D& sun() { return *h.node_as<bc::PathFollow2D>(kSky + "SunPath/SunPathFollow"); }
+    game::WeatherMachine& weather() { return *h.node_as<game::WeatherMachine>(kSky + "WeatherSystem"); }
+    game::Campfire& campfire() { return *h.node_as<game::Campfire>(kStructures + "Campfire"); }
+    bc::Node2D& structure(const std::string& name) { return *h.node_as<bc::Node2D>(kStructures + name); }
+    std::string last_played(const std::string& player) { return h.node_as<bc::AnimationPlayer>(player)->last_played(); }
+
+    std::string file(const char* name) { return bc::read_file(h.data_dir() / name).value_or(""); }
+    void write(const char* name, const std::string& text) { std::ofstream(h.data_dir() / name) << text; }
+    bc::Dict parsed(const char* name) { return bc::parse_json(file(name))->as_dict(); }
+
+    void enter(int area) {
+        h.enter_area(area);
+        h.frames(1);  // the entry animation has placed the player
+    }
+    bool save_now() { return savetest::save_now(h); }
+    // A new process in the same data folder, through the main menu's Load, until the poll has
+    // applied the files to the new area.
+    void load_in_new_process() {
+        h.restart();
+        h.frames(1);
+        EXPECT_TRUE(h.press("SceneLoaded/World/Buttons/Load"));
+        savetest::frames_until_built(h);
+        EXPECT_EQ(saver().loading, 1);
+        h.frames(1);
+        EXPECT_EQ(saver().loading, 0);
+    }
+
+    GameHarness h;
+};
+
+TEST_F(Saving, RoundTripIntoAFreshProcessRestoresTheAreaThePlayerTheSkyTheCampTheBagAndTheEquipment) {
+    enter(7);
+    player().position = {512.5, 860};
+    campfire().position = {1500, 860};
+    campfire().set("campfirelit", 1);
+    campfire().fuel = 3;
+    structure("StickTent").position = {2000, 860};
+    auto& food = dynamic_cast<game::FoodAndDrink&>(list("FoodAndDrink"));
+    food.add_item(kBlueberry, "BlueBerry", "Assets/items/berries/icon_blueberry.png", 20, 2, 5, 5, 5);
+    food.add_item(kBlueberry, "BlueBerry", "Assets/items/berries/icon_blueberry.png", 5, 2, 5, 5, 5);
+    bag().equip_tool(kStoneAxe, "Stone Axe", "Assets/items/icon_StoneAxe.png", 1, "Level 1 Tool");
+    bag().equip_extra(kWoodenArrow, "WoodenArrow", "Assets/items/icon_WoodArrow.png", 12, "Level 1 Tool");
+    bag().equip_chest(kHideJacket, "HideJacket", "Assets/items/icon_HideJacket.png", 1, 30, 20);
+    h.g().craftingXP = 1500;
+    h.g().energyskill = 2;
+    h.g().carpunlocked = 1;
+    sun().set("offset", 3210.5);  // night in the mountains
+    weather().current = 3;
+    ASSERT_TRUE(h.press("UI/Pause/Pause"));
+    ASSERT_TRUE(h.press("UI/Pause/Panel/Save"));
+
+    load_in_new_process();
+    EXPECT_EQ(h.root().current_scene, 7);
+    EXPECT_EQ(last_played("SceneLoaded/World/AnimationPlayer"), "");
+    EXPECT_EQ(player().position, bc::Vec2(512.5, 860));
+    EXPECT_EQ(sun().get("offset")->as_real(), 3210.5);
+    EXPECT_EQ(last_played(kSky + "SunPath/Sky/AnimationPlayer"), "Night");  // the sky follows the offset
+    EXPECT_EQ(weather().current, 3);
+    EXPECT_EQ(last_played(kSky + "WeatherSystem/AnimationPlayer"), "Load_Medium");
+    EXPECT_EQ(campfire().position, bc::Vec2(1500, 860));
+    EXPECT_EQ(campfire().get("campfirelit")->as_int(), 1);
+    EXPECT_EQ(campfire().fuel, 3);
+    EXPECT_EQ(structure("StickTent").position, bc::Vec2(2000, 860));
+    EXPECT_EQ(structure("HideTent").position.y, -3000);  // one not built stays out of reach
+    EXPECT_EQ(shape(list("FoodAndDrink")), (std::vector<std::pair<int, int>>{{kBlueberry, 20}, {kBlueberry, 5}}));
+    EXPECT_EQ(list("FoodAndDrink").stacks[1].health, 2);
+    EXPECT_EQ(list("FoodAndDrink").stacks[1].image, "Assets/items/berries/icon_blueberry.png");
+    ASSERT_TRUE(bag().worn(Worn::Tool) && bag().worn(Worn::Extra) && bag().worn(Worn::Chest));
+    EXPECT_EQ(bag().worn(Worn::Tool)->name, "Stone Axe");
+    EXPECT_EQ(bag().worn(Worn::Extra)->quantity, 12);
+    EXPECT_EQ(h.g().tool_equiped, "StoneAxe");
+    EXPECT_EQ(h.g().extra_equiped, "WoodenArrow");
+    EXPECT_EQ(h.g().wooden_arrows, 12);
+    EXPECT_EQ(h.g().gear_warmth, 30);
+    EXPECT_EQ(h.g().gear_waterproof, 20);
+    EXPECT_TRUE(list("ToolsAndWeapons").stacks.empty() && list("Clothes").stacks.empty());
+    EXPECT_EQ(h.g().craftingXP, 1500);
+    EXPECT_EQ(h.g().carpunlocked, 1);
+    EXPECT_EQ(h.g().fatiguemax, 200);  // rebuilt from the restored energy skill
+    bag().unequip(Worn::Chest);
+    EXPECT_EQ(h.g().gear_warmth + h.g().gear_waterproof, 0);
+    EXPECT_EQ(shape(list("Clothes")), (std::vector<std::pair<int, int>>{{kHideJacket, 1}}));
+}
+
+TEST_F(Saving, EachFileIsOneLineKeyedByAbsolutePathsInTreeOrderAndASecondSaveReplacesTheFirst) {
+    enter(2);
+    player().position = {512.5, 860};
+    ASSERT_TRUE(save_now());
+    campfire().fuel = 3;
+    h.g().health = 87;
+    sun().set("offset", 2000.25);
+    ASSERT_TRUE(save_now());
+    for (const char* f : kFiles) {
+        std::string text = file(f);
+        EXPECT_EQ(text.find('\n'), text.size() - 1) << f;
+    }
+    EXPECT_EQ(file(game::save::SAVE_PATH_SCENE), "{\"/root/TheRoot\":{\"current_scene\":2}}\n");
+    bc::Dict nodes = parsed(game::save::SAVE_PATH);
+    std::vector<std::string> keys;
+    for (const auto& [k, v] : nodes) keys.push_back(k);
+    // The equipment, the four lists with their twenty slot views each, the sky, the fifteen
+    // structures, the player.
+    ASSERT_EQ(keys.size(), 1u + 4u * 21u + 2u + 15u + 1u);
+    EXPECT_EQ(keys[0], "/root/TheRoot/UI/Inventory");
+    EXPECT_EQ(keys[1], "/root/TheRoot/UI/Inventory/Inventory/FoodAndDrink");
+    EXPECT_EQ(keys[2], "/root/TheRoot/UI/Inventory/Inventory/FoodAndDrink/slot_list/Item_Slot1");
+    EXPECT_EQ(keys[22], "/root/TheRoot/UI/Inventory/Inventory/Materials");
+    EXPECT_EQ(keys[85], "/root/TheRoot/SceneLoaded/World/Sky/Sky/SunPath/SunPathFollow");
+    EXPECT_EQ(keys[87], "/root/TheRoot/SceneLoaded/World/MoveableWorld/Structures/Campfire");
+    EXPECT_EQ(keys.back(), "/root/TheRoot/SceneLoaded/World/MainPlayer");
+    std::string text = file(game::save::SAVE_PATH);
+    for (const char* member : {"/World/MainPlayer\":{\"pos\":{\"x\":512.5,\"y\":860.0}}",
+                               "/SunPathFollow\":{\"sun_offset\":2000.25}",
+                               "/Structures/Campfire\":{\"pos\":{\"x\":400.0,\"y\":-3000.0},\"campfirelit\":0,\"fuel\":3,",
+                               "/Item_Slot1\":{\"food_slot\":{\"data\":0}}"})
+        EXPECT_NE(text.find(member), std::string::npos) << member;
+    bc::Dict globals = parsed(game::save::SAVE_PATH_GLOBALS);
+    ASSERT_EQ(globals.size(), 1u);
+    EXPECT_EQ(globals.begin()->first, "scripts/global");
+    EXPECT_EQ(globals.begin()->second.as_dict().size(), 120u);
+    EXPECT_EQ(globals.begin()->second.as_dict().find("health")->as_int(), 87);
+    for (const auto& e : std::filesystem::directory_iterator(h.data_dir()))
+        EXPECT_EQ(e.path().extension(), ".json") << e.path();  // nothing is left beside the files
+}
+
+TEST_F(Saving, StacksPastTheTwentiethAreSavedAndComeBackAfterTheSlots) {
+    enter(1);
+    auto& materials = dynamic_cast<game::Materials&>(list("Materials"));
+    for (int i = 0; i < 21; ++i) materials.add_item(kWood, "Wood", "Assets/Materials and items/icon_wood.png", 50, "Crafting material");
+    materials.add_item(2, "Bark", "Assets/Materials and items/icon_bark.png", 7, "Crafting material");
+    auto before = shape(materials);
+    ASSERT_EQ(before.size(), 22u);
+    ASSERT_TRUE(save_now());
+    load_in_new_process();
+    EXPECT_EQ(shape(list("Materials")), before);
+
+    // A node file written before lists saved their extra stacks loads the first twenty as before.
+    bc::Dict nodes = parsed(game::save::SAVE_PATH);
+    bc::Dict old;
+    for (const auto& [k, v] : nodes)
+        if (k.find("/Inventory/Inventory/Materials") == std::string::npos || k.find("slot_list") != std::string::npos) old.set(k, v);
+    write(game::save::SAVE_PATH, bc::to_json(bc::Value(old)) + "\n");
+    load_in_new_process();
+    EXPECT_EQ(list("Materials").stacks.size(), 20u);
+}
+
+TEST_F(Saving, TheLoadWaitsForTheNewAreaAndWithOnlyTheSceneFileKeepsTheRecord) {
+    enter(5);
+    h.g().hunger = 40;
+    ASSERT_TRUE(save_now());
+    std::filesystem::remove(h.data_dir() / game::save::SAVE_PATH);
+    std::filesystem::remove(h.data_dir() / game::save::SAVE_PATH_GLOBALS);
+    h.restart();
+    h.frames(1);
+    h.g().hunger = 77;
+    ASSERT_TRUE(h.press("SceneLoaded/World/Buttons/Load"));
+    EXPECT_EQ(h.root().current_scene, 5);
+    h.frames(1);  // the menu is freed
+    EXPECT_EQ(saver().loading, 1);
+    h.frames(1);  // area 5 is built
+    EXPECT_EQ(saver().loading, 1);
+    h.frames(1);  // and found by the poll
+    EXPECT_EQ(saver().loading, 0);
+    EXPECT_EQ(h.root().scene_new, 5);
+    EXPECT_EQ(h.g().hunger, 77);
+    EXPECT_EQ(h.g().minus, 1);
+}
+
+TEST_F(Saving, DamagedFilesLeaveTheGameRunningAndTheMenuUsable) {
+    enter(3);
+    ASSERT_TRUE(save_now());
+    const std::string good_scene = file(game::save::SAVE_PATH_SCENE);
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const std::string bad_scenes[] = {
+        "{\"/root/TheRoot\":{\"current_sc",     "not json at all",
+        "{\"/root/TheRoot\":{\"current_scene\":99}}", "{\"/root/TheRoot\":{\"current_scene\":0}}",
+        "{\"/root/TheRoot\":{\"current_scene\":\"7\"}}", "{\"/root/TheRoot\":{\"current_scene\":7.5}}",
+        "{\"/root/Elsewhere\":{\"current_scene\":7}}", "{\"/root/global\":{\"current_scene\":7}}",
+        "[7]", "", deep,
+    };
+    for (const std::string& bad : bad_scenes) {
+        write(game::save::SAVE_PATH_SCENE, bad);
+        h.restart();
+        h.frames(1);
+        EXPECT_TRUE(h.press("SceneLoaded/World/Buttons/Load")) << bad.substr(0, 60);
+        h.frames(3);
+        EXPECT_EQ(h.root().current_scene, 0) << bad.substr(0, 60);
+        EXPECT_NE(h.node("SceneLoaded/World/Buttons/NewGame"), nullptr);  // still in the menu
+        EXPECT_EQ(saver().loading, 0);
+    }
+    ASSERT_TRUE(h.press("SceneLoaded/World/Buttons/NewGame"));
+    h.frames(2);
+    EXPECT_EQ(h.root().current_scene, 1);
+
+    // Damaged globals and node files are treated as missing: the area still loads, the load ends.
+    write(game::save::SAVE_PATH_SCENE, good_scene);
+    for (const char* f : {game::save::SAVE_PATH, game::save::SAVE_PATH_GLOBALS}) {
+        for (const std::string& bad : {std::string("{\"/root/TheRoot/UI"), std::string("[1, 2]"), deep}) {
+            write(f, bad);
+            load_in_new_process();
+            EXPECT_EQ(h.root().current_scene, 3);
+            EXPECT_EQ(h.g().health, 100);
+        }
+    }
+}
+
+TEST_F(Saving, TheLoaderTakesOnlyWhatTheSaversOfferWithValuesOfTheRightKind) {
+    enter(4);
+    ASSERT_TRUE(save_now());
+    const std::string slot = "/root/TheRoot/UI/Inventory/Inventory/";
+    auto food_record = [](const std::string& members) {
+        return "{\"food_slot\":{\"data\":1,\"id\":5,\"id_name\":\"BlueBerry\",\"image\":\"Assets/items/berries/icon_blueberry.png\"," +
+               members + "}}";
+    };
+    const std::string stats = "\"health\":2,\"hunger\":5,\"energy\":5,\"bodytemp\":5";
+    std::string nodes = "{";
+    auto add = [&](const std::string& path, const std::string& value) {
+        if (nodes.size() > 1) nodes += ",";
+        nodes += "\"" + path + "\":" + value;
+    };
+    add(slot + "FoodAndDrink/slot_list/Item_Slot1", food_record("\"quantity\":1000000000000," + stats));  // cut to 20
+    add(slot + "FoodAndDrink/slot_list/Item_Slot2", food_record("\"quantity\":0," + stats));              // no stack
+    add(slot + "FoodAndDrink/slot_list/Item_Slot3", food_record("\"quantity\":3,\"health\":\"lots\",\"hunger\":5,\"energy\":5,\"bodytemp\":5"));
+    add(slot + "FoodAndDrink/slot_list/Item_Slot4", food_record("\"quantity\":3"));                       // members missing
+    add(slot + "FoodAndDrink/slot_list/Item_Slot5",
+        "{\"food_slot\":{\"data\":1,\"id\":99,\"id_name\":\"X\",\"image\":\"\",\"quantity\":3," + stats + "}}");  // no such food
+    add(slot + "FoodAndDrink/slot_list/Item_Slot6",
+        "{\"food_slot\":{\"data\":1,\"id\":18,\"id_name\":\"Carp\",\"image\":\"../../../etc/passwd\",\"quantity\":2," + stats + "}}");
+    add(slot + "FoodAndDrink/slot_list/Item_Slot7", "{\"material_slot\":{\"data\":1,\"id\":1,\"id_name\":\"Wood\",\"image\":\"\",\"quantity\":3,\"description\":\"\"}}");
+    add(slot + "FoodAndDrink/slot_list/Item_Slot8", "{\"food_slot\":\"full\"}");
+    add(slot + "Materials", "{\"stacks_past_twenty\":{\"id\":1}}");
+    add(slot + "Clothes", "{\"stacks_past_twenty\":[{\"data\":1,\"id\":3,\"id_name\":\"LeafCoat\",\"image\":\"\",\"quantity\":2,\"warmth\":10,\"waterproof\":10},7]}");
+    add("/root/TheRoot/UI/Inventory",
+        "{\"tool_slot\":{\"id\":8,\"id_name\":\"WoodenArrow\",\"image\":\"\",\"quantity\":5,\"description\":\"\"},"
+        "\"chest_slot\":{\"id\":5,\"id_name\":\"FurTrousers\",\"image\":\"\",\"quantity\":1,\"warmth\":30,\"waterproof\":20},"
+        "\"legs_slot\":{\"id\":4,\"id_name\":\"HideTrousers\",\"image\":\"\",\"quantity\":1}}");  // stats missing: 0
+    add("/root/TheRoot/" + kStructures + "Campfire", "{\"pos\":\"far away\",\"fuel\":4294967296,\"visible\":false,\"cookmenu_vis\":1}");
+    add("/root/TheRoot/" + kSky + "WeatherSystem", "{\"current\":99}");
+    add("/root/TheRoot/" + kSky + "SunPath/SunPathFollow", "{\"sun_offset\":\"noon\"}");
+    add("/root/TheRoot/SceneLoaded/World/MainPlayer", "{\"pos\":{\"x\":1,\"y\":2,\"z\":3}}");
+    add("/root/TheRoot/SceneLoaded/World/NoSuchNode", "{\"fuel\":1}");
+    add("/root/global", "{\"health\":5}");
+    add("/root/TheRoot", "{\"current_scene\":9}");
+    add("relative/path", "{}");
+    write(game::save::SAVE_PATH, nodes + "}\n");
+    write(game::save::SAVE_PATH_GLOBALS,
+          "{\"anything\":{\"health\":\"full\",\"hunger\":50.5,\"Thirst\":40,\"fatigue\":1e12,\"dead\":1,\"minus\":5,"
+          "\"tool_equiped\":\"Bow\",\"no_such_field\":3,\"craftingXP\":2000.0}}\n");
+
+    load_in_new_process();
+    auto food = shape(list("FoodAndDrink"));
+    EXPECT_EQ(food, (std::vector<std::pair<int, int>>{{kBlueberry, 20}, {kCarp, 2}}));
+    EXPECT_EQ(list("FoodAndDrink").stacks[1].image, "");  // an icon outside the game's folders is dropped
+    EXPECT_TRUE(list("Materials").stacks.empty());
+    EXPECT_EQ(shape(list("Clothes")), (std::vector<std::pair<int, int>>{{3, 2}}));
+    EXPECT_FALSE(bag().worn(Worn::Tool));   // arrows are no tool
+    EXPECT_FALSE(bag().worn(Worn::Chest));  // nor trousers a jacket
+    ASSERT_TRUE(bag().worn(Worn::Legs));
+    EXPECT_EQ(bag().worn(Worn::Legs)->warmth, 0);
+    EXPECT_EQ(h.g().gear_warmth + h.g().gear_waterproof, 0);
+    EXPECT_EQ(campfire().position, bc::Vec2(400, -3000));
+    EXPECT_EQ(campfire().fuel, 2);
+    EXPECT_TRUE(campfire().visible);
+    EXPECT_EQ(campfire().get("cookmenu_vis")->as_int(), 0);
+    EXPECT_EQ(weather().current, 1);
+    EXPECT_LT(sun().get("offset")->as_real(), 1901);  // where the carried clock put it, and one frame on
+    EXPECT_EQ(player().position, bc::Vec2(300, 860));
+    EXPECT_EQ(h.root().current_scene, 4);
+    EXPECT_EQ(h.g().health, 100);
+    EXPECT_EQ(h.g().hunger, 100);
+    EXPECT_EQ(h.g().Thirst, 40);
+    EXPECT_EQ(h.g().fatigue, 100);
+    EXPECT_EQ(h.g().dead, 0);
+    EXPECT_EQ(h.g().minus, 1);
+    EXPECT_EQ(h.g().tool_equiped, "");
+    EXPECT_EQ(h.g().craftingXP, 2000);
+    h.frames(10);
+    EXPECT_EQ(h.root().current_scene, 4);
+}
+
+TEST_F(Saving, AFailedWriteAnywhereInASaveLeavesThePreviousSaveWhole) {
+    enter(6);
+    campfire().fuel = 1;
+    ASSERT_TRUE(save_now());
+    std::vector<std::string> before;
+    for (const char* f : kFiles) before.push_back(file(f));
+    campfire().fuel = 2;
+    // Fail each stage of the write of each of the three files in turn.
+    for (const char* stage : {"open", "write", "sync", "rename"}) {
+        for (int failing = 0; failing < 3; ++failing) {
+            int seen = 0;
+            bc::set_write_fault_hook([&](const std::string& st) { return !(st == stage && seen++ == failing); });
+            EXPECT_FALSE(save_now()) << stage << " " << failing;
+            bc::set_write_fault_hook(nullptr);
+            for (size_t i = 0; i < 3; ++i) EXPECT_EQ(file(kFiles[i]), before[i]) << stage << " " << failing;
+        }
+    }
+    load_in_new_process();
+    EXPECT_EQ(campfire().fuel, 1);
+}
+
+TEST_F(Saving, AWriterKilledInTheMiddleOfASaveLeavesThePreviousSaveToLoad) {
+    enter(6);
+    campfire().fuel = 1;
+    ASSERT_TRUE(save_now());
+    campfire().fuel = 2;
+    std::fflush(nullptr);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // Dies while the node file is being written, after the scene file.
+        int syncs = 0;
+        bc::set_write_fault_hook([&](const std::string& st) {
+            if (st == "sync" && ++syncs == 2) _exit(0);
+            return true;
+        });
+        save_now();
+        _exit(1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    load_in_new_process();
+    EXPECT_EQ(h.root().current_scene, 6);
+    EXPECT_EQ(campfire().fuel, 1);
+    // The next save starts clean.
+    campfire().fuel = 3;
+    ASSERT_TRUE(save_now());
+    for (const auto& e : std::filesystem::directory_iterator(h.data_dir())) EXPECT_EQ(e.path().extension(), ".json");
+}
+
+TEST_F(Saving, NothingIsWrittenWhileDeadWhileALoadIsPendingOrOutsideAnArea) {
+    h.frames(1);
+    EXPECT_FALSE(save_now());  // the main menu
+    enter(2);
+    ASSERT_TRUE(save_now());
+    const std::string before = file(game::save::SAVE_PATH);
+    campfire().fuel = 9;
+    h.g().dead = 1;
+    EXPECT_FALSE(save_now());
+    h.g().dead = 0;
+    h.g().health = 0;
+    EXPECT_FALSE(save_now());
+    h.g().health = 100;
+    saver().loading = 1;
+    EXPECT_FALSE(save_now());
+    saver().loading = 0;
+    h.root().switch_to(3);  // the old area goes, the new one is not built yet
+    EXPECT_FALSE(save_now());
+    EXPECT_EQ(file(game::save::SAVE_PATH), before);
+    h.frames(2);
+    EXPECT_TRUE(save_now());
+}
+
+}  // namespace

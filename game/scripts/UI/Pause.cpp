@@ -1,4 +1,5 @@
 #include "game/scripts/UI/Pause.h"
+#include "game/scripts/UI/hud_layout.h"
 
 #include "engine/core/scene_tree.h"
 #include "engine/scene/visuals.h"
@@ -21,7 +22,7 @@ void Pause::ready() {
     button_ = get_node_as<bc::Node2D>("Pause");
     panel_ = get_node_as<bc::Node2D>("Panel");
     const bc::Vec2 screen = tree()->logical_size();
-    if (button_) button_->position = {screen.x - 100, 10};
+    if (button_) button_->position = hud_slot_position(screen.x, HudSlot::Pause);
     if (panel_) {
         panel_->position = screen * 0.5;
         panel_->hide();

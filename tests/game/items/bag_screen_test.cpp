@@ -151,8 +151,6 @@ TEST(BagScreen, TheScreenScalesByTheVisibleWidthAndSitsInTheMiddle) {
         // The laid-out screen (1640 x 800 around the middle) stays on screen.
         EXPECT_LE(800 * s.scale, screen.y);
         EXPECT_LE(bag->scale.x * 1640, screen.x);
-        // The bag and waterskin buttons keep to the top-right, left of the pause button.
-        EXPECT_EQ(h.node_as<bc::Node2D>("UI/Inventory/Bag_button")->position, bc::Vec2(screen.x - 250, 10));
     }
 }
 

@@ -1,4 +1,5 @@
 #include "game/scripts/UI/Inventory/Inventory_root.h"
+#include "game/scripts/UI/hud_layout.h"
 
 #include "engine/core/scene_tree.h"
 #include "engine/scene/animation.h"
@@ -118,11 +119,9 @@ void Inventory_root::ready() {
     waterskin_label_ = get_node_as<bc::Label>("Waterskin/Label");
     drink_sound_ = get_node_as<bc::AudioPlayer>("Waterskin/drink_sound");
     bag_sound_ = get_node_as<bc::AudioPlayer>("bag_sound");
-    // The two HUD buttons keep their distance from the top-right corner on any screen width,
-    // leaving the corner itself to the pause button.
     const double width = tree()->logical_size().x;
-    if (bag_button_) bag_button_->position = {width - 250, 10};
-    if (waterskin_button_) waterskin_button_->position = {width - 390, 10};
+    if (bag_button_) bag_button_->position = hud_slot_position(width, HudSlot::Bag);
+    if (waterskin_button_) waterskin_button_->position = hud_slot_position(width, HudSlot::Waterskin);
 }
 
 const ItemStack* Inventory_root::worn(Worn w) const {

@@ -1,4 +1,5 @@
 #include "game/scripts/UI/Map/TravelMap.h"
+#include "game/scripts/UI/hud_layout.h"
 
 #include <algorithm>
 #include <utility>
@@ -79,8 +80,7 @@ void TravelMap::ready() {
         part->scale = {s, s};
         part->position = screen * 0.5;
     }
-    // The HUD button keeps to the top right corner of any screen.
-    if (map_button_) map_button_->position = {screen.x - 150 * s, 24 * s};
+    if (map_button_) map_button_->position = hud_slot_position(screen.x, HudSlot::Map);
 }
 
 void TravelMap::process(double) {

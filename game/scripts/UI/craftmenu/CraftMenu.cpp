@@ -1,4 +1,5 @@
 #include "game/scripts/UI/craftmenu/CraftMenu.h"
+#include "game/scripts/UI/hud_layout.h"
 
 #include "engine/core/scene_tree.h"
 #include "engine/scene/animation.h"
@@ -57,8 +58,7 @@ void CraftMenu::ready() {
     bc::Vec2 screen = tree()->logical_size();
     scale_perc = screen.x / 1920.0;
     if (panel_) fit_to_screen(*panel_);
-    // The toggle stands in the HUD's right-hand column, below the bag.
-    if (toggle_) toggle_->position = {screen.x - 190, 210};
+    if (toggle_) toggle_->position = hud_slot_position(screen.x, HudSlot::Craft);
 }
 
 void CraftMenu::process(double) {

@@ -264,11 +264,14 @@ void TouchButton::press_down(int finger) {
 void TouchButton::press_up(int finger) {
     held_ = false;
     if (!action.empty() && tree()) tree()->input().release_action(action, source_name(finger));
-    finger_ = -1;
 }
 
 void TouchButton::exit_tree() {
-    if (finger_ >= 0) press_up(finger_);
+    if (held_) press_up(finger_);
+}
+
+void TouchButton::process(double) {
+    if (held_ && !is_visible_in_tree()) press_up(finger_);
 }
 
 // ---- ProgressBar

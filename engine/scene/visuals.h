@@ -136,6 +136,8 @@ public:
     void press_down(int finger) override;
     void press_up(int finger) override;
     void exit_tree() override;
+    // A button hidden under a finger lets go of its action, as a player expects.
+    void process(double dt) override;
 
 private:
     std::string source_name(int finger) const;

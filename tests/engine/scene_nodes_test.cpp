@@ -258,6 +258,13 @@ TEST(Buttons, PressGoesToTheTopmostShownButtonAndTouchButtonsHoldActions) {
     EXPECT_TRUE(tree.input().is_action_pressed("walk_left"));  // the key still holds it
     tree.input().release_action("walk_left", "key:a");
     EXPECT_FALSE(tree.input().is_action_pressed("walk_left"));
+
+    tree.pointer_down({550, 50}, 3);
+    EXPECT_TRUE(tree.input().is_action_pressed("walk_left"));
+    walk->hide();  // a screen opens over the controls while the finger stays down
+    tree.step_process(kFixedStep);
+    EXPECT_FALSE(tree.input().is_action_pressed("walk_left"));
+    tree.pointer_up(3);
 }
 
 TEST(Buttons, WorldButtonsAreHitThroughTheViewAndPausedOnesIgnored) {

@@ -1,7 +1,6 @@
 #include "game/scripts/saving/node_loader.h"
 
 #include <cmath>
-#include <limits>
 
 #include "engine/core/scene_tree.h"
 #include "engine/io/files.h"
@@ -74,8 +73,10 @@ const bc::Value* member(const bc::Value& record, const char* key) {
 
 }  // namespace
 
+// Whole numbers from a file stay within a billion either way, so the game's own sums on them
+// (health plus a meal, XP plus a catch) can't overflow.
 std::optional<int> whole(const bc::Value& v) {
-    constexpr double lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+    constexpr double lo = -1e9, hi = 1e9;
     double d;
     if (v.kind() == bc::Kind::Int) d = double(v.as_int());
     else if (v.kind() == bc::Kind::Real && std::floor(v.as_real()) == v.as_real()) d = v.as_real();

@@ -277,7 +277,7 @@ TEST_F(Saving, TheLoaderTakesOnlyWhatTheSaversOfferWithValuesOfTheRightKind) {
         "{\"tool_slot\":{\"id\":8,\"id_name\":\"WoodenArrow\",\"image\":\"\",\"quantity\":5,\"description\":\"\"},"
         "\"chest_slot\":{\"id\":5,\"id_name\":\"FurTrousers\",\"image\":\"\",\"quantity\":1,\"warmth\":30,\"waterproof\":20},"
         "\"legs_slot\":{\"id\":4,\"id_name\":\"HideTrousers\",\"image\":\"\",\"quantity\":1}}");  // stats missing: 0
-    add("/root/TheRoot/" + kStructures + "Campfire", "{\"pos\":\"far away\",\"fuel\":4294967296,\"visible\":false,\"cookmenu_vis\":1}");
+    add("/root/TheRoot/" + kStructures + "Campfire", "{\"pos\":\"far away\",\"fuel\":4294967296,\"visible\":false,\"cookmenu_vis\":1,\"campfirelit\":5}");
     add("/root/TheRoot/" + kSky + "WeatherSystem", "{\"current\":99}");
     add("/root/TheRoot/" + kSky + "SunPath/SunPathFollow", "{\"sun_offset\":\"noon\"}");
     add("/root/TheRoot/SceneLoaded/World/MainPlayer", "{\"pos\":{\"x\":1,\"y\":2,\"z\":3}}");
@@ -288,7 +288,7 @@ TEST_F(Saving, TheLoaderTakesOnlyWhatTheSaversOfferWithValuesOfTheRightKind) {
     write(game::save::SAVE_PATH, nodes + "}\n");
     write(game::save::SAVE_PATH_GLOBALS,
           "{\"anything\":{\"health\":\"full\",\"hunger\":50.5,\"Thirst\":40,\"fatigue\":1e12,\"dead\":1,\"minus\":5,"
-          "\"tool_equiped\":\"Bow\",\"no_such_field\":3,\"craftingXP\":2000.0}}\n");
+          "\"tool_equiped\":\"Bow\",\"no_such_field\":3,\"craftingXP\":2000.0,\"skillpoints\":2147483647}}\n");
 
     load_in_new_process();
     auto food = shape(list("FoodAndDrink"));
@@ -303,6 +303,7 @@ TEST_F(Saving, TheLoaderTakesOnlyWhatTheSaversOfferWithValuesOfTheRightKind) {
     EXPECT_EQ(h.g().gear_warmth + h.g().gear_waterproof, 0);
     EXPECT_EQ(campfire().position, bc::Vec2(400, -3000));
     EXPECT_EQ(campfire().fuel, 2);
+    EXPECT_EQ(campfire().campfirelit, 1);  // a flag: any other number lights it
     EXPECT_TRUE(campfire().visible);
     EXPECT_EQ(campfire().get("cookmenu_vis")->as_int(), 0);
     EXPECT_EQ(weather().current, 1);
@@ -317,6 +318,7 @@ TEST_F(Saving, TheLoaderTakesOnlyWhatTheSaversOfferWithValuesOfTheRightKind) {
     EXPECT_EQ(h.g().minus, 1);
     EXPECT_EQ(h.g().tool_equiped, "");
     EXPECT_EQ(h.g().craftingXP, 2000);
+    EXPECT_EQ(h.g().skillpoints, 0);  // beyond what the game's sums can take
     h.frames(10);
     EXPECT_EQ(h.root().current_scene, 4);
 }

@@ -62,14 +62,13 @@ void Campfire::put_out(const char* logs) {
     if (sound_) sound_->stop();
 }
 
+// A flag: any value but 0 (a save file may hold anything) lights the fire.
 void Campfire::set_campfirelit(int lit) {
-    if (lit == campfirelit) return;
-    if (lit == 1)
+    if ((lit != 0) == (campfirelit != 0)) return;
+    if (lit != 0)
         light_up();
-    else if (lit == 0)
-        put_out(kLogs);
     else
-        campfirelit = lit;
+        put_out(kLogs);
 }
 
 void Campfire::physics_process(double) {

@@ -9,10 +9,12 @@ namespace bc {
 
 namespace {
 
-void collect(Node* n, int layer, const Transform2D& xf, Color mod, int z, std::vector<DrawItem>& out, Vec2 view) {
+void collect(Node* n, int layer, const Transform2D& xf, Color mod, int z, bool untinted, std::vector<DrawItem>& out,
+             Vec2 view) {
     if (auto* cl = dynamic_cast<CanvasLayer*>(n)) {
         if (!cl->visible) return;
-        for (size_t i = 0; i < n->child_count(); ++i) collect(n->child(i), cl->layer, Transform2D{}, Color{}, 0, out, view);
+        for (size_t i = 0; i < n->child_count(); ++i)
+            collect(n->child(i), cl->layer, Transform2D{}, Color{}, 0, false, out, view);
         return;
     }
     if (auto* n2 = dynamic_cast<Node2D*>(n)) {
@@ -22,11 +24,12 @@ void collect(Node* n, int layer, const Transform2D& xf, Color mod, int z, std::v
             mine = Transform2D::translation(view * (1 - px->motion_scale)) * mine;
         Color m = mod * n2->modulate;
         int zz = z + n2->z_index;
-        out.push_back({n2, layer, zz, out.size(), mine, m});
-        for (size_t i = 0; i < n->child_count(); ++i) collect(n->child(i), layer, mine, m, zz, out, view);
+        bool plain = untinted || n2->untinted;
+        out.push_back({n2, layer, zz, out.size(), mine, m, plain});
+        for (size_t i = 0; i < n->child_count(); ++i) collect(n->child(i), layer, mine, m, zz, plain, out, view);
         return;
     }
-    for (size_t i = 0; i < n->child_count(); ++i) collect(n->child(i), layer, xf, mod, z, out, view);
+    for (size_t i = 0; i < n->child_count(); ++i) collect(n->child(i), layer, xf, mod, z, untinted, out, view);
 }
 
 }  // namespace
@@ -34,14 +37,14 @@ void collect(Node* n, int layer, const Transform2D& xf, Color mod, int z, std::v
 std::vector<DrawItem> collect_draw_items(const SceneTree& tree) {
     std::vector<DrawItem> items;
     Transform2D world = Transform2D::translation(Vec2{} - tree.view_origin());
-    collect(tree.root(), 0, world, Color{}, 0, items, tree.view_origin());
+    collect(tree.root(), 0, world, Color{}, 0, false, items, tree.view_origin());
     // A shown canvas tint multiplies everything on its canvas.
     std::map<int, Color> tints;
     for (const DrawItem& it : items)
         if (auto* cm = dynamic_cast<CanvasModulate*>(it.node)) tints[it.layer] = tints.count(it.layer) ? tints[it.layer] * cm->color : cm->color;
     if (!tints.empty())
         for (DrawItem& it : items)
-            if (auto t = tints.find(it.layer); t != tints.end()) it.mod = t->second * it.mod;
+            if (auto t = tints.find(it.layer); t != tints.end() && !it.untinted) it.mod = t->second * it.mod;
     std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
         if (a.z != b.z) return a.z < b.z;

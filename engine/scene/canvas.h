@@ -17,6 +17,7 @@ struct DrawItem {
     size_t order;
     Transform2D xf;  // local space to the screen
     Color mod;
+    bool untinted;  // the canvas tint does not apply
 };
 
 std::vector<DrawItem> collect_draw_items(const SceneTree& tree);

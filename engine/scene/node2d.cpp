@@ -29,7 +29,8 @@ void Node2D::bind(ClassBuilder<Node2D>& b) {
         .prop("visible", &Node2D::visible)
         .prop("modulate", &Node2D::modulate)
         .prop("self_modulate", &Node2D::self_modulate)
-        .prop("z_index", &Node2D::z_index);
+        .prop("z_index", &Node2D::z_index)
+        .prop("untinted", &Node2D::untinted);
 }
 
 Transform2D Node2D::global_transform() const {

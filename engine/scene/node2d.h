@@ -49,6 +49,8 @@ public:
     Color modulate;       // tints this node and its children
     Color self_modulate;  // tints this node's own picture only
     int z_index = 0;      // added to the parent's; higher draws later
+    // Drawn, with its children, without the canvas tint (buttons stay readable at night).
+    bool untinted = false;
 
     Transform2D local_transform() const { return Transform2D::make(position, rotation, scale); }
     // Transform into the node's canvas: the world (for nodes outside screen layers) or the

@@ -82,6 +82,7 @@ public:
 class BaseButton : public Node2D {
     BC_CLASS(BaseButton, Node2D)
 public:
+    BaseButton() { untinted = true; }
     static void bind(ClassBuilder<BaseButton>& b);
     Vec2 size;
     bool disabled = false;

@@ -309,3 +309,20 @@ TEST(LabelText, AutowrapBreaksBetweenWordsOnlyWhenAsked) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Tint, TheCanvasTintDarkensPicturesButNotButtons) {
+    bc::SceneTree tree;
+    auto* tint = add<bc::CanvasModulate>(tree.root(), "tint");
+    tint->color = bc::Color(0.2f, 0.2f, 0.4f, 1);
+    auto* tree_picture = add<bc::Sprite>(tree.root(), "tree");
+    auto* use = add<bc::Button>(tree_picture, "Use");
+    auto* glow = add<bc::Sprite>(use, "glow");
+    for (const bc::DrawItem& it : bc::collect_draw_items(tree)) {
+        if (it.node == tree_picture) EXPECT_EQ(it.mod, tint->color);
+        if (it.node == use || it.node == glow) EXPECT_EQ(it.mod, bc::Color()) << it.node->name();
+    }
+}
+
+}  // namespace

@@ -320,8 +320,11 @@ TEST(Tint, TheCanvasTintDarkensPicturesButNotButtons) {
     auto* use = add<bc::Button>(tree_picture, "Use");
     auto* glow = add<bc::Sprite>(use, "glow");
     for (const bc::DrawItem& it : bc::collect_draw_items(tree)) {
-        if (it.node == tree_picture) EXPECT_EQ(it.mod, tint->color);
-        if (it.node == use || it.node == glow) EXPECT_EQ(it.mod, bc::Color()) << it.node->name();
+        if (it.node == tree_picture) {
+            EXPECT_EQ(it.mod, tint->color);
+        } else if (it.node == use || it.node == glow) {
+            EXPECT_EQ(it.mod, bc::Color()) << it.node->name();
+        }
     }
 }
 

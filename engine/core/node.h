@@ -14,6 +14,8 @@ namespace bc {
 
 class SceneTree;
 class Node;
+class Node2D;
+class CanvasLayer;
 
 // A weak reference to a node: reads as empty once the node is destroyed.
 class NodeHandle {
@@ -132,6 +134,12 @@ public:
     virtual void process(double /*dt*/) {}
     virtual void physics_process(double /*dt*/) {}
     virtual void notification(Notification /*what*/) {}
+
+    // Cheap kind tests for the engine's hot walks (a dynamic_cast compares type names).
+    virtual Node2D* as_node2d() { return nullptr; }
+    virtual CanvasLayer* as_canvas_layer() { return nullptr; }
+    const Node2D* as_node2d() const { return const_cast<Node*>(this)->as_node2d(); }
+    const CanvasLayer* as_canvas_layer() const { return const_cast<Node*>(this)->as_canvas_layer(); }
 
 private:
     friend class SceneTree;

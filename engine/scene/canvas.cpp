@@ -11,13 +11,13 @@ namespace {
 
 void collect(Node* n, int layer, const Transform2D& xf, Color mod, int z, bool untinted, std::vector<DrawItem>& out,
              Vec2 view) {
-    if (auto* cl = dynamic_cast<CanvasLayer*>(n)) {
+    if (auto* cl = n->as_canvas_layer()) {
         if (!cl->visible) return;
         for (size_t i = 0; i < n->child_count(); ++i)
             collect(n->child(i), cl->layer, Transform2D{}, Color{}, 0, false, out, view);
         return;
     }
-    if (auto* n2 = dynamic_cast<Node2D*>(n)) {
+    if (auto* n2 = n->as_node2d()) {
         if (!n2->visible) return;
         Transform2D mine = xf * n2->local_transform();
         if (auto* px = dynamic_cast<ParallaxLayer*>(n2); px && layer == 0)

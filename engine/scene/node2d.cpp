@@ -36,8 +36,8 @@ void Node2D::bind(ClassBuilder<Node2D>& b) {
 Transform2D Node2D::global_transform() const {
     Transform2D xf = local_transform();
     for (const Node* p = parent(); p; p = p->parent()) {
-        if (dynamic_cast<const CanvasLayer*>(p)) break;
-        if (auto n2 = dynamic_cast<const Node2D*>(p)) xf = n2->local_transform() * xf;
+        if (p->as_canvas_layer()) break;
+        if (auto n2 = p->as_node2d()) xf = n2->local_transform() * xf;
     }
     return xf;
 }
@@ -45,8 +45,8 @@ Transform2D Node2D::global_transform() const {
 void Node2D::set_global_position(Vec2 p) {
     Transform2D parent_xf;
     for (const Node* q = parent(); q; q = q->parent()) {
-        if (dynamic_cast<const CanvasLayer*>(q)) break;
-        if (auto n2 = dynamic_cast<const Node2D*>(q)) {
+        if (q->as_canvas_layer()) break;
+        if (auto n2 = q->as_node2d()) {
             parent_xf = n2->global_transform();
             break;
         }
@@ -56,8 +56,8 @@ void Node2D::set_global_position(Vec2 p) {
 
 bool Node2D::is_visible_in_tree() const {
     for (const Node* n = this; n; n = n->parent()) {
-        if (auto n2 = dynamic_cast<const Node2D*>(n); n2 && !n2->visible) return false;
-        if (auto cl = dynamic_cast<const CanvasLayer*>(n); cl && !cl->visible) return false;
+        if (auto n2 = n->as_node2d(); n2 && !n2->visible) return false;
+        if (auto cl = n->as_canvas_layer(); cl && !cl->visible) return false;
     }
     return true;
 }
@@ -72,7 +72,7 @@ void CanvasModulate::bind(ClassBuilder<CanvasModulate>& b) { b.prop("color", &Ca
 
 const CanvasLayer* canvas_of(const Node* n) {
     for (const Node* p = n ? n->parent() : nullptr; p; p = p->parent())
-        if (auto cl = dynamic_cast<const CanvasLayer*>(p)) return cl;
+        if (auto cl = p->as_canvas_layer()) return cl;
     return nullptr;
 }
 

@@ -41,6 +41,7 @@ class Node2D : public Node {
     BC_CLASS(Node2D, Node)
 public:
     static void bind(ClassBuilder<Node2D>& b);
+    Node2D* as_node2d() override { return this; }
 
     Vec2 position;
     double rotation = 0;  // degrees, clockwise on screen (y grows downward)
@@ -79,6 +80,7 @@ class CanvasLayer : public Node {
     BC_CLASS(CanvasLayer, Node)
 public:
     static void bind(ClassBuilder<CanvasLayer>& b);
+    CanvasLayer* as_canvas_layer() override { return this; }
     int layer = 1;
     bool visible = true;
 };

@@ -102,19 +102,13 @@ void PhysicsWorld::remove(CollisionObject2D* o) {
     }
 }
 
-namespace {
-
-bool contains(const std::vector<NodeHandle>& v, const Node* n) {
-    return std::any_of(v.begin(), v.end(), [n](const NodeHandle& h) { return h.get() == n; });
-}
-
-}  // namespace
-
 void PhysicsWorld::step() {
-    // Work on a snapshot: handlers may move, add or free objects while signals go out, so every
-    // object is reached through its handle again before it is used.
+    // First every area's overlaps, from a snapshot of plain pointers: no handler runs during the
+    // scan, so nothing can move or free an object under it. Then the signals, each through
+    // handles again, since a handler may move, add or free anything.
     struct Entry {
-        NodeHandle handle;
+        CollisionObject2D* obj;
+        Area2D* area;  // when it is one
         Rect rect;
         const CanvasLayer* canvas;
     };
@@ -122,45 +116,49 @@ void PhysicsWorld::step() {
     entries.reserve(objects_.size());
     for (const NodeHandle& h : objects_)
         if (auto* o = static_cast<CollisionObject2D*>(h.get()); o && o->is_inside_tree())
-            entries.push_back({h, o->global_rect(), canvas_of(o)});
+            entries.push_back({o, dynamic_cast<Area2D*>(o), o->global_rect(), canvas_of(o)});
 
+    struct Event {
+        NodeHandle area;
+        const char* signal;
+        NodeHandle other;
+    };
+    std::vector<Event> events;
+    std::vector<Node*> now_bodies, now_areas;
     for (const Entry& e : entries) {
-        auto* area = dynamic_cast<Area2D*>(e.handle.get());
+        Area2D* area = e.area;
         if (!area || !area->monitoring || !area->can_process()) continue;
-        std::vector<NodeHandle> now_bodies, now_areas;
+        now_bodies.clear();
+        now_areas.clear();
         for (const Entry& o : entries) {
-            auto* other = static_cast<CollisionObject2D*>(o.handle.get());
-            if (!other || other == area || o.canvas != e.canvas || !(area->collision_mask & other->collision_layer)) continue;
+            if (o.obj == area || o.canvas != e.canvas || !(area->collision_mask & o.obj->collision_layer)) continue;
             if (!e.rect.intersects(o.rect)) continue;
-            if (auto* other_area = dynamic_cast<Area2D*>(other)) {
-                if (other_area->monitorable) now_areas.push_back(o.handle);
+            if (o.area) {
+                if (o.area->monitorable) now_areas.push_back(o.obj);
             } else {
-                now_bodies.push_back(o.handle);
+                now_bodies.push_back(o.obj);
             }
         }
-        std::vector<NodeHandle> entered_b, exited_b, entered_a, exited_a;
-        for (const NodeHandle& h : now_bodies)
-            if (!contains(area->bodies_, h.get())) entered_b.push_back(h);
-        for (const NodeHandle& h : area->bodies_)
-            if (h && !contains(now_bodies, h.get())) exited_b.push_back(h);
-        for (const NodeHandle& h : now_areas)
-            if (!contains(area->areas_, h.get())) entered_a.push_back(h);
-        for (const NodeHandle& h : area->areas_)
-            if (h && !contains(now_areas, h.get())) exited_a.push_back(h);
-        area->bodies_ = std::move(now_bodies);
-        area->areas_ = std::move(now_areas);
-        auto deliver = [&](const char* signal, const std::vector<NodeHandle>& nodes) {
-            for (const NodeHandle& nh : nodes) {
-                Node* self = e.handle.get();
-                Node* other = nh.get();
-                if (!self || !other) continue;
-                self->emit(signal, SignalArgs{other, {}});
-            }
+        // Exits before entries, bodies before areas.
+        NodeHandle self = area->handle();
+        std::vector<Node*> before_bodies = live(area->bodies_), before_areas = live(area->areas_);
+        auto note = [&](const std::vector<Node*>& from, const std::vector<Node*>& against, const char* signal) {
+            for (Node* n : from)
+                if (std::find(against.begin(), against.end(), n) == against.end()) events.push_back({self, signal, n->handle()});
         };
-        deliver("body_exited", exited_b);
-        deliver("area_exited", exited_a);
-        deliver("body_entered", entered_b);
-        deliver("area_entered", entered_a);
+        note(before_bodies, now_bodies, "body_exited");
+        note(before_areas, now_areas, "area_exited");
+        note(now_bodies, before_bodies, "body_entered");
+        note(now_areas, before_areas, "area_entered");
+        area->bodies_.clear();
+        for (Node* n : now_bodies) area->bodies_.push_back(n->handle());
+        area->areas_.clear();
+        for (Node* n : now_areas) area->areas_.push_back(n->handle());
+    }
+    for (const Event& ev : events) {
+        Node* self = ev.area.get();
+        Node* other = ev.other.get();
+        if (self && other) self->emit(ev.signal, SignalArgs{other, {}});
     }
 }
 

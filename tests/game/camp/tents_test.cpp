@@ -20,7 +20,8 @@ TEST_F(TentTest, ASleepInTheStickTentRunsTheSunRestsThePlayerAndSaves) {
     EXPECT_TRUE(shown(tent, "Use") && shown(tent, "selected"));
     ASSERT_TRUE(press(tent, "Use"));
     EXPECT_EQ(g().in_tent + g().sitting + g().proformingaction + g().hide_menu_buttons, 4);
-    EXPECT_EQ(tent->get_node_as<bc::Sprite>("Tent")->z_index, 1);
+    // Seated, the tent draws in front of the player (and of its limbs, drawn one lower).
+    EXPECT_GT(tent->get_node_as<bc::Sprite>("Tent")->z_index, player->z_index);
     EXPECT_TRUE(shown(tent, "Layer/Panel"));
     g().minus = 0;  // the survival clock stands still: only the sleep moves the values
     g().hunger = 15;

@@ -27,11 +27,17 @@ void Tent::ready() {
     if (panel_) fit_to_right_edge(*panel_);
 }
 
+namespace {
+// The player draws at z 2 (its far limbs at 1, over the scenery at 0), so a tent in front of it
+// needs 3.
+constexpr int kInFrontOfPlayer = 3;
+}  // namespace
+
 void Tent::_on_Use_pressed() {
     if (panel_) panel_->show();
     set_flags(true, kSeated);
     if (shelters()) set_flags(true, {&global::in_tent});
-    if (picture_) picture_->z_index = 1;  // the player sits inside, drawn behind the tent
+    if (picture_) picture_->z_index = kInFrontOfPlayer;  // the player sits inside, drawn behind the tent
     if (use_) use_->hide();
 }
 

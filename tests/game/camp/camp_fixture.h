@@ -1,10 +1,10 @@
-// A game in area 1 set up for the camp: the player with the build spot under its `pos_root`,
-// a recorder in place of the save points, and helpers to give items and place structures beside
-// the player.
+// A game in area 1 set up for the camp: the player with the build spot under its `pos_root`, and
+// helpers to give items and place structures beside the player.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -20,21 +20,6 @@
 
 namespace camp_test {
 
-// Writes down the calls a save point makes.
-class CallLog : public bc::Node {
-    BC_CLASS(CallLog, bc::Node)
-public:
-    static void bind(bc::ClassBuilder<CallLog>& b) {
-        b.method("save_scene", &CallLog::save_scene)
-            .method("save_game", &CallLog::save_game)
-            .method("save_globals", &CallLog::save_globals);
-    }
-    std::vector<std::string> calls;
-    void save_scene() { calls.push_back("save_scene"); }
-    void save_game() { calls.push_back("save_game"); }
-    void save_globals() { calls.push_back("save_globals"); }
-};
-
 constexpr double kGround = 860;
 constexpr double kPlayerX = 1000;
 
@@ -48,7 +33,6 @@ protected:
     game::MainPlayer* player = nullptr;
     bc::Node2D* pos_root = nullptr;
     bc::AnimationPlayer* messages = nullptr;
-    CallLog* saves = nullptr;
 
     void SetUp() override {
         h.enter_area(1);
@@ -59,7 +43,6 @@ protected:
         clothes = h.node_as<game::Clothes>(lists + "Clothes");
         install_player();
         messages = h.node_as<bc::AnimationPlayer>("UI/messages/AnimationPlayer");
-        saves = replace("/root/save");
         h.frames(1);
     }
 
@@ -76,16 +59,13 @@ protected:
         ASSERT_NE(pos_root->get_node("BuildSpot"), nullptr);
     }
 
-    // Puts a recorder where `path` names a node; the node itself stays in the tree, renamed, for
-    // whatever holds on to it.
-    CallLog* replace(const std::string& path) {
-        bc::Node* old = h.node(path);
-        std::string name = old->name();
-        old->set_name(name + "_replaced");
-        auto log = std::make_unique<CallLog>();
-        log->set_name(name);
-        return static_cast<CallLog*>(old->parent()->add_child(std::move(log)));
+    // Whether the game has been saved: the three save files stand in the data folder.
+    bool saved() const {
+        for (const char* f : {"save_scene.json", "save.json", "save_globals.json"})
+            if (!std::filesystem::exists(h.data_dir() / f)) return false;
+        return true;
     }
+    double sun_offset() { return h.node("SceneLoaded/World/Sky/Sky/SunPath/SunPathFollow")->get("offset")->as_real(); }
 
     // Turns the player as a step that way would.
     void face(const std::string& side) {

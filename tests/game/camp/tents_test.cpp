@@ -27,6 +27,7 @@ TEST_F(TentTest, ASleepInTheStickTentRunsTheSunRestsThePlayerAndSaves) {
     g().hunger = 15;
     g().Thirst = 70;
     g().fatigue = 50;
+    const double sun_before = sun_offset();
     ASSERT_TRUE(panel(tent, "Sleep"));
     EXPECT_EQ(g().sleep, 1);
     EXPECT_EQ(g().sunspeed, 100);
@@ -35,12 +36,13 @@ TEST_F(TentTest, ASleepInTheStickTentRunsTheSunRestsThePlayerAndSaves) {
     EXPECT_EQ(sleep_anim(tent), "sleeping");
     h.frames(579);
     EXPECT_EQ(g().sunspeed, 100);  // 100 units a second for ten seconds: the sun runs 1000 units
-    EXPECT_TRUE(saves->calls.empty());
+    EXPECT_FALSE(saved());
     h.frames(1);
     EXPECT_EQ(g().sunspeed, 3);
     EXPECT_EQ(g().Thirst, 50);
     EXPECT_EQ(sleep_anim(tent), "sleep_end");
-    EXPECT_EQ(saves->calls, (std::vector<std::string>{"save_scene", "save_game", "save_globals"}));
+    EXPECT_TRUE(saved());  // waking is a save point
+    EXPECT_NEAR(sun_offset() - sun_before, 1000, 0.2);  // 600 frames at 100 units a second
     h.frames(1);
     EXPECT_EQ(g().hunger, 0);  // the record's limits hold: 15 - 20 is 0, 50 + 100 is the maximum
     EXPECT_EQ(g().fatigue, g().fatiguemax);
@@ -64,7 +66,7 @@ TEST_F(TentTest, ASleepRunsItsCountIfThePlayerStandsUpOrSleepsAgain) {
     EXPECT_EQ(g().in_tent, 0);
     h.frames(300);
     EXPECT_EQ(g().sunspeed, 3);
-    EXPECT_EQ(saves->calls.size(), 3u);
+    EXPECT_TRUE(saved());
 }
 
 TEST_F(TentTest, TheHideTentSleepsWithoutShelterOrObjectiveAndPacksUp) {
@@ -78,7 +80,7 @@ TEST_F(TentTest, TheHideTentSleepsWithoutShelterOrObjectiveAndPacksUp) {
     h.frames(600);
     EXPECT_EQ(g().hunger, 80);
     EXPECT_EQ(g().sleep, 0);
-    EXPECT_EQ(saves->calls.size(), 3u);
+    EXPECT_TRUE(saved());
 
     // Packing up with the materials list full still gives everything back.
     clear_lists();

@@ -37,6 +37,8 @@ void SdlDraw::render(const SceneTree& tree, Vec2 pixels) {
     SDL_RenderSetScale(r_, float(scale_), float(scale_));
     SDL_SetRenderDrawColor(r_, 12, 14, 20, 255);
     SDL_RenderClear(r_);
+    // Filled shapes (untextured geometry) blend by the renderer's draw mode.
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
     render_tree(tree, *this);
 }
 

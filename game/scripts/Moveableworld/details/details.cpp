@@ -119,12 +119,7 @@ void fireflies::physics_process(double) {
 }
 
 void fireflies::complete_collect() {
-    if (items_) {
-        items_->get_material(kFlyId);
-        if (materials_)
-            materials_->add_item(kFlyId, items_->material_name, items_->material_image, kFlyAmount,
-                                 items_->material_description);
-    }
+    if (items_ && materials_) materials_->add_material(*items_, kFlyId, kFlyAmount);
     if (labels_) labels_->one(bc::Value("Fly + " + std::to_string(kFlyAmount)));
     g_->collectbait = 1;
     minus = 0;

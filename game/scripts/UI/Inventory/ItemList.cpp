@@ -5,6 +5,7 @@
 
 #include "engine/core/scene_tree.h"
 #include "game/scripts/UI/Inventory/Item_Slot.h"
+#include "game/scripts/Items/Item_data.h"
 #include "game/scripts/global.h"
 
 namespace game {
@@ -347,6 +348,12 @@ void Materials::bind(bc::ClassBuilder<Materials>& b) {
 const ItemList::Traits& Materials::traits() const {
     static const Traits t{"Materials", 50, "material_slot", true, true};
     return t;
+}
+
+void Materials::add_material(Item_data& catalogue, int id, int amount) {
+    catalogue.get_material(id);
+    add_item(catalogue.material_id, catalogue.material_name, catalogue.material_image, amount,
+             catalogue.material_description);
 }
 
 void Materials::check_inventory(int id1, int t1, int id2, int t2, int id3, int t3) {

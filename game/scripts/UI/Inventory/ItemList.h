@@ -13,6 +13,7 @@
 namespace game {
 
 class global;
+class Item_data;
 class Item_Slot;
 
 // One stack: the whole item as its producer passed it. The list decides which fields it carries:
@@ -156,6 +157,10 @@ class Materials : public DescribedItemList {
 public:
     static void bind(bc::ClassBuilder<Materials>& b);
     const Traits& traits() const override;
+
+    // What every producer of materials does: the catalogue's lookup of material `id`, then at once
+    // an add of `amount` with the name, icon and description it filled in.
+    void add_material(Item_data& catalogue, int id, int amount);
 
     // Sets `material1`..`material3` of the record.
     void check_inventory(int id1, int t1, int id2, int t2, int id3, int t3);

@@ -26,10 +26,7 @@ CampLinks CampLinks::find(const bc::Node& from) {
 }
 
 void CampLinks::add_material(int id, int amount) const {
-    if (!items || !materials) return;
-    items->get_material(id);
-    materials->add_item(items->material_id, items->material_name, items->material_image, amount,
-                        items->material_description);
+    if (items && materials) materials->add_material(*items, id, amount);
 }
 
 // The HUD feedback is looked up when it is needed: it is asked for a handful of times, never per frame.

@@ -142,7 +142,7 @@ void WorkBench::choose(int number) {
 }
 
 bool WorkBench::has_room(const BenchRecipe& r) const {
-    return !r.to_materials || (links_.materials && room_for(*links_.materials, r.result, kRoomScan));
+    return !r.to_materials || (links_.materials && links_.materials->has_room_below(r.result, kRoomScan));
 }
 
 void WorkBench::_on_craft_pressed() {

@@ -133,9 +133,12 @@ void ItemList::add_stack(const ItemStack& s) {
 }
 
 bool ItemList::has_room(int id, int amount, int threshold) const {
+    return has_room_below(id, traits().stack_limit - amount + 1, threshold);
+}
+
+bool ItemList::has_room_below(int id, int scan_limit, int threshold) const {
     if (get_Listsize() < threshold) return true;
-    const int limit = traits().stack_limit;
-    return std::any_of(stacks.begin(), stacks.end(), [&](const ItemStack& x) { return x.id == id && x.quantity < limit - amount + 1; });
+    return std::any_of(stacks.begin(), stacks.end(), [&](const ItemStack& x) { return x.id == id && x.quantity < scan_limit; });
 }
 
 bool ItemList::holds_more_than(int id, int threshold) const {

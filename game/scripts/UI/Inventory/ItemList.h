@@ -73,6 +73,9 @@ public:
     // The producers' room check: fewer than `threshold` stacks, or a stack of `id` that takes
     // `amount` more without passing the stack limit.
     bool has_room(int id, int amount, int threshold = 20) const;
+    // The same check with the stack scan given as a limit: a stack of `id` holding fewer than
+    // `scan_limit` gives room (some recipes scan with limits of their own).
+    bool has_room_below(int id, int scan_limit, int threshold = 20) const;
     // Whether some single stack of `id` holds more than `threshold` items.
     bool holds_more_than(int id, int threshold) const;
     // Takes `amount` from the first stack of `id` that holds at least that much (a stack holding

@@ -40,7 +40,7 @@ bool CraftMenu_rightside::has_room(const Recipe& r) const {
                                                            : static_cast<const ItemList*>(links_.clothes);
     if (!list) return false;
     // Only a material result may join a stack of its kind in a full list.
-    return r.list == ResultList::Materials ? room_for(*list, r.result, r.scan_limit) : list->get_Listsize() < 20;
+    return r.list == ResultList::Materials ? list->has_room_below(r.result, r.scan_limit) : list->get_Listsize() < 20;
 }
 
 void CraftMenu_rightside::refuse(const char* animation) {

@@ -51,12 +51,6 @@ void take_needs(const CampLinks& c, const Needs& n) {
     if (c.materials) c.materials->remove_inventory(n[0].id, n[0].amount, n[1].id, n[1].amount, n[2].id, n[2].amount);
 }
 
-bool room_for(const ItemList& list, int id, int scan_limit) {
-    return list.get_Listsize() < 20 || std::any_of(list.stacks.begin(), list.stacks.end(), [&](const ItemStack& s) {
-               return s.id == id && s.quantity < scan_limit;
-           });
-}
-
 std::string needs_text(const Needs& needs) {
     std::string out;
     for (const Need& n : needs) {

@@ -59,9 +59,6 @@ inline int threshold_of(const Need& n) { return n.id == 0 ? 0 : n.amount - 1; }
 bool needs_held(const CampLinks& c, const Needs& needs);
 // remove_inventory with each need as (id, amount).
 void take_needs(const CampLinks& c, const Needs& needs);
-// The room check of a result made from a recipe: fewer than 20 stacks, or a stack of `id` holding
-// fewer than `scan_limit`.
-bool room_for(const ItemList& list, int id, int scan_limit);
 // "Stone x2" lines, by the catalogue's material names.
 std::string needs_text(const Needs& needs);
 

@@ -124,6 +124,13 @@ Node* Node::ancestor(int steps) const {
     return const_cast<Node*>(cur);
 }
 
+void Node::report_missing_link(const std::string& where, const std::string& kind, const Node* found) const {
+    std::string line = "missing link: " + path() + " needs a " + kind + " at " + where;
+    if (found) line += " (found a " + found->class_info().name() + ")";
+    log_line(line);
+    if (tree_) tree_->count_missing_link();
+}
+
 std::string Node::path() const {
     if (!parent_) return "/" + name_;
     return parent_->path() + "/" + name_;

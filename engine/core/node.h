@@ -88,6 +88,17 @@ public:
         return dynamic_cast<T*>(get_node(path));
     }
     Node* ancestor(int steps) const;  // a fixed number of parent steps up
+    // A link the asking class can't work without: the node at `path` (or `steps` parents up) as
+    // a `T`. When there is none, or it is of another kind, the result is nothing and one line
+    // names the asking node, the path and the kind it wanted (see SceneTree::missing_links).
+    template <class T>
+    T* require(const std::string& path) const {
+        return checked_link<T>(get_node(path), path);
+    }
+    template <class T>
+    T* require_ancestor(int steps) const {
+        return checked_link<T>(ancestor(steps), "ancestor " + std::to_string(steps));
+    }
     std::string path() const;         // absolute: "/root/TheRoot/..."
     NodeHandle handle() const { return NodeHandle(this); }
 
@@ -144,6 +155,13 @@ public:
 private:
     friend class SceneTree;
     friend class NodeHandle;
+    template <class T>
+    T* checked_link(Node* found, const std::string& where) const {
+        if (found && found->class_info().is_a(T::static_class())) return static_cast<T*>(found);
+        report_missing_link(where, T::static_class().name(), found);
+        return nullptr;
+    }
+    void report_missing_link(const std::string& where, const std::string& kind, const Node* found) const;
     void propagate_enter(SceneTree* t, uint64_t frame);
     void propagate_ready();
     void propagate_exit();

@@ -49,6 +49,11 @@ public:
     Input& input() { return input_; }
     Random& rng() { return rng_; }
 
+    // Required links that found nothing, or a node of the wrong kind, since the tree was made
+    // (Node::require); each was also logged in one line.
+    int missing_links() const { return missing_links_; }
+    void count_missing_link() { ++missing_links_; }
+
     // Every node of a group, in tree order (pre-order).
     std::vector<Node*> nodes_in_group(const std::string& group) const;
 
@@ -101,6 +106,7 @@ private:
     Random rng_;
     uint64_t frame_index_ = 0;
     uint64_t fixed_steps_ = 0;
+    int missing_links_ = 0;
     double accumulator_ = 0;
     std::vector<NodeHandle> free_queue_;
     std::vector<std::function<void()>> deferred_;

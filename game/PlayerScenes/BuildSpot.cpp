@@ -33,7 +33,7 @@ void BuildSpot::bind(bc::ClassBuilder<BuildSpot>& b) {
 }
 
 void BuildSpot::ready() {
-    links_ = CampLinks::find(*this);
+    links_ = Links::of(*this);
     pos_root_ = dynamic_cast<bc::Node2D*>(parent());
     player_ = pos_root_ ? pos_root_->parent() : nullptr;
     if (bc::Node* world = player_ ? player_->parent() : nullptr)

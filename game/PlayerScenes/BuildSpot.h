@@ -39,7 +39,7 @@ public:
     void process(double dt) override;
 
 private:
-    CampLinks links_;
+    Links links_;
     bc::Node2D* pos_root_ = nullptr;  // the parent, mirrored with the player's facing
     bc::Node* player_ = nullptr;      // the parent's parent
     bc::Handle<bc::Node> structures_;

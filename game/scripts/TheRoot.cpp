@@ -22,6 +22,14 @@ const char* scene_for_area(int number) {
     return kAreaScenes[number];
 }
 
+const Links& TheRoot::links() {
+    if (!links_resolved_) {
+        links_resolved_ = true;
+        links_ = Links::resolve(*this);
+    }
+    return links_;
+}
+
 void TheRoot::bind(bc::ClassBuilder<TheRoot>& b) {
     b.prop("current_scene", &TheRoot::current_scene)
         .prop("scene_path", &TheRoot::scene_path)

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/node.h"
+#include "game/scripts/links.h"
 
 namespace bc {
 class Label;
@@ -38,12 +39,17 @@ public:
     void switch_to(int number);
 
     bc::Node* loaded_scene() const;  // the child of SceneLoaded, or nothing
+    // The run-long links every class shares (Links::of), resolved at the first ask: by then the
+    // whole of TheRoot's scene, UI included, is in the tree.
+    const Links& links();
 
     void ready() override;
     void process(double dt) override;
 
 private:
     void load_wanted_scene();
+    Links links_;
+    bool links_resolved_ = false;
     void end_area_state();
     global* g_ = nullptr;
     bc::Node* save_ = nullptr;

@@ -17,7 +17,7 @@ void Touch_screen_cntls::bind(bc::ClassBuilder<Touch_screen_cntls>& b) {
 }
 
 void Touch_screen_cntls::ready() {
-    links_.find(*this);
+    links_ = Links::of(*this);
     left_ = get_node_as<bc::TextureButton>("left");
     right_ = get_node_as<bc::TextureButton>("right");
     run_ = get_node_as<bc::TextureButton>("run");
@@ -27,8 +27,7 @@ void Touch_screen_cntls::ready() {
 }
 
 void Touch_screen_cntls::physics_process(double) {
-    if (!links_) return;
-    bool shown = hud_rule_holds(*links_.g, *links_.root);
+    bool shown = hud_rule_holds(links_);
     for (bc::TextureButton* b : {left_, right_, run_})
         if (b) b->visible = shown;
 }
@@ -42,10 +41,10 @@ void Touch_screen_cntls::_on_run_pressed() {
 
 void Clock::bind(bc::ClassBuilder<Clock>&) {}
 
-void Clock::ready() { links_.find(*this); }
+void Clock::ready() { links_ = Links::of(*this); }
 
 void Clock::process(double) {
-    if (links_) visible = hud_rule_holds(*links_.g, *links_.root);
+    visible = hud_rule_holds(links_);
 }
 
 }  // namespace game

@@ -25,7 +25,7 @@ public:
     void _on_run_pressed();
 
 private:
-    HudLinks links_;
+    Links links_;
     bc::TextureButton* left_ = nullptr;
     bc::TextureButton* right_ = nullptr;
     bc::TextureButton* run_ = nullptr;
@@ -41,7 +41,7 @@ public:
     void process(double dt) override;
 
 private:
-    HudLinks links_;
+    Links links_;
 };
 
 }  // namespace game

@@ -5,11 +5,6 @@
 
 namespace game {
 
-void HudLinks::find(const bc::Node& part) {
-    g = dynamic_cast<global*>(part.get_node("/root/global"));
-    root = dynamic_cast<TheRoot*>(part.ancestor(2));
-}
-
 bool any_screen_open(const global& g) {
     return g.inventoryvisibility != 0 || g.journalvisibility != 0 || g.craftvisibility != 0 || g.mapvisibility != 0;
 }
@@ -17,5 +12,7 @@ bool any_screen_open(const global& g) {
 bool hud_rule_holds(const global& g, const TheRoot& root) {
     return root.current_scene != 0 && g.hide_menu_buttons == 0 && !any_screen_open(g);
 }
+
+bool hud_rule_holds(const Links& l) { return l.g && l.root && hud_rule_holds(*l.g, *l.root); }
 
 }  // namespace game

@@ -112,7 +112,7 @@ void CookingMenu::bind(bc::ClassBuilder<CookingMenu>& b) {
 }
 
 void CookingMenu::ready() {
-    links_ = CampLinks::find(*this);
+    links_ = Links::of(*this);
     campfire_ = dynamic_cast<Campfire*>(ancestor(2));
     light_hint_ =
         campfire_ ? campfire_->get_node_as<bc::AnimationPlayer>("Layer/CampfireMenu/Light/AnimationPlayer") : nullptr;

@@ -70,7 +70,7 @@ private:
     int fish_group_held() const;
     void take_ingredients(const Dish& d);
 
-    CampLinks links_;
+    Links links_;
     Campfire* campfire_ = nullptr;
     bc::AnimationPlayer* light_hint_ = nullptr;
     bc::AnimationPlayer* preview_ = nullptr;

@@ -102,7 +102,7 @@ void Furnace::crafttimerdown() {
         return;
     }
     if (i->on_done) links_.g->*(i->on_done) = 1;
-    links_.add_material(i->product, 1);
+    links_.add_material(MaterialId(i->product), 1);
     take_needs(links_, i->needs);
 }
 

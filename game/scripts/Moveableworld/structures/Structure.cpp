@@ -17,7 +17,7 @@ bc::Dict Structure::save() const {
 }
 
 void Structure::ready() {
-    links_ = CampLinks::find(*this);
+    links_ = Links::of(*this);
     use_ = get_node_as<bc::BaseButton>("Use");
     selected_ = get_node_as<bc::Node2D>("selected");
 }

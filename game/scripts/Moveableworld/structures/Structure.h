@@ -33,7 +33,7 @@ protected:
     // Sets each flag of the record to `on` (1) or 0.
     void set_flags(bool on, std::initializer_list<int global::*> flags);
 
-    CampLinks links_;
+    Links links_;
     bc::BaseButton* use_ = nullptr;
     bc::Node2D* selected_ = nullptr;
 };

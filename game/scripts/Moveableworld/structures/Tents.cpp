@@ -9,7 +9,6 @@ namespace game {
 namespace {
 const std::initializer_list<int global::*> kSeated = {&global::hide_menu_buttons, &global::sitting,
                                                       &global::proformingaction};
-constexpr int kHide = 14, kString = 20, kStick = 3;
 }  // namespace
 
 void Tent::bind(bc::ClassBuilder<Tent>& b) {
@@ -92,10 +91,10 @@ void HideTent::approach(bool near) {
 }
 
 void HideTent::_on_PackUp_pressed() {
-    links_.add_material(kHide, 5);
-    links_.add_material(kString, 10);
-    links_.add_material(kStick, 10);
-    links_.pop_up("Animal Hide + 5", "String + 10", "Sticks + 10");
+    links_.add_material(MaterialId::AnimalHide, 5);
+    links_.add_material(MaterialId::String, 10);
+    links_.add_material(MaterialId::Stick, 10);
+    links_.pop_up({"Animal Hide + 5", "String + 10", "Sticks + 10"});
     position = {2000, -1000};
 }
 

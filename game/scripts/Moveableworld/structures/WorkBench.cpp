@@ -177,7 +177,7 @@ void WorkBench::timerdown() {
         return;
     }
     if (r->to_materials)
-        links_.add_material(r->result, r->amount);
+        links_.add_material(MaterialId(r->result), r->amount);
     else if (links_.tools)
         links_.tools->add_item(r->result, r->name, r->icon, r->amount, r->description);
     take_needs(links_, r->needs);

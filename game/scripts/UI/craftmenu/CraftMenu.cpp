@@ -40,8 +40,8 @@ void CraftMenu::bind(bc::ClassBuilder<CraftMenu>& b) {
 }
 
 void CraftMenu::ready() {
-    links_ = CampLinks::find(*this);
-    root_ = dynamic_cast<TheRoot*>(links_.root);
+    links_ = Links::of(*this);
+    root_ = links_.root;
     toggle_ = get_node_as<bc::BaseButton>("CraftMenu");
     panel_ = get_node_as<bc::Node2D>("Holder/CraftMenu");
     preview_ = get_node_as<bc::AnimationPlayer>("Holder/CraftMenu/CraftMenu/AnimationPlayer");

@@ -45,7 +45,7 @@ private:
     void write_level_texts();
     void play_preview(int number);
 
-    CampLinks links_;
+    Links links_;
     TheRoot* root_ = nullptr;
     bc::BaseButton* toggle_ = nullptr;
     bc::Node2D* panel_ = nullptr;

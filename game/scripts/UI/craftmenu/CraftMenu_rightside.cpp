@@ -19,8 +19,8 @@ void CraftMenu_rightside::bind(bc::ClassBuilder<CraftMenu_rightside>& b) {
 }
 
 void CraftMenu_rightside::ready() {
-    links_ = CampLinks::find(*this);
-    root_ = dynamic_cast<TheRoot*>(links_.root);
+    links_ = Links::of(*this);
+    root_ = links_.root;
     craft_root_ = dynamic_cast<CraftMenu*>(ancestor(3));
     preview_ = get_node_as<bc::AnimationPlayer>("AnimationPlayer");
     sound_ = get_node_as<bc::AudioPlayer>("CraftSound");
@@ -78,7 +78,7 @@ void CraftMenu_rightside::physics_process(double) {
 void CraftMenu_rightside::make_result(const Recipe& r) {
     switch (r.list) {
         case ResultList::Materials:
-            links_.add_material(r.result, r.amount);
+            links_.add_material(MaterialId(r.result), r.amount);
             break;
         case ResultList::Tools:
             if (links_.tools) links_.tools->add_item(r.result, r.name, r.icon, r.amount, r.description);

@@ -38,7 +38,7 @@ private:
     void make_result(const Recipe& r);
     void refuse(const char* animation);
 
-    CampLinks links_;
+    Links links_;
     TheRoot* root_ = nullptr;
     CraftMenu* craft_root_ = nullptr;
     bc::AnimationPlayer* preview_ = nullptr;

@@ -12,33 +12,7 @@
 
 namespace game {
 
-CampLinks CampLinks::find(const bc::Node& from) {
-    CampLinks c;
-    c.g = from.get_node_as<global>("/root/global");
-    c.items = from.get_node_as<Item_data>("/root/Item_data");
-    const std::string lists = "/root/TheRoot/UI/Inventory/Inventory/";
-    c.food = from.get_node_as<FoodAndDrink>(lists + "FoodAndDrink");
-    c.materials = from.get_node_as<Materials>(lists + "Materials");
-    c.tools = from.get_node_as<ToolsAndWeapons>(lists + "ToolsAndWeapons");
-    c.clothes = from.get_node_as<Clothes>(lists + "Clothes");
-    c.root = from.get_node("/root/TheRoot");
-    return c;
-}
-
-void CampLinks::add_material(int id, int amount) const {
-    if (items && materials) materials->add_material(*items, id, amount);
-}
-
-// The HUD feedback is looked up when it is needed: it is asked for a handful of times, never per frame.
-void CampLinks::message(const std::string& name) const {
-    if (auto* p = root ? root->get_node_as<bc::AnimationPlayer>("UI/messages/AnimationPlayer") : nullptr) p->play(name);
-}
-
-void CampLinks::pop_up(const std::string& a, const std::string& b, const std::string& c) const {
-    if (bc::Node* labels = root ? root->get_node("UI/Labels") : nullptr) labels->call("three", {a, b, c});
-}
-
-bool needs_held(const CampLinks& c, const Needs& n) {
+bool needs_held(const Links& c, const Needs& n) {
     if (!c.materials || !c.g) return false;
     c.materials->check_inventory(n[0].id, threshold_of(n[0]), n[1].id, threshold_of(n[1]), n[2].id, threshold_of(n[2]));
     const int flags[3] = {c.g->material1, c.g->material2, c.g->material3};
@@ -47,7 +21,7 @@ bool needs_held(const CampLinks& c, const Needs& n) {
     return true;
 }
 
-void take_needs(const CampLinks& c, const Needs& n) {
+void take_needs(const Links& c, const Needs& n) {
     if (c.materials) c.materials->remove_inventory(n[0].id, n[0].amount, n[1].id, n[1].amount, n[2].id, n[2].amount);
 }
 

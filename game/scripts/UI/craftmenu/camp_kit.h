@@ -1,5 +1,4 @@
-// What every camp menu shares: the nodes they reach (the record, the catalogue, the item lists and
-// the HUD feedback), material needs counted by single stacks, the 200-frame countdown, the colours
+// What every camp menu shares: material needs counted by single stacks, the 200-frame countdown, the colours
 // of names and captions, the panel fitted to the screen, and the recipe previews.
 #pragma once
 
@@ -9,6 +8,7 @@
 #include <utility>
 
 #include "engine/scene/node2d.h"
+#include "game/scripts/links.h"
 
 namespace bc {
 class AnimationPlayer;
@@ -17,33 +17,8 @@ class Label;
 
 namespace game {
 
-class global;
-class Item_data;
-class FoodAndDrink;
-class Materials;
-class ToolsAndWeapons;
-class Clothes;
 class ItemList;
 
-// The nodes that live the whole run and that camp classes reach by fixed paths. Raw pointers:
-// the singletons and TheRoot outlive every area and menu.
-struct CampLinks {
-    global* g = nullptr;
-    Item_data* items = nullptr;
-    FoodAndDrink* food = nullptr;
-    Materials* materials = nullptr;
-    ToolsAndWeapons* tools = nullptr;
-    Clothes* clothes = nullptr;
-    bc::Node* root = nullptr;  // TheRoot
-
-    static CampLinks find(const bc::Node& from);
-    // Adds `amount` of material `id` with the catalogue's name, icon and description.
-    void add_material(int id, int amount) const;
-    // A message on the HUD's message player (`UI/messages/AnimationPlayer`).
-    void message(const std::string& name) const;
-    // The item pop-up's three lines (`three` of `UI/Labels`).
-    void pop_up(const std::string& a, const std::string& b, const std::string& c) const;
-};
 
 // A material need: one stack of `id` in `Materials` must hold `amount`. Id 0 is no need.
 struct Need {
@@ -56,9 +31,9 @@ inline int threshold_of(const Need& n) { return n.id == 0 ? 0 : n.amount - 1; }
 
 // check_inventory with each need as (id, amount - 1) and (0, 0) for the rest; true when every
 // need's flag came back 1.
-bool needs_held(const CampLinks& c, const Needs& needs);
+bool needs_held(const Links& c, const Needs& needs);
 // remove_inventory with each need as (id, amount).
-void take_needs(const CampLinks& c, const Needs& needs);
+void take_needs(const Links& c, const Needs& needs);
 // "Stone x2" lines, by the catalogue's material names.
 std::string needs_text(const Needs& needs);
 

@@ -18,7 +18,7 @@ public:
     void _on_Exit_pressed();
 
 private:
-    HudLinks links_;
+    Links links_;
     bc::Node2D* button_ = nullptr;
     bc::Node2D* panel_ = nullptr;
 };

@@ -19,7 +19,7 @@ const std::array<BarRow, 3> kBars = {{{"Hunger", &global::hunger}, {"Thirst", &g
 void survival_bars::bind(bc::ClassBuilder<survival_bars>&) {}
 
 void survival_bars::ready() {
-    links_.find(*this);
+    links_ = Links::of(*this);
     for (size_t i = 0; i < kBars.size(); ++i) {
         bars_[i].bar = get_node_as<bc::ProgressBar>(kBars[i].node);
         bars_[i].player = get_node_as<bc::AnimationPlayer>(std::string(kBars[i].node) + "/AnimationPlayer");
@@ -43,16 +43,16 @@ void survival_bars::physics_process(double) {
 void survival_indicator::bind(bc::ClassBuilder<survival_indicator>&) {}
 
 void survival_indicator::ready() {
-    links_.find(*this);
+    links_ = Links::of(*this);
     box_ = get_node_as<bc::Node2D>("box");
     health_ = get_node_as<bc::Label>("box/HealthInd");
     energy_ = get_node_as<bc::Label>("box/EnergyInd");
 }
 
 void survival_indicator::process(double) {
-    if (!links_) return;
+    if (!links_.g) return;
     const global& g = *links_.g;
-    if (box_) box_->visible = hud_rule_holds(g, *links_.root);
+    if (box_) box_->visible = hud_rule_holds(links_);
     if (health_) health_->text = "Health : " + std::to_string(g.health);
     if (energy_) energy_->text = "Energy : " + std::to_string(g.fatigue) + "/" + std::to_string(g.fatiguemax);
 }
@@ -60,7 +60,7 @@ void survival_indicator::process(double) {
 void Arrows::bind(bc::ClassBuilder<Arrows>&) {}
 
 void Arrows::ready() {
-    links_.find(*this);
+    links_ = Links::of(*this);
     wooden_ = get_node_as<bc::Label>("wooden_arrow");
     iron_ = get_node_as<bc::Label>("iron_arrow");
 }

@@ -31,7 +31,7 @@ public:
     const Bar& bar(size_t i) const { return bars_[i]; }
 
 private:
-    HudLinks links_;
+    Links links_;
     std::array<Bar, 3> bars_;
 };
 
@@ -44,7 +44,7 @@ public:
     void process(double dt) override;
 
 private:
-    HudLinks links_;
+    Links links_;
     bc::Node2D* box_ = nullptr;
     bc::Label* health_ = nullptr;
     bc::Label* energy_ = nullptr;
@@ -59,7 +59,7 @@ public:
     void physics_process(double dt) override;
 
 private:
-    HudLinks links_;
+    Links links_;
     bc::Label* wooden_ = nullptr;
     bc::Label* iron_ = nullptr;
 };

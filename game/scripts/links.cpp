@@ -1,0 +1,67 @@
+#include "game/scripts/links.h"
+
+#include <vector>
+
+#include "engine/scene/animation.h"
+#include "game/scripts/Items/Item_data.h"
+#include "game/scripts/TheRoot.h"
+#include "game/scripts/UI/Inventory/Inventory_root.h"
+#include "game/scripts/UI/Inventory/ItemList.h"
+#include "game/scripts/UI/Labels.h"
+#include "game/scripts/global.h"
+#include "game/scripts/saving/save_game.h"
+#include "game/scripts/screen_change.h"
+
+namespace game {
+
+const Links& Links::of(const bc::Node& asking) {
+    static const Links none;
+    TheRoot* root = asking.require<TheRoot>("/root/TheRoot");
+    return root ? root->links() : none;
+}
+
+Links Links::resolve(TheRoot& root) {
+    Links l;
+    l.g = root.require<global>("/root/global");
+    l.items = root.require<Item_data>("/root/Item_data");
+    l.saver = root.require<save>("/root/save");
+    l.screen = root.require<screen_change>("/root/screen_change");
+    l.root = &root;
+    l.ui = root.require<bc::Node>("UI");
+    const std::string lists = "UI/Inventory/Inventory/";
+    l.food = root.require<FoodAndDrink>(lists + "FoodAndDrink");
+    l.materials = root.require<Materials>(lists + "Materials");
+    l.tools = root.require<ToolsAndWeapons>(lists + "ToolsAndWeapons");
+    l.clothes = root.require<Clothes>(lists + "Clothes");
+    l.inventory = root.require<Inventory_root>("UI/Inventory");
+    l.labels = root.require<Labels>("UI/Labels");
+    l.xp = root.require<bc::AnimationPlayer>("UI/Labels/XP");
+    l.messages = root.require<bc::AnimationPlayer>("UI/messages/AnimationPlayer");
+    return l;
+}
+
+void Links::add_material(MaterialId id, int amount) const {
+    if (items && materials) materials->add_material(*items, item_id(id), amount);
+}
+
+void Links::message(const std::string& name) const {
+    if (messages) messages->play(name);
+}
+
+void Links::xp_pop_up(const std::string& name) const {
+    if (xp) xp->play(name);
+}
+
+void Links::pop_up(std::initializer_list<std::string> lines) const {
+    if (!labels) return;
+    std::vector<bc::Value> v(lines.begin(), lines.end());
+    switch (v.size()) {
+    case 1: labels->one(v[0]); break;
+    case 2: labels->two(v[0], v[1]); break;
+    case 3: labels->three(v[0], v[1], v[2]); break;
+    case 4: labels->four(v[0], v[1], v[2], v[3]); break;
+    default: break;
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,67 @@
+// The nodes that live the whole run (the four singletons, `TheRoot` and the parts of its `UI` that
+// other classes talk to), found once per tree and shared by every class that needs them.
+//
+//     void Campfire::ready() { links_ = Links::of(*this); ... links_.food->add_item(...); }
+//
+// Each link is required: one that is missing, or of another kind, is logged once, by name, when
+// the set is first resolved (see bc::Node::require). Classes may still test a link before use so
+// that a broken scene degrades instead of crashing.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+
+#include "game/scripts/Items/item_ids.h"
+
+namespace bc {
+class AnimationPlayer;
+class Node;
+}  // namespace bc
+
+namespace game {
+
+class global;
+class Item_data;
+class save;
+class screen_change;
+class TheRoot;
+class FoodAndDrink;
+class Materials;
+class ToolsAndWeapons;
+class Clothes;
+class Inventory_root;
+class Labels;
+
+struct Links {
+    global* g = nullptr;
+    Item_data* items = nullptr;
+    save* saver = nullptr;
+    screen_change* screen = nullptr;
+    TheRoot* root = nullptr;
+    bc::Node* ui = nullptr;                  // TheRoot/UI
+    FoodAndDrink* food = nullptr;            // UI/Inventory/Inventory/FoodAndDrink
+    Materials* materials = nullptr;          // .../Materials
+    ToolsAndWeapons* tools = nullptr;        // .../ToolsAndWeapons
+    Clothes* clothes = nullptr;              // .../Clothes
+    Inventory_root* inventory = nullptr;     // UI/Inventory
+    Labels* labels = nullptr;                // UI/Labels, the item pop-up
+    bc::AnimationPlayer* xp = nullptr;       // UI/Labels/XP, the XP pop-up
+    bc::AnimationPlayer* messages = nullptr; // UI/messages/AnimationPlayer, the refusal messages
+
+    // The set of the tree `asking` is in, resolved the first time any node asks. Outside a tree
+    // with a `TheRoot` every link is empty (and that is logged).
+    static const Links& of(const bc::Node& asking);
+    // Resolves every link from `root` (TheRoot); what TheRoot keeps for `of`.
+    static Links resolve(TheRoot& root);
+
+    // Adds `amount` of a material with the catalogue's name, icon and description.
+    void add_material(MaterialId id, int amount) const;
+    // Plays a refusal message by name on the message player.
+    void message(const std::string& name) const;
+    // Plays an XP pop-up by name ("Tree+200") on the XP player.
+    void xp_pop_up(const std::string& name) const;
+    // The item pop-up with one to four lines ("Sticks + 10"); more than four are not shown.
+    void pop_up(std::initializer_list<std::string> lines) const;
+};
+
+}  // namespace game

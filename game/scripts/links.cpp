@@ -56,11 +56,20 @@ void Links::pop_up(std::initializer_list<std::string> lines) const {
     if (!labels) return;
     std::vector<bc::Value> v(lines.begin(), lines.end());
     switch (v.size()) {
-    case 1: labels->one(v[0]); break;
-    case 2: labels->two(v[0], v[1]); break;
-    case 3: labels->three(v[0], v[1], v[2]); break;
-    case 4: labels->four(v[0], v[1], v[2], v[3]); break;
-    default: break;
+        case 1:
+            labels->one(v[0]);
+            break;
+        case 2:
+            labels->two(v[0], v[1]);
+            break;
+        case 3:
+            labels->three(v[0], v[1], v[2]);
+            break;
+        case 4:
+            labels->four(v[0], v[1], v[2], v[3]);
+            break;
+        default:
+            break;
     }
 }
 

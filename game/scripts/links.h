@@ -38,15 +38,15 @@ struct Links {
     save* saver = nullptr;
     screen_change* screen = nullptr;
     TheRoot* root = nullptr;
-    bc::Node* ui = nullptr;                  // TheRoot/UI
-    FoodAndDrink* food = nullptr;            // UI/Inventory/Inventory/FoodAndDrink
-    Materials* materials = nullptr;          // .../Materials
-    ToolsAndWeapons* tools = nullptr;        // .../ToolsAndWeapons
-    Clothes* clothes = nullptr;              // .../Clothes
-    Inventory_root* inventory = nullptr;     // UI/Inventory
-    Labels* labels = nullptr;                // UI/Labels, the item pop-up
-    bc::AnimationPlayer* xp = nullptr;       // UI/Labels/XP, the XP pop-up
-    bc::AnimationPlayer* messages = nullptr; // UI/messages/AnimationPlayer, the refusal messages
+    bc::Node* ui = nullptr;                   // TheRoot/UI
+    FoodAndDrink* food = nullptr;             // UI/Inventory/Inventory/FoodAndDrink
+    Materials* materials = nullptr;           // .../Materials
+    ToolsAndWeapons* tools = nullptr;         // .../ToolsAndWeapons
+    Clothes* clothes = nullptr;               // .../Clothes
+    Inventory_root* inventory = nullptr;      // UI/Inventory
+    Labels* labels = nullptr;                 // UI/Labels, the item pop-up
+    bc::AnimationPlayer* xp = nullptr;        // UI/Labels/XP, the XP pop-up
+    bc::AnimationPlayer* messages = nullptr;  // UI/messages/AnimationPlayer, the refusal messages
 
     // The set of the tree `asking` is in, resolved the first time any node asks. Outside a tree
     // with a `TheRoot` every link is empty (and that is logged).

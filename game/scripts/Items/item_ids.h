@@ -7,6 +7,8 @@
 
 namespace game {
 
+// clang-format off
+
 // `Materials`: ids 0..27 (0 is the catalogue's placeholder row "Empty").
 enum class MaterialId : int {
     Empty = 0, Wood, Bark, Stick, Tinder, Stone, SharpStone, IronOre, Coal, Leaf, Grass, GrassThread,
@@ -42,6 +44,8 @@ enum class FoodId : int {
     Sole, CreekChub, WhiteSturgeon, ArcticChar, Oscar, Molly, Platy, CherryBarb, ArcticGreyling,
     ArcticLamprey, ArcticChar2, WaxCurrantTea, DandelionTea, PurpleNettleSoup, ValerianSoup,
 };
+
+// clang-format on
 
 // The number a list, a save file or a catalogue row uses for the item.
 constexpr int item_id(MaterialId m) { return static_cast<int>(m); }

@@ -1,6 +1,6 @@
 #include "game/scripts/UI/Inventory/Inventory_root.h"
-#include "game/scripts/UI/hud_layout.h"
 
+#include "engine/core/saturate.h"
 #include "engine/core/scene_tree.h"
 #include "engine/scene/animation.h"
 #include "engine/scene/visuals.h"
@@ -8,6 +8,7 @@
 #include "game/scripts/TheRoot.h"
 #include "game/scripts/UI/Inventory/Equipment.h"
 #include "game/scripts/UI/Inventory/inventory_text.h"
+#include "game/scripts/UI/hud_layout.h"
 #include "game/scripts/global.h"
 
 namespace game {
@@ -140,12 +141,13 @@ void Inventory_root::redraw_slot(Worn w) {
 
 void Inventory_root::update_gear() {
     if (!g_) return;
-    int warmth = 0, waterproof = 0;
+    long long sum_warmth = 0, sum_waterproof = 0;
     for (Worn w : {Worn::Chest, Worn::Legs, Worn::Feet})
         if (const ItemStack* r = worn(w)) {
-            warmth += r->warmth;
-            waterproof += r->waterproof;
+            sum_warmth += r->warmth;
+            sum_waterproof += r->waterproof;
         }
+    const int warmth = bc::saturated(sum_warmth), waterproof = bc::saturated(sum_waterproof);
     if (warmth == g_->gear_warmth && waterproof == g_->gear_waterproof) return;
     g_->gear_warmth = warmth;
     g_->gear_waterproof = waterproof;

@@ -37,6 +37,7 @@ Links Links::resolve(TheRoot& root) {
     l.labels = root.require<Labels>("UI/Labels");
     l.xp = root.require<bc::AnimationPlayer>("UI/Labels/XP");
     l.messages = root.require<bc::AnimationPlayer>("UI/messages/AnimationPlayer");
+    l.journal = root.require<bc::AnimationPlayer>("UI/Journal/AnimationPlayer");
     return l;
 }
 

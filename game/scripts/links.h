@@ -47,6 +47,7 @@ struct Links {
     Labels* labels = nullptr;                 // UI/Labels, the item pop-up
     bc::AnimationPlayer* xp = nullptr;        // UI/Labels/XP, the XP pop-up
     bc::AnimationPlayer* messages = nullptr;  // UI/messages/AnimationPlayer, the refusal messages
+    bc::AnimationPlayer* journal = nullptr;   // UI/Journal/AnimationPlayer ("CutDownTree")
 
     // The set of the tree `asking` is in, resolved the first time any node asks. Outside a tree
     // with a `TheRoot` every link is empty (and that is logged).

@@ -223,7 +223,9 @@ std::unique_ptr<Node> SceneLoader::build(const Dict& desc_in, const std::string&
                 return nullptr;
             }
             if (!node->set(k, v)) {
-                fail(error, file, here, "bad value for \"" + k + "\" (wants " + kind_name(p->kind) + ")");
+                std::string wants = kind_name(p->kind);
+                if (p->ranged) wants += " " + std::to_string(p->lo) + ".." + std::to_string(p->hi);
+                fail(error, file, here, "bad value for \"" + k + "\" (wants " + wants + ")");
                 return nullptr;
             }
         }

@@ -16,6 +16,8 @@ void register_items(bc::ClassRegistry& r);
 void register_inventory(bc::ClassRegistry& r);
 void register_craft(bc::ClassRegistry& r);
 void register_structures(bc::ClassRegistry& r);
+void register_trees(bc::ClassRegistry& r);
+void register_swamps(bc::ClassRegistry& r);
 
 void register_all_classes() {
     static bool done = false;
@@ -33,6 +35,8 @@ void register_all_classes() {
     register_inventory(r);
     register_craft(r);
     register_structures(r);
+    register_trees(r);
+    register_swamps(r);
 }
 
 }  // namespace game

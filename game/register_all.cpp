@@ -16,6 +16,8 @@ void register_items(bc::ClassRegistry& r);
 void register_inventory(bc::ClassRegistry& r);
 void register_craft(bc::ClassRegistry& r);
 void register_structures(bc::ClassRegistry& r);
+void register_hunting(bc::ClassRegistry& r);
+void register_dig_and_mine(bc::ClassRegistry& r);
 
 void register_all_classes() {
     static bool done = false;
@@ -33,6 +35,8 @@ void register_all_classes() {
     register_inventory(r);
     register_craft(r);
     register_structures(r);
+    register_hunting(r);
+    register_dig_and_mine(r);
 }
 
 }  // namespace game

@@ -128,7 +128,7 @@ void Node::report_missing_link(const std::string& where, const std::string& kind
     std::string line = "missing link: " + path() + " needs a " + kind + " at " + where;
     if (found) line += " (found a " + found->class_info().name() + ")";
     log_line(line);
-    if (tree_) tree_->count_missing_link();
+    if (tree_) tree_->note_missing_link(line);
 }
 
 std::string Node::path() const {

@@ -78,11 +78,12 @@ void save::bind(bc::ClassBuilder<save>& b) {
         .method("load_scene", &save::load_scene);
 }
 
-void save::ready() { g_ = dynamic_cast<global*>(get_node("/root/global")); }
+// The singletons come before TheRoot, so Links (TheRoot's) can't serve this one.
+void save::ready() { g_ = require<global>("/root/global"); }
 
 TheRoot* save::root() {
     // TheRoot is created after the singletons, so it is found on first use.
-    if (!root_) root_ = dynamic_cast<TheRoot*>(get_node("/root/TheRoot"));
+    if (!root_) root_ = require<TheRoot>("/root/TheRoot");
     return root_.get();
 }
 
@@ -120,6 +121,14 @@ bool save::save_globals() {
     staged_.clear();
     abandoned_ = false;
     return ok;
+}
+
+bool save::save_all() {
+    // Every step runs even after a refused one: the last ends the save in progress either way.
+    const bool scene = save_scene();
+    const bool nodes = save_game();
+    const bool globals = save_globals();
+    return scene && nodes && globals;
 }
 
 bool save::stage(const char* file, const bc::Dict& content) {
@@ -211,7 +220,7 @@ void save::load_globals() {
 }
 
 void save::load_nodes() {
-    auto* catalogue = dynamic_cast<Item_data*>(get_node("/root/Item_data"));
+    auto* catalogue = require<Item_data>("/root/Item_data");
     if (!catalogue || !present(tree()->data_dir / SAVE_PATH)) return;
     print_line("loading data");
     std::optional<bc::Dict> file = read(SAVE_PATH);

@@ -3,9 +3,6 @@
 #include "engine/core/scene_tree.h"
 #include "engine/scene/animation.h"
 #include "engine/scene/camera_path.h"
-#include "game/scripts/Items/Item_data.h"
-#include "game/scripts/UI/Inventory/ItemList.h"
-#include "game/scripts/UI/Labels.h"
 #include "game/scripts/global.h"
 
 namespace game {
@@ -77,14 +74,9 @@ void fireflies::bind(bc::ClassBuilder<fireflies>& b) {
 
 void fireflies::ready() {
     g_ = dynamic_cast<global*>(get_node("/root/global"));
-    items_ = dynamic_cast<Item_data*>(get_node("/root/Item_data"));
+    links_ = Links::of(*this);
     movement_ = get_node_as<bc::AnimationPlayer>("AnimationPlayer");
     collect_ = get_node_as<bc::Node2D>("Collect");
-    // Swarm, fireflies, MoveableWorld, World, SceneLoaded: TheRoot is five steps up.
-    if (bc::Node* root = ancestor(5)) {
-        materials_ = root->get_node_as<Materials>("UI/Inventory/Inventory/Materials");
-        labels_ = root->get_node_as<Labels>("UI/Labels");
-    }
 }
 
 void fireflies::_on_fireflies_area_entered(bc::Node* area) {
@@ -119,8 +111,8 @@ void fireflies::physics_process(double) {
 }
 
 void fireflies::complete_collect() {
-    if (items_ && materials_) materials_->add_material(*items_, kFlyId, kFlyAmount);
-    if (labels_) labels_->one(bc::Value("Fly + " + std::to_string(kFlyAmount)));
+    links_.add_material(MaterialId::Fly, kFlyAmount);
+    links_.pop_up({"Fly + " + std::to_string(kFlyAmount)});
     g_->collectbait = 1;
     minus = 0;
     collecttimer = 100;

@@ -48,7 +48,7 @@ void Item_Slot::ready() {
     if (!desc) return;
     panel_name_ = desc->get_node_as<bc::Label>("name");
     panel_icon_ = desc->get_node_as<bc::Sprite>("icon");
-    const std::string key = list_->traits().slot_key;
+    const std::string key = list_->traits().kind.slot_key;
     for (const SlotStatLine& line : kStatLines)
         if (key == line.list_key)
             if (auto* l = desc->get_node_as<bc::Label>(line.label)) panel_stats_.emplace_back(l, &line);
@@ -74,14 +74,14 @@ void Item_Slot::_on_Icon_pressed() {
 
 bc::Dict Item_Slot::save() const {
     if (!list_) return {};
-    return bc::Dict{{list_->traits().slot_key, bc::Value(list_->record(slot_id))}};
+    return bc::Dict{{list_->traits().kind.slot_key, bc::Value(list_->stacks.record(slot_id))}};
 }
 
 void Item_Slot_material::bind(bc::ClassBuilder<Item_Slot_material>& b) { b.method("re_add", &Item_Slot_material::re_add); }
 
 void Item_Slot_material::re_add() {
     refresh();
-    if (list_) list_->readd(slot_id);
+    if (list_) list_->stacks.readd(slot_id);
 }
 
 }  // namespace game

@@ -1,12 +1,11 @@
 // The item lists: merging and overflow, the single-stack checks and removals, regrouping, the
 // catalogue's material lookup. The rules are the stacks' own and run without a game; the answer
-// flags are the list nodes', tried on a bare tree holding the record and the lists.
+// flags in the record are the list nodes'.
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <cstdint>
 
-#include "engine/core/scene_tree.h"
 #include "game/scripts/Items/Item_data.h"
 #include "game/scripts/Items/item_stacks.h"
 #include "game/scripts/UI/Inventory/ItemList.h"
@@ -192,21 +191,14 @@ TEST_F(Lists, ReaddAllPoursPartialStacksTogether) {
     EXPECT_EQ(shape(materials), expected);
 }
 
-// The list nodes write the checks' answers into the record; a bare tree holds both.
+// The list nodes write the checks' answers into the record.
 class ListNodes : public ::testing::Test {
 protected:
-    template <class T>
-    T& add(const char* name) {
-        auto n = std::make_unique<T>();
-        n->set_name(name);
-        return *tree.root()->add(std::move(n));
-    }
-    bc::SceneTree tree;
-    game::global& g = add<game::global>("global");
-    game::FoodAndDrink& food = add<game::FoodAndDrink>("FoodAndDrink");
-    game::Materials& materials = add<game::Materials>("Materials");
-    game::ToolsAndWeapons& tools = add<game::ToolsAndWeapons>("ToolsAndWeapons");
-    game::Clothes& clothes = add<game::Clothes>("Clothes");
+    GameHarness h;
+    game::global& g = h.g();
+    game::FoodAndDrink& food = *h.node_as<game::FoodAndDrink>(itemtest::kBag + "FoodAndDrink");
+    game::Materials& materials = *h.node_as<game::Materials>(itemtest::kBag + "Materials");
+    game::ToolsAndWeapons& tools = *h.node_as<game::ToolsAndWeapons>(itemtest::kBag + "ToolsAndWeapons");
 };
 
 TEST_F(ListNodes, ChecksSetTheirFlagsFromSingleStacks) {

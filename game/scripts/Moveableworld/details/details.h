@@ -67,7 +67,6 @@ public:
 
 private:
     void complete_collect();
-    global* g_ = nullptr;
     Links links_;
     bc::AnimationPlayer* movement_ = nullptr;
     bc::Node2D* collect_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include "engine/scene/animation.h"
 #include "engine/scene/visuals.h"
+#include "game/PlayerScenes/BuildSpot.h"
 #include "game/scripts/Crafting/recipes.h"
 #include "game/scripts/Items/item_stacks.h"
 #include "game/scripts/TheRoot.h"
@@ -20,10 +21,11 @@ void CraftMenu_rightside::bind(bc::ClassBuilder<CraftMenu_rightside>& b) {
 void CraftMenu_rightside::ready() {
     links_ = Links::of(*this);
     root_ = links_.root;
-    craft_root_ = dynamic_cast<CraftMenu*>(ancestor(3));
-    preview_ = get_node_as<bc::AnimationPlayer>("AnimationPlayer");
-    sound_ = get_node_as<bc::AudioPlayer>("CraftSound");
-    countdown_ = get_node_as<bc::Label>("Result/countdown");
+    // CraftMenu (this side), the panel, Holder: the menu is three steps up.
+    craft_root_ = require_ancestor<CraftMenu>(3);
+    preview_ = require<bc::AnimationPlayer>("AnimationPlayer");
+    sound_ = require<bc::AudioPlayer>("CraftSound");
+    countdown_ = require<bc::Label>("Result/countdown");
     if (!preview_) return;
     for (const Recipe& r : recipes())
         add_preview(*preview_, r.preview, "Result", {r.picture(), r.title, needs_text(r.needs)});
@@ -50,8 +52,8 @@ void CraftMenu_rightside::_on_Craft_pressed() {
     if (r->makes.list == ResultList::Blueprint) {
         if (!needs_held(links_, r->needs)) return refuse("NoMats");
         links_.g->buildblueprint = r->makes.id;
-        if (bc::Node* spot = root_ ? root_->get_node("SceneLoaded/World/MainPlayer/pos_root/BuildSpot") : nullptr)
-            spot->call("buildspot");
+        if (auto* spot = root_ ? root_->require<BuildSpot>("SceneLoaded/World/MainPlayer/pos_root/BuildSpot") : nullptr)
+            spot->buildspot();
         links_.g->craftvisibility = 0;
         return;
     }

@@ -205,12 +205,7 @@ void Tree::fell() {
     if (kind_->objectives) g->cutdowntreequest = 1;
     g->woodcuttingXP += kind_->xp;
     links_.xp_pop_up(kind_->xp_pop_up);
-    if (kind_->journal && links_.root) {
-        // The journal's own player, while the journal is not yet part of every game: then it comes
-        // with the shared links.
-        if (auto* journal = links_.root->get_node_as<bc::AnimationPlayer>("UI/Journal/AnimationPlayer"))
-            journal->play("CutDownTree");
-    }
+    if (kind_->journal && links_.journal) links_.journal->play("CutDownTree");
     links_.add_material(MaterialId::Wood, kWood);
     links_.add_material(MaterialId::Stick, kSticks);
     links_.pop_up({"Wood + " + std::to_string(kWood), "Sticks + " + std::to_string(kSticks)});

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/saturate.h"
-#include "engine/scene/animation.h"
+#include "engine/scene/audio_player.h"
 #include "game/scripts/UI/Inventory/Equipment.h"
 #include "game/scripts/global.h"
 

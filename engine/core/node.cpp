@@ -121,7 +121,7 @@ void Node::report_missing_link(const std::string& where, const std::string& kind
     std::string line = "missing link: " + path() + " needs a " + kind + " at " + where;
     if (found) line += " (found a " + found->class_info().name() + ")";
     log_line(line);
-    if (tree_) tree_->count_missing_link();
+    if (tree_) tree_->note_missing_link(line);
 }
 
 std::string Node::path() const {
@@ -158,7 +158,7 @@ bool Node::set(const std::string& prop, const Value& v) {
     const PropertyInfo* p = class_info().property(prop);
     if (!p || !p->set) return false;
     std::optional<Value> c = v.coerced(p->kind);
-    if (!c) return false;
+    if (!c || !p->accepts(*c)) return false;
     p->set(*this, *c);
     return true;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/scene/physics.h"
+#include "game/scripts/links.h"
 
 namespace bc {
 class AnimationPlayer;
@@ -13,9 +14,6 @@ class Camera2D;
 namespace game {
 
 class global;
-class Item_data;
-class Labels;
-class Materials;
 
 // A stretch of the area where the view holds still while the player walks through it.
 class Camera_switch : public bc::Area2D {
@@ -57,7 +55,6 @@ public:
     int collecttimer = 100;
     int minus = 0;
 
-    static constexpr int kFlyId = 16;
     static constexpr int kFlyAmount = 10;
 
     void _on_fireflies_area_entered(bc::Node* area);
@@ -69,10 +66,7 @@ public:
 
 private:
     void complete_collect();
-    global* g_ = nullptr;
-    Item_data* items_ = nullptr;
-    Materials* materials_ = nullptr;
-    Labels* labels_ = nullptr;
+    Links links_;
     bc::AnimationPlayer* movement_ = nullptr;
     bc::Node2D* collect_ = nullptr;
 };

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/visuals.h"
+#include "engine/scene/node2d.h"
 #include "game/scripts/Items/item_ids.h"
 #include "game/scripts/TheRoot.h"
 #include "game/scripts/links.h"

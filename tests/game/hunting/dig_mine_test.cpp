@@ -1,5 +1,8 @@
 // Dig areas and mine stones: the spade's dig at the rate of strength with its room check and its
 // clay, mud and bait; the mining mode, swing by swing, with its room check, its yields and Quit.
+#include "engine/scene/audio_player.h"
+#include "engine/scene/base_button.h"
+#include "engine/scene/label.h"
 #include "game/scripts/global.h"
 #include "game/scripts/resources/Dig_area.h"
 #include "game/scripts/resources/MineStone.h"

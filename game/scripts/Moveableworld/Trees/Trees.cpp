@@ -5,7 +5,10 @@
 #include <memory>
 
 #include "engine/scene/animation.h"
-#include "engine/scene/visuals.h"
+#include "engine/scene/audio_player.h"
+#include "engine/scene/base_button.h"
+#include "engine/scene/label.h"
+#include "engine/scene/sprite.h"
 #include "game/scripts/TheRoot.h"
 #include "game/scripts/UI/Inventory/ItemList.h"
 #include "game/scripts/global.h"

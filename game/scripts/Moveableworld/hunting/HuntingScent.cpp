@@ -5,7 +5,7 @@
 
 #include "engine/core/scene_tree.h"
 #include "engine/scene/animation.h"
-#include "engine/scene/visuals.h"
+#include "engine/scene/label.h"
 #include "game/scripts/Items/Item_data.h"
 #include "game/scripts/UI/Inventory/ItemList.h"
 #include "game/scripts/global.h"

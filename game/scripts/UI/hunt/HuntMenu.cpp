@@ -1,7 +1,7 @@
 #include "game/scripts/UI/hunt/HuntMenu.h"
 
 #include "engine/core/scene_tree.h"
-#include "engine/scene/visuals.h"
+#include "engine/scene/label.h"
 #include "game/scripts/Moveableworld/hunting/HuntingScent.h"
 #include "game/scripts/global.h"
 

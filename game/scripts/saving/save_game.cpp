@@ -59,8 +59,9 @@ void save::bind(bc::ClassBuilder<save>& b) {
         .method("load_scene", &save::load_scene);
 }
 
+// The singletons come before TheRoot, so Links (TheRoot's) can't serve this one.
 void save::ready() {
-    g_ = dynamic_cast<global*>(get_node("/root/global"));
+    g_ = require<global>("/root/global");
     settle();
 }
 
@@ -87,7 +88,7 @@ void save::settle() {
 
 TheRoot* save::root() {
     // TheRoot is created after the singletons, so it is found on first use.
-    if (!root_) root_ = dynamic_cast<TheRoot*>(get_node("/root/TheRoot"));
+    if (!root_) root_ = require<TheRoot>("/root/TheRoot");
     return root_.get();
 }
 
@@ -131,6 +132,14 @@ bool save::save_globals() {
     staged_.clear();
     abandoned_ = false;
     return ok;
+}
+
+bool save::save_all() {
+    // Every step runs even after a refused one: the last ends the save in progress either way.
+    const bool scene = save_scene();
+    const bool nodes = save_game();
+    const bool globals = save_globals();
+    return scene && nodes && globals;
 }
 
 void save::stage(const char* file, const bc::Dict& content) {
@@ -214,7 +223,7 @@ void save::load_globals() {
 }
 
 void save::load_nodes() {
-    auto* catalogue = dynamic_cast<Item_data*>(get_node("/root/Item_data"));
+    auto* catalogue = require<Item_data>("/root/Item_data");
     if (!catalogue || !present(tree()->data_dir / SAVE_PATH)) return;
     print_line("loading data");
     std::optional<bc::Dict> file = read(SAVE_PATH);

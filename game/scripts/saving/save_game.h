@@ -42,6 +42,8 @@ public:
     bool save_scene();
     bool save_game();
     bool save_globals();
+    // A save point (the pause panel's Save, waking in a tent): the three steps in order.
+    bool save_all();
 
     // Applies the scene file now (the area number of TheRoot). Returns whether it named an area
     // 1..14; a missing, unreadable or damaged file names none and changes nothing.

@@ -105,21 +105,22 @@ void Inventory_root::bind(bc::ClassBuilder<Inventory_root>& b) {
 }
 
 void Inventory_root::ready() {
-    g_ = dynamic_cast<global*>(get_node("/root/global"));
-    the_root_ = dynamic_cast<TheRoot*>(ancestor(2));
-    equip_view_ = get_node_as<Equipment_root>("Inventory/Equip");
+    const Links& links = Links::of(*this);
+    g_ = links.g;
+    the_root_ = links.root;
+    lists_ = links.lists();
+    equip_view_ = require<Equipment_root>("Inventory/Equip");
     bag_parts_.clear();
-    for (size_t i = 0; i < 4; ++i) {
-        lists_[i] = get_node_as<ItemList>(std::string("Inventory/") + kListNames[i]);
-        if (auto* tab = get_node_as<bc::Node2D>(std::string("Inventory/") + kListNames[i] + "/slot_list")) bag_parts_.push_back(tab);
-    }
+    for (size_t i = 0; i < 4; ++i)
+        if (auto* tab = require<bc::Node2D>(std::string("Inventory/") + kListNames[i] + "/slot_list"))
+            bag_parts_.push_back(tab);
     for (const char* part : {"Inventory/Equip", "Inventory/Caption", "Inventory/Background"})
-        if (auto* n = get_node_as<bc::Node2D>(part)) bag_parts_.push_back(n);
-    bag_button_ = get_node_as<bc::TextureButton>("Bag_button");
-    waterskin_button_ = get_node_as<bc::TextureButton>("Waterskin");
-    waterskin_label_ = get_node_as<bc::Label>("Waterskin/Label");
-    drink_sound_ = get_node_as<bc::AudioPlayer>("Waterskin/drink_sound");
-    bag_sound_ = get_node_as<bc::AudioPlayer>("bag_sound");
+        if (auto* n = require<bc::Node2D>(part)) bag_parts_.push_back(n);
+    bag_button_ = require<bc::TextureButton>("Bag_button");
+    waterskin_button_ = require<bc::TextureButton>("Waterskin");
+    waterskin_label_ = require<bc::Label>("Waterskin/Label");
+    drink_sound_ = require<bc::AudioPlayer>("Waterskin/drink_sound");
+    bag_sound_ = require<bc::AudioPlayer>("bag_sound");
     const double width = tree()->logical_size().x;
     if (bag_button_) bag_button_->position = hud_slot_position(width, HudSlot::Bag);
     if (waterskin_button_) waterskin_button_->position = hud_slot_position(width, HudSlot::Waterskin);
@@ -156,7 +157,8 @@ void Inventory_root::update_gear() {
 
 void Inventory_root::dress_player() {
     if (!the_root_) return;
-    if (auto* clothes = dynamic_cast<PlayerClothes*>(the_root_->get_node("SceneLoaded/World/MainPlayer/Clothes"))) {
+    // Optional: there is no player in the main menu, nor while an area is being switched.
+    if (auto* clothes = the_root_->get_node_as<PlayerClothes>("SceneLoaded/World/MainPlayer/Clothes")) {
         clothes->getgear();
         clothes->setgear();
     }

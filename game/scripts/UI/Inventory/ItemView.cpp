@@ -7,6 +7,7 @@
 #include "engine/scene/animation.h"
 #include "game/scripts/UI/Inventory/Equipment.h"
 #include "game/scripts/global.h"
+#include "game/scripts/links.h"
 
 namespace game {
 
@@ -53,10 +54,11 @@ void ItemView::bind(bc::ClassBuilder<ItemView>& b) {
 }
 
 void ItemView::ready() {
-    g_ = dynamic_cast<global*>(get_node("/root/global"));
-    list_ = dynamic_cast<ItemList*>(parent());
-    inventory_root_ = dynamic_cast<Inventory_root*>(ancestor(3));
-    equip_view_ = dynamic_cast<Equipment_root*>(get_node("../../Equip"));
+    const Links& links = Links::of(*this);
+    g_ = links.g;
+    inventory_root_ = links.inventory;
+    list_ = require_ancestor<ItemList>(1);
+    equip_view_ = require<Equipment_root>("../../Equip");
     hide();
 }
 
@@ -85,8 +87,8 @@ void ITEM_VIEW_FOOD::bind(bc::ClassBuilder<ITEM_VIEW_FOOD>& b) { b.handler("_on_
 
 void ITEM_VIEW_FOOD::ready() {
     ItemView::ready();
-    tools_ = dynamic_cast<ItemList*>(get_node("../../ToolsAndWeapons"));
-    eat_sound_ = get_node_as<bc::AudioPlayer>("eat_sound");
+    tools_ = Links::of(*this).tools;
+    eat_sound_ = require<bc::AudioPlayer>("eat_sound");
 }
 
 void ITEM_VIEW_FOOD::_on_Eat_pressed() {

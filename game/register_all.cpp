@@ -16,6 +16,7 @@ void register_items(bc::ClassRegistry& r);
 void register_inventory(bc::ClassRegistry& r);
 void register_craft(bc::ClassRegistry& r);
 void register_structures(bc::ClassRegistry& r);
+void register_journal(bc::ClassRegistry& r);
 
 void register_all_classes() {
     static bool done = false;
@@ -33,6 +34,7 @@ void register_all_classes() {
     register_inventory(r);
     register_craft(r);
     register_structures(r);
+    register_journal(r);
 }
 
 }  // namespace game

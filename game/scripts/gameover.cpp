@@ -37,6 +37,7 @@ void gameover::process(double) {
 
 void gameover::reset() {
     if (g_) g_->reset_for_game_over();
+    Links::of(*this).settle_levels();
     for (bc::Node* list : item_lists_) list->call("clear", {});
     if (inventory_) inventory_->call("clear_equipment", {});
 }

@@ -43,6 +43,8 @@ Links Links::resolve(TheRoot& root) {
     return l;
 }
 
+std::array<ItemList*, 4> Links::lists() const { return {food, materials, tools, clothes}; }
+
 void Links::add_material(MaterialId id, int amount) const {
     if (items && materials) materials->add_material(*items, item_id(id), amount);
 }

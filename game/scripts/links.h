@@ -8,6 +8,7 @@
 // that a broken scene degrades instead of crashing.
 #pragma once
 
+#include <array>
 #include <initializer_list>
 #include <string>
 
@@ -29,6 +30,7 @@ class FoodAndDrink;
 class Materials;
 class ToolsAndWeapons;
 class Clothes;
+class ItemList;
 class Inventory_root;
 class Labels;
 class LevelUp;
@@ -56,6 +58,9 @@ struct Links {
     static const Links& of(const bc::Node& asking);
     // Resolves every link from `root` (TheRoot); what TheRoot keeps for `of`.
     static Links resolve(TheRoot& root);
+
+    // The four item lists, in the bag's order (food, materials, tools, clothes).
+    std::array<ItemList*, 4> lists() const;
 
     // Adds `amount` of a material with the catalogue's name, icon and description.
     void add_material(MaterialId id, int amount) const;

@@ -85,7 +85,9 @@ void subtab(Svg& s) {
 // The skill points on the skills tab: a round wax seal.
 void badge(Svg& s) {
     s.circle(30, 32, 26, fill(pal::black, 0.25f));
-    s.path(radial_shape({30, 30}, 18, [](float deg) { return 26 + 2 * std::sin(deg * kPi / 15); }),
+    std::vector<Pt> rim;
+    for (int i = 0; i < 36; ++i) rim.push_back(Pt{30, 30} + polar(i % 2 ? 24.5f : 27, i * 10.0f));
+    s.path(Path().smooth(rim),
            Style().f(s.radial(0.4f, 0.35f, 0.7f, {{0, rgb(0xd8483a)}, {1, rgb(0x8a1a14)}})).s(rgb(0x4a0a06), 2.5f));
     s.circle(30, 30, 19, stroke(rgb(0x6a100c), 2, 0.6f));
     s.path(Path().M(16, 22).Q(20, 14, 30, 12), shine(3, 0.45f));

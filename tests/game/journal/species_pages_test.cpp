@@ -84,7 +84,9 @@ TEST_F(SpeciesPages, EntryNamesAreNotTheFlagNames) {
         {game::animals_table().rows, {"greywolf", &game::global::wolfunlocked}},
         {game::berries_table().rows, {"holyberry", &game::global::hollyberry}},
     };
-    for (const auto& [table, want] : pairs) {
+    for (const auto& pair : pairs) {
+        const std::span<const SpeciesRow> table = pair.first;
+        const Pair& want = pair.second;
         auto it = std::find_if(table.begin(), table.end(),
                                [&](const SpeciesRow& r) { return r.entry == std::string(want.entry); });
         ASSERT_NE(it, table.end()) << want.entry;

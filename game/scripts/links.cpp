@@ -37,8 +37,11 @@ Links Links::resolve(TheRoot& root) {
     l.labels = root.require<Labels>("UI/Labels");
     l.xp = root.require<bc::AnimationPlayer>("UI/Labels/XP");
     l.messages = root.require<bc::AnimationPlayer>("UI/messages/AnimationPlayer");
+    l.journal = root.require<bc::AnimationPlayer>("UI/Journal/AnimationPlayer");
     return l;
 }
+
+std::array<ItemList*, 4> Links::lists() const { return {food, materials, tools, clothes}; }
 
 void Links::add_material(MaterialId id, int amount) const {
     if (items && materials) materials->add_material(*items, item_id(id), amount);

@@ -57,10 +57,13 @@ void holly_leaf(Svg& s, Pt c, float len, float deg, Color col) {
 void lobed_leaf(Svg& s, Pt c, float len, float deg, Color col) {
     Group g(s, Xf().T(c.x, c.y).R(deg));
     const float r = len * 0.5f;
-    Path p = radial_shape({0, 0}, 15, [&](float a) {
-        const float lobes = 0.78f + 0.22f * std::cos((a + 90) * kPi / 180 * 5);
-        return r * lobes;
-    });
+    // five rounded lobes round the leaf's foot
+    std::vector<Pt> pts;
+    for (int i = 0; i < 15; ++i) {
+        const float a = i * 24.0f;
+        pts.push_back(polar(r * (0.78f + 0.22f * std::cos((a + 90) * kPi / 180 * 5)), a));
+    }
+    const Path p = Path().smooth(pts);
     s.path(p, body(s, col, 2.5f, 0.22f, 0.2f));
     for (float a : {-90.0f, -30.0f, -150.0f, 30.0f, 150.0f})
         s.line(0, r * 0.5f, polar(r * 0.7f, a).x, polar(r * 0.7f, a).y + r * 0.1f, stroke(darken(col, 0.28f), 1.4f));

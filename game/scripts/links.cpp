@@ -33,6 +33,10 @@ Links Links::resolve(TheRoot& root) {
     l.materials = root.require<Materials>(lists + "Materials");
     l.tools = root.require<ToolsAndWeapons>(lists + "ToolsAndWeapons");
     l.clothes = root.require<Clothes>(lists + "Clothes");
+    if (l.food) l.food_stacks = &l.food->stacks;
+    if (l.materials) l.material_stacks = &l.materials->stacks;
+    if (l.tools) l.tool_stacks = &l.tools->stacks;
+    if (l.clothes) l.clothes_stacks = &l.clothes->stacks;
     l.inventory = root.require<Inventory_root>("UI/Inventory");
     l.labels = root.require<Labels>("UI/Labels");
     l.xp = root.require<bc::AnimationPlayer>("UI/Labels/XP");

@@ -1,7 +1,7 @@
 // The nodes that live the whole run (the four singletons, `TheRoot` and the parts of its `UI` that
 // other classes talk to), found once per tree and shared by every class that needs them.
 //
-//     void Campfire::ready() { links_ = Links::of(*this); ... links_.food->add_item(...); }
+//     void Campfire::ready() { links_ = Links::of(*this); ... links_.food_stacks->add(...); }
 //
 // Each link is required: one that is missing, or of another kind, is logged once, by name, when
 // the set is first resolved (see bc::Node::require). Classes may still test a link before use so
@@ -34,6 +34,7 @@ class Clothes;
 class ItemList;
 class Inventory_root;
 class Labels;
+class ItemStacks;
 
 struct Links {
     global* g = nullptr;
@@ -46,6 +47,11 @@ struct Links {
     Materials* materials = nullptr;           // .../Materials
     ToolsAndWeapons* tools = nullptr;         // .../ToolsAndWeapons
     Clothes* clothes = nullptr;               // .../Clothes
+    // The four lists' stacks and rules (Items/item_stacks.h), for classes outside `UI`.
+    ItemStacks* food_stacks = nullptr;
+    ItemStacks* material_stacks = nullptr;
+    ItemStacks* tool_stacks = nullptr;
+    ItemStacks* clothes_stacks = nullptr;
     Inventory_root* inventory = nullptr;      // UI/Inventory
     Labels* labels = nullptr;                 // UI/Labels, the item pop-up
     bc::AnimationPlayer* xp = nullptr;        // UI/Labels/XP, the XP pop-up

@@ -3,7 +3,11 @@
 #include <functional>
 #include <set>
 
+#include "engine/scene/animation.h"
+#include "engine/scene/audio_player.h"
+#include "engine/scene/base_button.h"
 #include "engine/scene/physics.h"
+#include "engine/scene/sprite.h"
 #include "game/scripts/MainPlayer/MainPlayer.h"
 #include "game/scripts/TheRoot.h"
 #include "game/scripts/global.h"

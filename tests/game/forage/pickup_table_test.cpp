@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/registry.h"
+#include "engine/scene/sprite.h"
 #include "game/scripts/Items/Item_data.h"
 #include "game/scripts/global.h"
 #include "tests/game/forage/forage_fixture.h"

@@ -160,9 +160,9 @@ void AnimalScent::complete() {
     links_.add_material(MaterialId::AnimalHide, row_->hides);
     if (row_->furs > 0) links_.add_material(MaterialId::AnimalFur, row_->furs);
     g.*row_->discovered = 1;
-    const CatalogueRow& meat = Item_data::food_database[size_t(item_id(row_->meat) - 1)];
+    const FoodRow& meat = Item_data::row(row_->meat);
     if (links_.food)
-        links_.food->add_item(meat.id, meat.name, meat.image, row_->meat_count, meat.health, meat.hunger, meat.energy,
+        links_.food->add_item(item_id(meat.id), meat.name, meat.image, row_->meat_count, meat.health, meat.hunger, meat.energy,
                               meat.bodytemp);
     links_.xp_pop_up(row_->xp_animation);
     if (row_->furs > 0)

@@ -1,6 +1,6 @@
 // HUD and context buttons. The game tints these red or white, so they are drawn light: a white ring
 // on a faint disc, and a white symbol with a grey outline. The two travel arrows are wooden signs.
-#include "art.h"
+#include "buttons.h"
 
 using namespace art;
 
@@ -215,6 +215,10 @@ const ButtonRow kButtons[] = {
 };
 
 }  // namespace
+
+void art::button_base(Svg& s, float size) { base(s, size); }
+Style art::button_face(Svg& s, float w) { return face(s, w); }
+void art::button_limb(Svg& s, const std::vector<Pt>& pts, float w) { limb(s, pts, w); }
 
 ART_PICTURES(register_buttons) {
     for (const ButtonRow& b : kButtons) add(b.path, b.w, b.h, b.draw);

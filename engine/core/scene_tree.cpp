@@ -133,6 +133,13 @@ void SceneTree::flush_deferred() {
     }
 }
 
+void SceneTree::note_missing_link(const std::string& line) {
+    // A link missed in an update would repeat every frame; the count goes on, the lines stop.
+    constexpr size_t kKeptLines = 32;
+    ++missing_links_;
+    if (missing_link_lines_.size() < kKeptLines) missing_link_lines_.push_back(line);
+}
+
 void SceneTree::queue_free(Node* n) { free_queue_.push_back(n->handle()); }
 
 void SceneTree::call_deferred(std::function<void()> fn) { deferred_.push_back(std::move(fn)); }

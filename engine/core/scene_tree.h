@@ -50,9 +50,11 @@ public:
     Random& rng() { return rng_; }
 
     // Required links that found nothing, or a node of the wrong kind, since the tree was made
-    // (Node::require); each was also logged in one line.
+    // (Node::require); each was also logged in one line. The first lines are kept for the tests
+    // to name what was missing.
     int missing_links() const { return missing_links_; }
-    void count_missing_link() { ++missing_links_; }
+    const std::vector<std::string>& missing_link_lines() const { return missing_link_lines_; }
+    void note_missing_link(const std::string& line);
 
     // Every node of a group, in tree order (pre-order).
     std::vector<Node*> nodes_in_group(const std::string& group) const;
@@ -107,6 +109,7 @@ private:
     uint64_t frame_index_ = 0;
     uint64_t fixed_steps_ = 0;
     int missing_links_ = 0;
+    std::vector<std::string> missing_link_lines_;
     double accumulator_ = 0;
     std::vector<NodeHandle> free_queue_;
     std::vector<std::function<void()>> deferred_;

@@ -2,6 +2,7 @@
 
 #include "engine/scene/animation.h"
 #include "engine/scene/visuals.h"
+#include "game/scripts/MainPlayer/MainPlayer.h"
 #include "game/scripts/UI/craftmenu/recipes.h"
 #include "game/scripts/global.h"
 
@@ -34,13 +35,13 @@ void BuildSpot::bind(bc::ClassBuilder<BuildSpot>& b) {
 
 void BuildSpot::ready() {
     links_ = Links::of(*this);
-    pos_root_ = dynamic_cast<bc::Node2D*>(parent());
-    player_ = pos_root_ ? pos_root_->parent() : nullptr;
-    if (bc::Node* world = player_ ? player_->parent() : nullptr)
-        structures_ = world->get_node("MoveableWorld/Structures");
-    preview_ = get_node_as<bc::Sprite>("Preview");
-    holder_ = get_node_as<bc::Node2D>("Holder");
-    refusal_ = get_node_as<bc::AnimationPlayer>("AnimationPlayer");
+    pos_root_ = require_ancestor<bc::Node2D>(1);
+    player_ = require_ancestor<MainPlayer>(2);
+    // BuildSpot, pos_root, MainPlayer: the area is three steps up.
+    structures_ = require<bc::Node>("../../../MoveableWorld/Structures");
+    preview_ = require<bc::Sprite>("Preview");
+    holder_ = require<bc::Node2D>("Holder");
+    refusal_ = require<bc::AnimationPlayer>("AnimationPlayer");
     hide();
 }
 
@@ -80,8 +81,7 @@ void BuildSpot::_on_build_pressed() {
     take_needs(links_, r->needs);
 
     bc::Vec2 p = pos_root_->global_position();
-    std::optional<bc::Value> facing = player_ ? player_->get("facing") : std::nullopt;
-    bool left = facing && facing->kind() == bc::Kind::Text && facing->as_text() == "left";
+    const bool left = player_ && player_->facing == "left";
     p.x += left ? -bp->offset : bp->offset;
     p.y -= bp->rise;
 
@@ -91,7 +91,7 @@ void BuildSpot::_on_build_pressed() {
         at = ((g->*(bp->counter)) % count + count) % count;
         g->*(bp->counter) = (at + 1) % count;
     }
-    if (auto* node = structures->get_node_as<bc::Node2D>(bp->nodes[size_t(at)])) node->position = p;
+    if (auto* node = structures->require<bc::Node2D>(bp->nodes[size_t(at)])) node->position = p;
     hide();
 }
 

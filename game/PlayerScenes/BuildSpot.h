@@ -15,6 +15,8 @@ class Sprite;
 
 namespace game {
 
+class MainPlayer;
+
 // A structure the build spot places: its nodes under `MoveableWorld/Structures` in the order
 // they are used, the counter of `global` that turns through them, and where it stands.
 struct Blueprint {
@@ -41,7 +43,7 @@ public:
 private:
     Links links_;
     bc::Node2D* pos_root_ = nullptr;  // the parent, mirrored with the player's facing
-    bc::Node* player_ = nullptr;      // the parent's parent
+    MainPlayer* player_ = nullptr;    // the parent's parent
     bc::Handle<bc::Node> structures_;
     bc::Sprite* preview_ = nullptr;
     bc::Node2D* holder_ = nullptr;  // the Build button and the refusal, kept unmirrored

@@ -18,22 +18,24 @@ void MainMenu::bind(bc::ClassBuilder<MainMenu>& b) {
 }
 
 void MainMenu::ready() {
-    if (auto* buttons = get_node_as<bc::Node2D>("Buttons"))
-        buttons->position = {tree()->logical_size().x / 2, 100};
+    links_ = Links::of(*this);
+    new_game_ = require<bc::Button>("Buttons/NewGame");
+    load_ = require<bc::Button>("Buttons/Load");
+    if (auto* buttons = require<bc::Node2D>("Buttons")) buttons->position = {tree()->logical_size().x / 2, 100};
 }
 
 void MainMenu::_on_NewGame_pressed() {
-    if (auto* b = get_node_as<bc::Button>("Buttons/NewGame")) b->font_color = kRed;
-    if (auto* root = dynamic_cast<TheRoot*>(get_node("/root/TheRoot"))) root->switch_to(1);
+    if (new_game_) new_game_->font_color = kRed;
+    if (links_.root) links_.root->switch_to(1);
 }
 
 void MainMenu::_on_Load_pressed() {
-    auto* root = dynamic_cast<TheRoot*>(get_node("/root/TheRoot"));
-    auto* saver = dynamic_cast<save*>(get_node("/root/save"));
+    TheRoot* root = links_.root;
+    save* saver = links_.saver;
     if (!root || !saver) return;
     // Without a readable scene file naming an area there is nothing to load: the menu stays.
     if (!saver->load_scene()) return;
-    if (auto* b = get_node_as<bc::Button>("Buttons/Load")) b->font_color = kRed;
+    if (load_) load_->font_color = kRed;
     root->clearScene();
     root->load_last_scene();
     saver->loading = 1;

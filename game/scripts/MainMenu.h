@@ -2,6 +2,11 @@
 #pragma once
 
 #include "engine/scene/node2d.h"
+#include "game/scripts/links.h"
+
+namespace bc {
+class Button;
+}
 
 namespace game {
 
@@ -14,6 +19,11 @@ public:
     void _on_NewGame_pressed();
     void _on_Load_pressed();
     void _on_Tutorial_pressed() {}
+
+private:
+    Links links_;
+    bc::Button* new_game_ = nullptr;
+    bc::Button* load_ = nullptr;
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "engine/scene/animation.h"
 #include "engine/scene/visuals.h"
 #include "game/scripts/global.h"
+#include "game/scripts/saving/save_game.h"
 
 namespace game {
 
@@ -42,11 +43,10 @@ void TheRoot::bind(bc::ClassBuilder<TheRoot>& b) {
 }
 
 void TheRoot::ready() {
-    g_ = dynamic_cast<global*>(get_node("/root/global"));
-    save_ = get_node("/root/save");
-    scene_loaded_ = get_node("SceneLoaded");
-    time_label_ = get_node_as<bc::Label>("UI/time");
-    temperature_label_ = get_node_as<bc::Label>("UI/temperature");
+    links();  // every class of the UI has asked already; this resolves it when none has
+    scene_loaded_ = require<bc::Node>("SceneLoaded");
+    time_label_ = require<bc::Label>("UI/time");
+    temperature_label_ = require<bc::Label>("UI/temperature");
 }
 
 bc::Node* TheRoot::loaded_scene() const {
@@ -66,14 +66,15 @@ void TheRoot::clearScene() {
 }
 
 void TheRoot::end_area_state() {
-    if (!g_) return;
+    global* g = links_.g;
+    if (!g) return;
     for (int global::*flag : {&global::proformingaction, &global::pickup, &global::swamppickup, &global::sitting,
                               &global::treecutting, &global::mine, &global::mineswing, &global::fishing,
                               &global::fishingCast, &global::fishingHook, &global::net, &global::swampwalking,
                               &global::in_tent, &global::by_fire, &global::stopleft, &global::stopright,
                               &global::camera_switch})
-        g_->*flag = 0;
-    g_->sunspeed = 3;
+        g->*flag = 0;
+    g->sunspeed = 3;
 }
 
 void TheRoot::load_last_scene() {
@@ -91,9 +92,9 @@ void TheRoot::switch_to(int number) {
 }
 
 void TheRoot::process(double) {
-    if (g_) {
-        if (time_label_) time_label_->text = std::to_string(g_->time) + ":00";
-        if (temperature_label_) temperature_label_->text = std::to_string(g_->temperature);
+    if (const global* g = links_.g) {
+        if (time_label_) time_label_->text = std::to_string(g->time) + ":00";
+        if (temperature_label_) temperature_label_->text = std::to_string(g->temperature);
     }
     if (scene_new != current_scene && scene_loaded_ && scene_loaded_->child_count() == 0) load_wanted_scene();
 }
@@ -108,17 +109,17 @@ void TheRoot::load_wanted_scene() {
         return;
     }
     bc::Node* world = scene_loaded_->add_child(std::move(scene));
-    if (!g_) return;
+    if (!links_.g) return;
     if (current_scene != 0) {
-        g_->minus = 1;
-        bool loading = save_ && save_->get("loading") == bc::Value(1);
+        links_.g->minus = 1;
+        const bool loading = links_.saver && links_.saver->loading == 1;
         const char* entry = start_pos == 1 ? "right" : start_pos == 2 ? "left" : nullptr;
         if (!loading && entry) {
-            if (auto* p = world->get_node_as<bc::AnimationPlayer>("AnimationPlayer")) p->play(entry);
-            if (auto* p = world->get_node_as<bc::AnimationPlayer>("Sky/Sky/Background/Move")) p->play(entry);
+            for (const char* path : {"AnimationPlayer", "Sky/Sky/Background/Move"})
+                if (auto* p = world->require<bc::AnimationPlayer>(path)) p->play(entry);
         }
     } else {
-        g_->minus = 0;
+        links_.g->minus = 0;
     }
 }
 

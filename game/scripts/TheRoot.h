@@ -13,8 +13,6 @@ class Label;
 
 namespace game {
 
-class global;
-
 // The area table: number 0 is the main menu, 1..14 the areas.
 constexpr int kAreaCount = 14;
 // The scene asset of an area number, or nullptr outside 0..14.
@@ -48,11 +46,9 @@ public:
 
 private:
     void load_wanted_scene();
+    void end_area_state();
     Links links_;
     bool links_resolved_ = false;
-    void end_area_state();
-    global* g_ = nullptr;
-    bc::Node* save_ = nullptr;
     bc::Node* scene_loaded_ = nullptr;
     bc::Label* time_label_ = nullptr;
     bc::Label* temperature_label_ = nullptr;

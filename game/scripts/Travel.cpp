@@ -8,13 +8,13 @@
 
 namespace game {
 
-void hand_over_sky(TheRoot& root) {
-    auto* carry = dynamic_cast<screen_change*>(root.get_node("/root/screen_change"));
-    if (!carry) return;
-    if (auto* sun = root.get_node_as<SunPathFollow>("SceneLoaded/World/Sky/Sky/SunPath/SunPathFollow"))
-        carry->time = sun->offset();
-    if (auto* weather = root.get_node_as<WeatherMachine>("SceneLoaded/World/Sky/Sky/WeatherSystem"))
-        carry->weather = weather->current;
+void hand_over_sky(const Links& links) {
+    if (!links.screen || !links.root) return;
+    const std::string sky = "SceneLoaded/World/Sky/Sky/";
+    if (auto* sun = links.root->require<SunPathFollow>(sky + "SunPath/SunPathFollow"))
+        links.screen->time = sun->offset();
+    if (auto* weather = links.root->require<WeatherMachine>(sky + "WeatherSystem"))
+        links.screen->weather = weather->current;
 }
 
 void Travel::bind(bc::ClassBuilder<Travel>& b) {
@@ -25,10 +25,8 @@ void Travel::bind(bc::ClassBuilder<Travel>& b) {
 }
 
 void Travel::ready() {
-    // Travel, MoveableWorld, World, SceneLoaded: TheRoot is four steps up.
-    root_ = dynamic_cast<TheRoot*>(ancestor(4));
-    g_ = dynamic_cast<global*>(get_node("/root/global"));
-    button_ = get_node_as<bc::TextureButton>("Travel");
+    links_ = Links::of(*this);
+    button_ = require<bc::TextureButton>("Travel");
     if (!button_) return;
     if (pos == 1) button_->texture_normal = "Assets/Buttons/Next_left.png";
     if (pos == 2) button_->texture_normal = "Assets/Buttons/next_right.png";
@@ -43,12 +41,13 @@ void Travel::_on_TravelArea_body_exited(bc::Node*) {
 }
 
 void Travel::_on_Travel_pressed() {
-    if (!root_) return;
-    hand_over_sky(*root_);
-    if (pos == 1 || pos == 2) root_->start_pos = pos;
+    TheRoot* root = links_.root;
+    if (!root) return;
+    hand_over_sky(links_);
+    if (pos == 1 || pos == 2) root->start_pos = pos;
     if (type < 1 || type > kAreaCount) return;
-    if (g_) g_->mapvisibility = g_->hide_menu_buttons = 0;
-    root_->switch_to(type);
+    if (links_.g) links_.g->mapvisibility = links_.g->hide_menu_buttons = 0;
+    root->switch_to(type);
 }
 
 }  // namespace game

@@ -4,15 +4,13 @@
 #pragma once
 
 #include "engine/scene/visuals.h"
+#include "game/scripts/links.h"
 
 namespace game {
 
-class TheRoot;
-class global;
-
 // Stores the loaded area's sun offset and weather state in `screen_change`, for the next
 // area's sky to start from.
-void hand_over_sky(TheRoot& root);
+void hand_over_sky(const Links& links);
 
 class Travel : public bc::Node2D {
     BC_CLASS(Travel, bc::Node2D)
@@ -29,8 +27,7 @@ public:
     void ready() override;
 
 private:
-    TheRoot* root_ = nullptr;
-    global* g_ = nullptr;
+    Links links_;
     bc::TextureButton* button_ = nullptr;
 };
 

@@ -3,15 +3,10 @@
 // game starts with nothing and a load restores exactly what was saved.
 #pragma once
 
-#include <vector>
-
 #include "engine/scene/node2d.h"
+#include "game/scripts/links.h"
 
 namespace game {
-
-class TheRoot;
-class global;
-class save;
 
 class gameover : public bc::Node2D {
     BC_CLASS(gameover, bc::Node2D)
@@ -26,11 +21,7 @@ public:
 
 private:
     void reset();
-    TheRoot* root_ = nullptr;
-    global* g_ = nullptr;
-    save* save_ = nullptr;
-    bc::Node* inventory_ = nullptr;         // `Inventory_root`, holder of the equipment
-    std::vector<bc::Node*> item_lists_;     // the four item lists
+    Links links_;
 };
 
 }  // namespace game

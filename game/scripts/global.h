@@ -5,90 +5,256 @@
 #include <string>
 
 #include "engine/core/node.h"
+#include "engine/core/saturate.h"
 
 namespace game {
+
+// Limits of what a save file may hold, with room beyond what play reaches: the vitals stay within
+// 0..100 but for the moment between a meal and the next fixed step; energy has no lower bound (digging
+// spends it at any level); level-ups award 324 skill points in all; XP grows with play, and ten
+// million is far past the top level and leaves room for the sums and percentages made of it.
+inline constexpr int kWaterskinFull = 10;
+inline constexpr int kMostVital = 1000;
+inline constexpr int kMostEnergy = 1000000;
+inline constexpr int kMostSkillPoints = 1000;
+inline constexpr int kTopSkillStep = 5;
+inline constexpr int kMostXP = 10000000;
+
+// Every whole-number field of the record, once: its name (also its key in the globals save file,
+// spelling included), its start value, and whether the game-over reset puts the start value back
+// (`reset`) or leaves the field (`keep`). SAVED rows are the keys of the globals save file, in the
+// file's order, with the lowest and highest value a load accepts; FIELD rows are not saved.
+// Declarations, the save dictionary, the reset and set-by-name all expand this one list.
+#define GAME_GLOBAL_FIELDS(SAVED, FIELD)                                             \
+    /* saved: places, the waterskin, survival values and skills */                   \
+    SAVED(camera_switch, 0, keep, 0, 1)                                              \
+    SAVED(firefly, 0, keep, 0, 1)                                                    \
+    SAVED(waterskin, 10, reset, 0, kWaterskinFull)                                   \
+    SAVED(waterskin_purity, 0, reset, 0, 1)                                          \
+    SAVED(health, 100, reset, 0, kMostVital)                                         \
+    SAVED(hunger, 100, reset, 0, kMostVital)                                         \
+    SAVED(Thirst, 100, reset, 0, kMostVital)                                         \
+    SAVED(fatigue, 100, reset, -kMostEnergy, kMostEnergy)                            \
+    SAVED(skillpoints, 0, reset, 0, kMostSkillPoints)                                \
+    SAVED(strength, 0, reset, 0, kTopSkillStep)                                      \
+    SAVED(energyskill, 0, reset, 0, kTopSkillStep)                                   \
+    SAVED(foragingskill, 0, reset, 0, kTopSkillStep)                                 \
+    SAVED(duribility, 0, reset, 0, kTopSkillStep)                                    \
+    /* saved: discovery flags of the animals */                                      \
+    SAVED(rabbitunlocked, 0, reset, 0, 1)                                            \
+    SAVED(squirrelunlocked, 0, reset, 0, 1)                                          \
+    SAVED(foxunlocked, 0, reset, 0, 1)                                               \
+    SAVED(wolfunlocked, 0, reset, 0, 1)                                              \
+    SAVED(deerunlocked, 0, reset, 0, 1)                                              \
+    SAVED(boarunlocked, 0, reset, 0, 1)                                              \
+    SAVED(bearunlocked, 0, reset, 0, 1)                                              \
+    SAVED(jaguarunlocked, 0, reset, 0, 1)                                            \
+    /* saved: the XP totals */                                                       \
+    SAVED(craftingXP, 0, reset, 0, kMostXP)                                          \
+    SAVED(fishingXP, 0, reset, 0, kMostXP)                                           \
+    SAVED(woodcuttingXP, 0, reset, 0, kMostXP)                                       \
+    SAVED(cookingXP, 0, reset, 0, kMostXP)                                           \
+    SAVED(huntingXP, 0, reset, 0, kMostXP)                                           \
+    SAVED(miningXP, 0, reset, 0, kMostXP)                                            \
+    SAVED(foragingXP, 0, reset, 0, kMostXP)                                          \
+    /* saved: discovery flags of the mushrooms, berries and fish */                  \
+    SAVED(Whitebutton, 0, reset, 0, 1)                                               \
+    SAVED(FlyAgaric, 0, reset, 0, 1)                                                 \
+    SAVED(Browncap, 0, reset, 0, 1)                                                  \
+    SAVED(Chanterelle, 0, reset, 0, 1)                                               \
+    SAVED(Giantpuffball, 0, reset, 0, 1)                                             \
+    SAVED(Meadowmushroom, 0, reset, 0, 1)                                            \
+    SAVED(Deathcap, 0, reset, 0, 1)                                                  \
+    SAVED(Crimini, 0, reset, 0, 1)                                                   \
+    SAVED(FalseParasol, 0, reset, 0, 1)                                              \
+    SAVED(LibertyCap, 0, reset, 0, 1)                                                \
+    SAVED(Porotobello, 0, reset, 0, 1)                                               \
+    SAVED(Shiitake, 0, reset, 0, 1)                                                  \
+    SAVED(SulfurTuft, 0, reset, 0, 1)                                                \
+    SAVED(Oystermushroom, 0, reset, 0, 1)                                            \
+    SAVED(Enoki, 0, reset, 0, 1)                                                     \
+    SAVED(KingTrumpet, 0, reset, 0, 1)                                               \
+    SAVED(BlackTrumpet, 0, reset, 0, 1)                                              \
+    SAVED(Hedgehog, 0, reset, 0, 1)                                                  \
+    SAVED(Morel, 0, reset, 0, 1)                                                     \
+    SAVED(Porchini, 0, reset, 0, 1)                                                  \
+    SAVED(beech, 0, reset, 0, 1)                                                     \
+    SAVED(americanbittersweet, 0, reset, 0, 1)                                       \
+    SAVED(bogcranberry, 0, reset, 0, 1)                                              \
+    SAVED(cotoneasterberry, 0, reset, 0, 1)                                          \
+    SAVED(elderberry, 0, reset, 0, 1)                                                \
+    SAVED(hollyberry, 0, reset, 0, 1)                                                \
+    SAVED(huckleberry, 0, reset, 0, 1)                                               \
+    SAVED(blackcurrant, 0, reset, 0, 1)                                              \
+    SAVED(blueberry, 0, reset, 0, 1)                                                 \
+    SAVED(rasberry, 0, reset, 0, 1)                                                  \
+    SAVED(redcurrant, 0, reset, 0, 1)                                                \
+    SAVED(miracleberry, 0, reset, 0, 1)                                              \
+    SAVED(oregongrape, 0, reset, 0, 1)                                               \
+    SAVED(salmonberry, 0, reset, 0, 1)                                               \
+    SAVED(thimbleberry, 0, reset, 0, 1)                                              \
+    SAVED(blackcrappieunlocked, 0, reset, 0, 1)                                      \
+    SAVED(bluegillunlocked, 0, reset, 0, 1)                                          \
+    SAVED(carpunlocked, 0, reset, 0, 1)                                              \
+    SAVED(chanelcatfishunlocked, 0, reset, 0, 1)                                     \
+    SAVED(cherrybarbunlocked, 0, reset, 0, 1)                                        \
+    SAVED(creekchubunlocked, 0, reset, 0, 1)                                         \
+    SAVED(eelunlocked, 0, reset, 0, 1)                                               \
+    SAVED(flatheadcatfishunlocked, 0, reset, 0, 1)                                   \
+    SAVED(freshwaterdrumunlocked, 0, reset, 0, 1)                                    \
+    SAVED(halibutunlocked, 0, reset, 0, 1)                                           \
+    SAVED(minnowunlocked, 0, reset, 0, 1)                                            \
+    SAVED(mollyunlocked, 0, reset, 0, 1)                                             \
+    SAVED(pikeunlocked, 0, reset, 0, 1)                                              \
+    SAVED(oscarunlocked, 0, reset, 0, 1)                                             \
+    SAVED(plattyunlocked, 0, reset, 0, 1)                                            \
+    SAVED(salmonunlocked, 0, reset, 0, 1)                                            \
+    SAVED(sardineunlocked, 0, reset, 0, 1)                                           \
+    SAVED(sealampreyunlocked, 0, reset, 0, 1)                                        \
+    SAVED(soleunlocked, 0, reset, 0, 1)                                              \
+    SAVED(sterletunlocked, 0, reset, 0, 1)                                           \
+    SAVED(sturgeonunlocked, 0, reset, 0, 1)                                          \
+    SAVED(tenchunlocked, 0, reset, 0, 1)                                             \
+    SAVED(troutunlocked, 0, reset, 0, 1)                                             \
+    SAVED(whitecrappieunlocked, 0, reset, 0, 1)                                      \
+    SAVED(whitebassunlocked, 0, reset, 0, 1)                                         \
+    SAVED(whitesturgeonunlocked, 0, reset, 0, 1)                                     \
+    SAVED(yellowperchunlocked, 0, reset, 0, 1)                                       \
+    SAVED(arcticgreylingunlocked, 0, reset, 0, 1)                                    \
+    SAVED(arcticlampreyunlocked, 0, reset, 0, 1)                                     \
+    SAVED(arcticcharunlocked, 0, reset, 0, 1)                                        \
+    /* saved: objective flags, in the order of the objectives checklist */           \
+    SAVED(collectsticks, 0, keep, 0, 1)                                              \
+    SAVED(collectrock, 0, keep, 0, 1)                                                \
+    SAVED(craftsharprock, 0, keep, 0, 1)                                             \
+    SAVED(craftstoneknife, 0, keep, 0, 1)                                            \
+    SAVED(cutoffbark, 0, keep, 0, 1)                                                 \
+    SAVED(crafttinder, 0, keep, 0, 1)                                                \
+    SAVED(buildcampfire, 0, keep, 0, 1)                                              \
+    SAVED(lightcampfire, 0, keep, 0, 1)                                              \
+    SAVED(craftfishingrod, 0, keep, 0, 1)                                            \
+    SAVED(collectbait, 0, keep, 0, 1)                                                \
+    SAVED(catchafish, 0, keep, 0, 1)                                                 \
+    SAVED(cookafish, 0, keep, 0, 1)                                                  \
+    SAVED(eat, 0, keep, 0, 1)                                                        \
+    SAVED(craftanaxe, 0, keep, 0, 1)                                                 \
+    SAVED(cutdowntreequest, 0, keep, 0, 1)                                           \
+    SAVED(buildshelter, 0, keep, 0, 1)                                               \
+    SAVED(cutdowntree, 0, keep, 0, 1)                                                \
+    SAVED(sleep, 0, keep, 0, 1)                                                      \
+    SAVED(craftaworkbench, 0, keep, 0, 1)                                            \
+    SAVED(craftabow, 0, keep, 0, 1)                                                  \
+    SAVED(craftarrows, 0, keep, 0, 1)                                                \
+    SAVED(huntrabbit, 0, keep, 0, 1)                                                 \
+    SAVED(craftshovel, 0, keep, 0, 1)                                                \
+    SAVED(buildfurnace, 0, keep, 0, 1)                                               \
+    SAVED(craftstonepickaxe, 0, keep, 0, 1)                                          \
+    SAVED(minestone, 0, keep, 0, 1)                                                  \
+    SAVED(craftironingots, 0, keep, 0, 1)                                            \
+    /* survival values and clocks */                                                 \
+    FIELD(fatiguemax, 100, reset)                                                    \
+    FIELD(bodytemperature, 100, reset)                                               \
+    FIELD(bodyheatmovement, -1, reset)                                               \
+    FIELD(warmthrating, 1, reset)                                                    \
+    FIELD(timebeforeminus, 250, reset)                                               \
+    FIELD(minus, 0, reset)                                                           \
+    FIELD(timebeforehealthminus, 250, reset)                                         \
+    FIELD(dead, 0, reset)                                                            \
+    /* environment inputs */                                                         \
+    FIELD(time, 12, keep)                                                            \
+    FIELD(temperature, 0, reset)                                                     \
+    FIELD(raining, 0, keep)                                                          \
+    FIELD(sunspeed, 3, keep)                                                         \
+    FIELD(stopleft, 0, keep)                                                         \
+    FIELD(stopright, 0, keep)                                                        \
+    FIELD(in_tent, 0, keep)                                                          \
+    FIELD(by_fire, 0, keep)                                                          \
+    /* busy flag and animation flags */                                              \
+    FIELD(proformingaction, 0, reset)                                                \
+    FIELD(pickup, 0, reset)                                                          \
+    FIELD(swamppickup, 0, reset)                                                     \
+    FIELD(sitting, 0, reset)                                                         \
+    FIELD(treecutting, 0, reset)                                                     \
+    FIELD(mine, 0, reset)                                                            \
+    FIELD(mineswing, 0, reset)                                                       \
+    FIELD(swampwalking, 0, reset)                                                    \
+    FIELD(fishing, 0, reset)                                                         \
+    FIELD(fishingCast, 0, reset)                                                     \
+    FIELD(fishingHook, 0, reset)                                                     \
+    FIELD(net, 0, reset)                                                             \
+    FIELD(running, 0, reset)                                                         \
+    /* screen flags */                                                               \
+    FIELD(inventoryvisibility, 0, reset)                                             \
+    FIELD(journalvisibility, 0, reset)                                               \
+    FIELD(craftvisibility, 0, reset)                                                 \
+    FIELD(mapvisibility, 0, reset)                                                   \
+    FIELD(hide_menu_buttons, 0, reset)                                               \
+    FIELD(inventory_view, 0, keep)                                                   \
+    /* equipment and gear (the names of what is worn are the two texts) */           \
+    FIELD(wooden_arrows, 0, keep)                                                    \
+    FIELD(iron_arrows, 0, keep)                                                      \
+    FIELD(gear_warmth, 0, reset)                                                     \
+    FIELD(gear_waterproof, 0, reset)                                                 \
+    /* answers of the inventory checks, cooking tools, building */                   \
+    FIELD(material1, 0, reset)                                                       \
+    FIELD(material2, 0, reset)                                                       \
+    FIELD(material3, 0, reset)                                                       \
+    FIELD(ingredient1, 0, reset)                                                     \
+    FIELD(ingredient2, 0, reset)                                                     \
+    FIELD(ingredient3, 0, reset)                                                     \
+    FIELD(ingredient4, 0, reset)                                                     \
+    FIELD(CookingPot, 0, reset)                                                      \
+    FIELD(Flask, 0, reset)                                                           \
+    FIELD(buildblueprint, 1, reset)                                                  \
+    FIELD(campfirespawned, 0, reset)                                                 \
+    FIELD(tentsspawned, 0, reset)                                                    \
+    FIELD(hidetentspawned, 0, reset)                                                 \
+    /* ailments: held and reset, set by nothing in the game */                       \
+    FIELD(food_poisoning, 0, reset)                                                  \
+    FIELD(headache, 0, reset)                                                        \
+    FIELD(wound, 0, reset)                                                           \
+    FIELD(infection, 0, reset)                                                       \
+    FIELD(hypothermia, 0, reset)                                                     \
+    FIELD(awake_timer, 0, reset)                                                     \
+    /* disciplines: level and the XP band of the level, derived from the XP total */ \
+    FIELD(craftinglevel, 1, reset)                                                   \
+    FIELD(craftinglevelXP_MAX, 1000, reset)                                          \
+    FIELD(craftinglevelXP_MIN, 0, reset)                                             \
+    FIELD(fishinglevel, 1, reset)                                                    \
+    FIELD(fishinglevelXP_MAX, 1000, reset)                                           \
+    FIELD(fishinglevelXP_MIN, 0, reset)                                              \
+    FIELD(woodcuttinglevel, 1, reset)                                                \
+    FIELD(woodcuttinglevelXP_MAX, 1000, reset)                                       \
+    FIELD(woodcuttinglevelXP_MIN, 0, reset)                                          \
+    FIELD(cookinglevel, 1, reset)                                                    \
+    FIELD(cookinglevelXP_MAX, 1000, reset)                                           \
+    FIELD(cookinglevelXP_MIN, 0, reset)                                              \
+    FIELD(huntinglevel, 1, reset)                                                    \
+    FIELD(huntinglevelXP_MAX, 1000, reset)                                           \
+    FIELD(huntinglevelXP_MIN, 0, reset)                                              \
+    FIELD(mininglevel, 1, reset)                                                     \
+    FIELD(mininglevelXP_MAX, 1000, reset)                                            \
+    FIELD(mininglevelXP_MIN, 0, reset)                                               \
+    FIELD(foraginglevel, 1, reset)                                                   \
+    FIELD(foraginglevelXP_MAX, 1000, reset)                                          \
+    FIELD(foraginglevelXP_MIN, 0, reset)
 
 class global : public bc::Node {
     BC_CLASS(global, bc::Node)
 public:
     static void bind(bc::ClassBuilder<global>& b);
 
-    // Survival values and clocks.
-    int health = 100, hunger = 100, Thirst = 100, fatigue = 100, fatiguemax = 100, bodytemperature = 100;
-    int bodyheatmovement = -1, warmthrating = 1, timebeforeminus = 250, minus = 0, timebeforehealthminus = 250;
-    int dead = 0;
+#define GAME_GLOBAL_DECLARE(name, start, ...) int name = start;
+    GAME_GLOBAL_FIELDS(GAME_GLOBAL_DECLARE, GAME_GLOBAL_DECLARE)
+#undef GAME_GLOBAL_DECLARE
 
-    // Environment inputs.
-    int time = 12, temperature = 0, raining = 0, sunspeed = 3, firefly = 0, camera_switch = 0;
-    int stopleft = 0, stopright = 0, in_tent = 0, by_fire = 0;
-
-    // Busy flag and animation flags.
-    int proformingaction = 0, pickup = 0, swamppickup = 0, sitting = 0, treecutting = 0, mine = 0;
-    int mineswing = 0, swampwalking = 0, fishing = 0, fishingCast = 0, fishingHook = 0, net = 0;
-    int running = 0;
-
-    // Screen flags.
-    int inventoryvisibility = 0, journalvisibility = 0, craftvisibility = 0, mapvisibility = 0;
-    int hide_menu_buttons = 0, inventory_view = 0;
-
-    // Equipment and gear.
+    // The names of the worn tool and of the arrows in the extra slot ("" for none); not saved.
     std::string tool_equiped, extra_equiped;
-    int wooden_arrows = 0, iron_arrows = 0, gear_warmth = 0, gear_waterproof = 0;
-
-    // Answers of the inventory checks, cooking tools, the waterskin, building.
-    int material1 = 0, material2 = 0, material3 = 0;
-    int ingredient1 = 0, ingredient2 = 0, ingredient3 = 0, ingredient4 = 0;
-    int CookingPot = 0, Flask = 0, waterskin = 10, waterskin_purity = 0;
-    int buildblueprint = 1, campfirespawned = 0, tentsspawned = 0, hidetentspawned = 0;
-
-    // Ailments: held and reset, set by nothing in the game.
-    int food_poisoning = 0, headache = 0, wound = 0, infection = 0, hypothermia = 0, awake_timer = 0;
-
-    // Discovery flags: animals, mushrooms, berries, fish.
-    int rabbitunlocked = 0, squirrelunlocked = 0, foxunlocked = 0, wolfunlocked = 0;
-    int deerunlocked = 0, boarunlocked = 0, bearunlocked = 0, jaguarunlocked = 0;
-    int Whitebutton = 0, FlyAgaric = 0, Browncap = 0, Chanterelle = 0, Giantpuffball = 0, Meadowmushroom = 0;
-    int Deathcap = 0, Crimini = 0, FalseParasol = 0, LibertyCap = 0, Porotobello = 0, Shiitake = 0;
-    int SulfurTuft = 0, Oystermushroom = 0, Enoki = 0, KingTrumpet = 0, BlackTrumpet = 0, Hedgehog = 0;
-    int Morel = 0, Porchini = 0, beech = 0;
-    int americanbittersweet = 0, bogcranberry = 0, cotoneasterberry = 0, elderberry = 0, hollyberry = 0;
-    int huckleberry = 0, blackcurrant = 0, blueberry = 0, rasberry = 0, redcurrant = 0;
-    int miracleberry = 0, oregongrape = 0, salmonberry = 0, thimbleberry = 0;
-    int blackcrappieunlocked = 0, bluegillunlocked = 0, carpunlocked = 0;
-    int chanelcatfishunlocked = 0, cherrybarbunlocked = 0, creekchubunlocked = 0;
-    int eelunlocked = 0, flatheadcatfishunlocked = 0, freshwaterdrumunlocked = 0;
-    int halibutunlocked = 0, minnowunlocked = 0, mollyunlocked = 0;
-    int pikeunlocked = 0, oscarunlocked = 0, plattyunlocked = 0;
-    int salmonunlocked = 0, sardineunlocked = 0, sealampreyunlocked = 0;
-    int soleunlocked = 0, sterletunlocked = 0, sturgeonunlocked = 0;
-    int tenchunlocked = 0, troutunlocked = 0, whitecrappieunlocked = 0;
-    int whitebassunlocked = 0, whitesturgeonunlocked = 0, yellowperchunlocked = 0;
-    int arcticgreylingunlocked = 0, arcticlampreyunlocked = 0, arcticcharunlocked = 0;
-
-    // Objective flags, in the order of the objectives checklist.
-    int collectsticks = 0, collectrock = 0, craftsharprock = 0, craftstoneknife = 0, cutoffbark = 0;
-    int crafttinder = 0, buildcampfire = 0, lightcampfire = 0, craftfishingrod = 0, collectbait = 0;
-    int catchafish = 0, cookafish = 0, eat = 0, craftanaxe = 0, cutdowntreequest = 0;
-    int buildshelter = 0, cutdowntree = 0, sleep = 0, craftaworkbench = 0, craftabow = 0;
-    int craftarrows = 0, huntrabbit = 0, craftshovel = 0, buildfurnace = 0, craftstonepickaxe = 0;
-    int minestone = 0, craftironingots = 0;
-
-    // Disciplines: level, XP total and the XP band of the level.
-    int craftinglevel = 1, craftingXP = 0, craftinglevelXP_MAX = 1000, craftinglevelXP_MIN = 0;
-    int fishinglevel = 1, fishingXP = 0, fishinglevelXP_MAX = 1000, fishinglevelXP_MIN = 0;
-    int woodcuttinglevel = 1, woodcuttingXP = 0, woodcuttinglevelXP_MAX = 1000, woodcuttinglevelXP_MIN = 0;
-    int cookinglevel = 1, cookingXP = 0, cookinglevelXP_MAX = 1000, cookinglevelXP_MIN = 0;
-    int huntinglevel = 1, huntingXP = 0, huntinglevelXP_MAX = 1000, huntinglevelXP_MIN = 0;
-    int mininglevel = 1, miningXP = 0, mininglevelXP_MAX = 1000, mininglevelXP_MIN = 0;
-    int foraginglevel = 1, foragingXP = 0, foraginglevelXP_MAX = 1000, foraginglevelXP_MIN = 0;
-
-    // Skills.
-    int skillpoints = 0, strength = 0, energyskill = 0, foragingskill = 0, duribility = 0;
 
     // The globals save dictionary: the saved fields, in their fixed order.
     bc::Dict save() const;
-    // Sets a field by its name, as the loader does; false for a name that is no field or a
-    // value of the wrong kind.
+    // Sets a field by its name, as the loader does; false for a name that is no field, a value of
+    // the wrong kind, or a value of a saved field outside the range a save may hold.
     bool set_field(const std::string& name, const bc::Value& v);
     // Puts back the start value of every field that a new game or a load after death resets.
     void reset_for_game_over();
@@ -106,19 +272,19 @@ public:
     void physics_process(double dt) override;
 
     // Fixed-rate frames between two survival ticks for a durability step.
-    static int tick_length(int duribility_step) { return 250 + 50 * duribility_step; }
+    static int tick_length(int duribility_step) { return bc::saturated(250 + 50LL * duribility_step); }
     // The body-heat step for an air temperature, warmth rating and shelter; `previous` where the
     // air is warm enough to leave it alone.
     static int body_heat_movement(int air, int rating, bool sheltered, int previous);
 
-    // Which fields exist, with their start and game-over values (for tests and tools).
+    // The rows of GAME_GLOBAL_FIELDS, in its order (saved fields first).
     struct Field {
         const char* name;
         int global::*member;
         int start;
         bool saved;
-        bool reset;      // the game-over reset sets it ...
-        int reset_value;  // ... to this
+        bool reset;           // the game-over reset puts the start value back
+        int lowest, highest;  // what a load accepts; the whole int range for fields not saved
     };
     static const std::vector<Field>& fields();
 };

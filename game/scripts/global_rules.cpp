@@ -57,7 +57,6 @@ struct Skill {
     const char* name;
     int global::*step;
 };
-constexpr int kTopSkillStep = 5;
 const std::array<Skill, 4> kSkills = {{
     {"strength", &global::strength},
     {"energyskill", &global::energyskill},
@@ -103,13 +102,13 @@ void global::process(double) {
 }
 
 void global::physics_process(double) {
-    warmthrating = (gear_warmth + gear_waterproof) / 2;
+    warmthrating = int((static_cast<long long>(gear_warmth) + gear_waterproof) / 2);
 
     timebeforeminus -= minus;
     if (timebeforeminus == 0) {
         --hunger;
         --Thirst;
-        bodytemperature += bodyheatmovement;
+        bodytemperature = bc::add_saturated(bodytemperature, bodyheatmovement);
         timebeforeminus = tick_length(duribility);
     }
     hunger = std::clamp(hunger, 0, 100);

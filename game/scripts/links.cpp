@@ -37,8 +37,11 @@ Links Links::resolve(TheRoot& root) {
     l.labels = root.require<Labels>("UI/Labels");
     l.xp = root.require<bc::AnimationPlayer>("UI/Labels/XP");
     l.messages = root.require<bc::AnimationPlayer>("UI/messages/AnimationPlayer");
+    l.journal = root.require<bc::AnimationPlayer>("UI/Journal/AnimationPlayer");
     return l;
 }
+
+std::array<ItemList*, 4> Links::lists() const { return {food, materials, tools, clothes}; }
 
 void Links::add_material(MaterialId id, int amount) const {
     if (items && materials) materials->add_material(*items, item_id(id), amount);
@@ -52,7 +55,7 @@ void Links::xp_pop_up(const std::string& name) const {
     if (xp) xp->play(name);
 }
 
-void Links::pop_up(std::initializer_list<std::string> lines) const {
+void Links::pop_up(const std::vector<std::string>& lines) const {
     if (!labels) return;
     std::vector<bc::Value> v(lines.begin(), lines.end());
     switch (v.size()) {

@@ -8,8 +8,10 @@
 // that a broken scene degrades instead of crashing.
 #pragma once
 
+#include <array>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "game/scripts/Items/item_ids.h"
 
@@ -29,6 +31,7 @@ class FoodAndDrink;
 class Materials;
 class ToolsAndWeapons;
 class Clothes;
+class ItemList;
 class Inventory_root;
 class Labels;
 
@@ -47,12 +50,16 @@ struct Links {
     Labels* labels = nullptr;                 // UI/Labels, the item pop-up
     bc::AnimationPlayer* xp = nullptr;        // UI/Labels/XP, the XP pop-up
     bc::AnimationPlayer* messages = nullptr;  // UI/messages/AnimationPlayer, the refusal messages
+    bc::AnimationPlayer* journal = nullptr;   // UI/Journal/AnimationPlayer ("CutDownTree")
 
     // The set of the tree `asking` is in, resolved the first time any node asks. Outside a tree
     // with a `TheRoot` every link is empty (and that is logged).
     static const Links& of(const bc::Node& asking);
     // Resolves every link from `root` (TheRoot); what TheRoot keeps for `of`.
     static Links resolve(TheRoot& root);
+
+    // The four item lists, in the bag's order (food, materials, tools, clothes).
+    std::array<ItemList*, 4> lists() const;
 
     // Adds `amount` of a material with the catalogue's name, icon and description.
     void add_material(MaterialId id, int amount) const;
@@ -61,7 +68,7 @@ struct Links {
     // Plays an XP pop-up by name ("Tree+200") on the XP player.
     void xp_pop_up(const std::string& name) const;
     // The item pop-up with one to four lines ("Sticks + 10"); more than four are not shown.
-    void pop_up(std::initializer_list<std::string> lines) const;
+    void pop_up(const std::vector<std::string>& lines) const;
 };
 
 }  // namespace game

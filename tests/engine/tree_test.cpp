@@ -69,6 +69,22 @@ TEST_F(TreeTest, PathsResolveRelativeAbsoluteAndUpward) {
     EXPECT_EQ(tree.get_node("/root"), tree.root());
 }
 
+TEST_F(TreeTest, ARequiredLinkThatIsMissingOrOfAnotherKindIsCountedAndNamed) {
+    Probe* a = tree.root()->add(probe("a"));
+    Probe* b = a->add(probe("b"));
+    EXPECT_EQ(a->require<Probe>("b"), b);
+    EXPECT_EQ(b->require_ancestor<Probe>(1), a);
+    EXPECT_EQ(tree.missing_links(), 0);
+    EXPECT_EQ(a->require<Probe>("b/missing"), nullptr);
+    EXPECT_EQ(b->require_ancestor<Probe>(2), nullptr);  // the tree's root is a plain Node
+    EXPECT_EQ(a->require<Probe>(".."), nullptr);
+    EXPECT_EQ(tree.missing_links(), 3);
+    EXPECT_EQ(tree.missing_link_lines(),
+              (std::vector<std::string>{"missing link: /root/a needs a Probe at b/missing",
+                                        "missing link: /root/a/b needs a Probe at ancestor 2 (found a Node)",
+                                        "missing link: /root/a needs a Probe at .. (found a Node)"}));
+}
+
 TEST_F(TreeTest, EnterIsParentFirstReadyIsChildrenFirstExitIsChildrenFirst) {
     auto a = probe("a");
     a->add(probe("b"));

@@ -7,6 +7,7 @@
 #include "engine/scene/animation.h"
 #include "engine/scene/visuals.h"
 #include "game/scripts/global.h"
+#include "game/scripts/links.h"
 
 namespace game {
 
@@ -69,14 +70,14 @@ void MainPlayer::bind(bc::ClassBuilder<MainPlayer>& b) {
 }
 
 void MainPlayer::ready() {
-    g_ = dynamic_cast<global*>(get_node("/root/global"));
-    body_ = get_node_as<bc::AnimationPlayer>("AnimationPlayer");
-    hip_ = get_node_as<bc::Node2D>("hip");
-    pos_root_ = get_node_as<bc::Node2D>("pos_root");
-    facing_player_ = get_node_as<bc::AnimationPlayer>("pos_root/AnimationPlayer");
-    ripple_ = get_node_as<bc::Sprite>("water_ripple");
-    ripple_player_ = get_node_as<bc::AnimationPlayer>("water_ripple/AnimationPlayer");
-    for (size_t i = 0; i < std::size(kStepPlayers); ++i) steps_[i] = get_node_as<bc::AudioPlayer>(kStepPlayers[i]);
+    g_ = Links::of(*this).g;
+    body_ = require<bc::AnimationPlayer>("AnimationPlayer");
+    hip_ = require<bc::Node2D>("hip");
+    pos_root_ = require<bc::Node2D>("pos_root");
+    facing_player_ = require<bc::AnimationPlayer>("pos_root/AnimationPlayer");
+    ripple_ = require<bc::Sprite>("water_ripple");
+    ripple_player_ = require<bc::AnimationPlayer>("water_ripple/AnimationPlayer");
+    for (size_t i = 0; i < std::size(kStepPlayers); ++i) steps_[i] = require<bc::AudioPlayer>(kStepPlayers[i]);
 }
 
 bc::Dict MainPlayer::save() const {

@@ -3,7 +3,9 @@
 #include <iterator>
 #include <string>
 
+#include "engine/scene/visuals.h"
 #include "game/scripts/UI/Inventory/Inventory_root.h"
+#include "game/scripts/links.h"
 
 namespace game {
 
@@ -71,8 +73,7 @@ void PlayerClothes::ready() {
 }
 
 void PlayerClothes::getgear() {
-    // Clothes -> MainPlayer -> World -> SceneLoaded -> TheRoot.
-    auto* equipment = dynamic_cast<Inventory_root*>(ancestor(4) ? ancestor(4)->get_node("UI/Inventory") : nullptr);
+    const Inventory_root* equipment = Links::of(*this).inventory;
     auto id_in = [&](Worn w) {
         const ItemStack* r = equipment ? equipment->worn(w) : nullptr;
         return r ? r->id : 0;
@@ -83,8 +84,6 @@ void PlayerClothes::getgear() {
 }
 
 void PlayerClothes::setgear() {
-    bc::Node* figure = parent();
-    if (!figure) return;
     const int worn[3] = {Chest, Legs, Feet};
     for (size_t g = 0; g < std::size(kGroups); ++g) {
         const Group& group = kGroups[g];
@@ -93,7 +92,9 @@ void PlayerClothes::setgear() {
         const char* folder = dressed ? group.folders[k] : "Naked";
         for (size_t p = 0; p < group.count; ++p) {
             const Part& part = group.parts[p];
-            if (bc::Node* n = figure->get_node(part.path)) n->set("texture", bc::Value(picture(folder, part.garment[dressed ? k : 3])));
+            // The parts hang from the player, this node's parent.
+            if (auto* sprite = require<bc::Sprite>(std::string("../") + part.path))
+                sprite->texture = picture(folder, part.garment[dressed ? k : 3]);
         }
     }
 }

@@ -5,6 +5,7 @@
 #include "engine/core/scene_tree.h"
 #include "engine/platform/assets.h"
 #include "game/scripts/global.h"
+#include "game/scripts/links.h"
 
 namespace game {
 
@@ -41,8 +42,8 @@ Tool::Held Tool::held(const std::string& tool) {
 }
 
 void Tool::ready() {
-    g_ = dynamic_cast<global*>(get_node("/root/global"));
-    flame_ = get_node_as<bc::Node2D>("flame");
+    g_ = Links::of(*this).g;
+    flame_ = require<bc::Node2D>("flame");
     // Load every picture once, with the player, so a change of tool never waits for a file.
     if (tree()->assets)
         for (const Row& r : kTools) tree()->assets->image_size(r.held.picture);

@@ -5,6 +5,7 @@
 #include "engine/core/scene_tree.h"
 #include "game/scripts/Sky/sun_path.h"
 #include "game/scripts/global.h"
+#include "game/scripts/links.h"
 
 namespace game {
 
@@ -44,7 +45,7 @@ void time::bind(bc::ClassBuilder<time>& b) {
     bind_hours(b, std::make_integer_sequence<int, 24>{});
 }
 
-void time::ready() { g_ = dynamic_cast<global*>(get_node("/root/global")); }
+void time::ready() { g_ = Links::of(*this).g; }
 
 void time::pass_hour(int hour) {
     if (!g_ || g_->time == hour) return;

@@ -4,10 +4,11 @@
 
 #include "engine/core/scene_tree.h"
 #include "game/scripts/global.h"
+#include "game/scripts/links.h"
 
 namespace game {
 
-void Scroller::ready() { follower_ = dynamic_cast<bc::PathFollow2D*>(parent()); }
+void Scroller::ready() { follower_ = require_ancestor<bc::PathFollow2D>(1); }
 
 void Scroller::physics_process(double dt) {
     if (follower_) follower_->set_offset(follower_->offset() + speed() * dt);
@@ -35,7 +36,7 @@ double MovingBackGround::max_speed_for(int type) {
 }
 
 void MovingBackGround::ready() {
-    g_ = dynamic_cast<global*>(get_node("/root/global"));
+    g_ = Links::of(*this).g;
     MAX_SPEED = max_speed_for(type);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/scene/animation.h"
 #include "game/scripts/Sky/weather.h"
 #include "game/scripts/global.h"
+#include "game/scripts/links.h"
 #include "game/scripts/screen_change.h"
 
 namespace game {
@@ -29,8 +30,8 @@ bool is_sun(const bc::Node* area) { return area && area->is_in_group("Sun"); }
 void SunPathFollow::bind(bc::ClassBuilder<SunPathFollow>& b) { b.method("save", &SunPathFollow::save); }
 
 void SunPath::ready() {
-    g_ = dynamic_cast<global*>(get_node("/root/global"));
-    follower_ = dynamic_cast<bc::PathFollow2D*>(parent());
+    g_ = Links::of(*this).g;
+    follower_ = require_ancestor<bc::PathFollow2D>(1);
 }
 
 void SunPath::physics_process(double dt) {
@@ -60,25 +61,22 @@ Phase SunPathBase::phase_at(const PhaseBegins& begins, double offset) {
 }
 
 void SunPathBase::ready() {
-    g_ = dynamic_cast<global*>(get_node("/root/global"));
-    carry_ = dynamic_cast<screen_change*>(get_node("/root/screen_change"));
-    follower_ = get_node_as<SunPathFollow>("SunPathFollow");
-    sky_player_ = get_node_as<bc::AnimationPlayer>("Sky/AnimationPlayer");
-    star_player_ = get_node_as<bc::AnimationPlayer>("Stars/Stars_anim");
-    ambient_ = get_node_as<bc::AudioPlayer>("AmbientSound");
-    // Sky/Sky/SunPath below World.
-    bc::Node* world = ancestor(3);
-    world_ = bc::NodeHandle(world);
-    if (bc::Node* holder = parent()) {
-        modulate_player_ = holder->get_node_as<bc::AnimationPlayer>("WeatherSystem/Modulate");
-        background_player_ = holder->get_node_as<bc::AnimationPlayer>("Background/Move");
-        weather_ = holder->get_node_as<WeatherMachine>("WeatherSystem");
-    }
-    if (world) {
-        tint_player_ = world->get_node_as<bc::AnimationPlayer>("SceneTint/AnimationPlayer");
-        rain_picture_ = world->get_node_as<bc::Node2D>("Rain/Fall/RainPath/RainFollow/RainPicture");
-        fireflies_ = world->get_node_as<bc::Node2D>("MoveableWorld/fireflies");
-    }
+    const Links& links = Links::of(*this);
+    g_ = links.g;
+    carry_ = links.screen;
+    follower_ = require<SunPathFollow>("SunPathFollow");
+    sky_player_ = require<bc::AnimationPlayer>("Sky/AnimationPlayer");
+    star_player_ = require<bc::AnimationPlayer>("Stars/Stars_anim");
+    ambient_ = require<bc::AudioPlayer>("AmbientSound");
+    modulate_player_ = require<bc::AnimationPlayer>("../WeatherSystem/Modulate");
+    background_player_ = require<bc::AnimationPlayer>("../Background/Move");
+    weather_ = require<WeatherMachine>("../WeatherSystem");
+    // World/Sky/Sky/SunPath: the area is three steps up.
+    const std::string world = "../../../";
+    world_ = bc::NodeHandle(require<bc::Node>(world));
+    tint_player_ = require<bc::AnimationPlayer>(world + "SceneTint/AnimationPlayer");
+    rain_picture_ = require<bc::Node2D>(world + "Rain/Fall/RainPath/RainFollow/RainPicture");
+    fireflies_ = require<bc::Node2D>(world + "MoveableWorld/fireflies");
     if (follower_ && carry_) follower_->set_offset(carry_->time);
     set_time();
 }
@@ -149,10 +147,9 @@ void SunPathBase::on_weather_marker(bc::Node* area) {
 // ---- the sky holder
 
 void Sky_center_code::ready() {
-    auto* carry = dynamic_cast<screen_change*>(get_node("/root/screen_change"));
-    if (carry) {
-        if (auto* follower = get_node_as<SunPathFollow>("SunPath/SunPathFollow")) follower->set_offset(carry->time);
-        if (auto* weather = get_node_as<WeatherMachine>("WeatherSystem")) {
+    if (const screen_change* carry = Links::of(*this).screen) {
+        if (auto* follower = require<SunPathFollow>("SunPath/SunPathFollow")) follower->set_offset(carry->time);
+        if (auto* weather = require<WeatherMachine>("WeatherSystem")) {
             weather->current = carry->weather;
             weather->load_weather();
         }

@@ -5,6 +5,7 @@
 #include "engine/core/scene_tree.h"
 #include "engine/scene/animation.h"
 #include "game/scripts/global.h"
+#include "game/scripts/links.h"
 
 namespace game {
 
@@ -25,6 +26,7 @@ const char* weather_name(int state) { return state >= 1 && state <= kWeatherStat
 
 void play_swamp_tints(bc::Node* world, const std::string& animation) {
     if (!world) return;
+    // Optional: only an area with a swamp has them.
     for (const char* path : {"MoveableWorld/Resources/Swamp/Top/AnimationPlayer",
                              "MoveableWorld/Resources/Swamp/Bottom/AnimationPlayer"})
         if (auto* player = world->get_node_as<bc::AnimationPlayer>(path)) player->play(animation);
@@ -38,14 +40,13 @@ void WeatherMachine::bind(bc::ClassBuilder<WeatherMachine>& b) {
 }
 
 void WeatherMachine::ready() {
-    g_ = dynamic_cast<global*>(get_node("/root/global"));
-    weather_player_ = get_node_as<bc::AnimationPlayer>("AnimationPlayer");
-    thunder_sky_ = get_node_as<bc::AnimationPlayer>("ThunderSky");
-    rain_sound_ = get_node_as<bc::AudioPlayer>("StreamPlayer");
-    // Sky/Sky/WeatherSystem below World.
-    bc::Node* world = ancestor(3);
-    world_ = bc::NodeHandle(world);
-    if (world) rain_player_ = world->get_node_as<bc::AnimationPlayer>("Rain/AnimationPlayer");
+    g_ = Links::of(*this).g;
+    weather_player_ = require<bc::AnimationPlayer>("AnimationPlayer");
+    thunder_sky_ = require<bc::AnimationPlayer>("ThunderSky");
+    rain_sound_ = require<bc::AudioPlayer>("StreamPlayer");
+    // World/Sky/Sky/WeatherSystem: the area is three steps up.
+    world_ = bc::NodeHandle(require<bc::Node>("../../.."));
+    rain_player_ = require<bc::AnimationPlayer>("../../../Rain/AnimationPlayer");
 }
 
 void WeatherMachine::weathercontrol() {

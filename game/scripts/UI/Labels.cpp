@@ -17,12 +17,12 @@ void Labels::bind(bc::ClassBuilder<Labels>& b) {
 }
 
 void Labels::ready() {
-    items_ = get_node_as<bc::AnimationPlayer>("items");
-    for (size_t i = 0; i < lines_.size(); ++i) lines_[i] = get_node_as<bc::Label>(kLinePaths[i]);
+    items_ = require<bc::AnimationPlayer>("items");
+    for (size_t i = 0; i < lines_.size(); ++i) lines_[i] = require<bc::Label>(kLinePaths[i]);
     // Both pop-ups stand in the middle of the screen the game started with.
     bc::Vec2 centre = tree()->logical_size() * 0.5;
     for (const char* holder : {"items/content", "XP/content"})
-        if (auto* n = get_node_as<bc::Node2D>(holder)) n->position = centre;
+        if (auto* n = require<bc::Node2D>(holder)) n->position = centre;
 }
 
 void Labels::show(std::initializer_list<const bc::Value*> lines) {
@@ -43,7 +43,7 @@ void messages::bind(bc::ClassBuilder<messages>&) {}
 
 void messages::ready() {
     bc::Vec2 screen = tree()->logical_size();
-    if (auto* box = get_node_as<bc::Node2D>("healthbox")) box->position = {screen.x / 2, screen.y / 3};
+    if (auto* box = require<bc::Node2D>("healthbox")) box->position = {screen.x / 2, screen.y / 3};
 }
 
 }  // namespace game

@@ -16,33 +16,31 @@ void Pause::bind(bc::ClassBuilder<Pause>& b) {
 }
 
 void Pause::ready() {
-    root_ = dynamic_cast<TheRoot*>(ancestor(2));
-    g_ = dynamic_cast<global*>(get_node("/root/global"));
-    save_ = dynamic_cast<save*>(get_node("/root/save"));
-    button_ = get_node_as<bc::Node2D>("Pause");
-    panel_ = get_node_as<bc::Node2D>("Panel");
+    links_ = Links::of(*this);
+    button_ = require<bc::Node2D>("Pause");
+    panel_ = require<bc::Node2D>("Panel");
     const bc::Vec2 screen = tree()->logical_size();
     if (button_) button_->position = hud_slot_position(screen.x, HudSlot::Pause);
     if (panel_) {
         panel_->position = screen * 0.5;
         panel_->hide();
-        // The shade behind the panel covers the whole screen.
-        if (auto* shade = panel_->get_node_as<bc::ColorRect>("Shade")) {
-            shade->position = screen * -0.5;
-            shade->size = screen;
-        }
+    }
+    // The shade behind the panel covers the whole screen.
+    if (auto* shade = require<bc::ColorRect>("Panel/Shade")) {
+        shade->position = screen * -0.5;
+        shade->size = screen;
     }
 }
 
 void Pause::process(double) {
     // The rule rests while the game is paused, so the button stays hidden behind the open panel.
-    if (tree()->paused || !button_ || !root_) return;
-    button_->visible = root_->current_scene != 0;
+    if (tree()->paused || !button_ || !links_.root) return;
+    button_->visible = links_.root->current_scene != 0;
 }
 
 void Pause::notification(bc::Notification what) {
     // In the main menu there is no game to pause.
-    if (what == bc::Notification::FocusOut && root_ && root_->current_scene != 0) _on_Pause_pressed();
+    if (what == bc::Notification::FocusOut && links_.root && links_.root->current_scene != 0) _on_Pause_pressed();
 }
 
 void Pause::_on_Pause_pressed() {
@@ -60,12 +58,9 @@ void Pause::close_panel() {
 void Pause::_on_Resume_pressed() { close_panel(); }
 
 void Pause::_on_Save_pressed() {
-    if (g_) g_->hide_menu_buttons = 0;
+    if (links_.g) links_.g->hide_menu_buttons = 0;
     close_panel();
-    if (!save_) return;
-    save_->save_scene();
-    save_->save_game();
-    save_->save_globals();
+    if (links_.saver) links_.saver->save_all();
 }
 
 }  // namespace game

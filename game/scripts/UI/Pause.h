@@ -4,12 +4,9 @@
 #pragma once
 
 #include "engine/scene/node2d.h"
+#include "game/scripts/links.h"
 
 namespace game {
-
-class TheRoot;
-class global;
-class save;
 
 class Pause : public bc::Node2D {
     BC_CLASS(Pause, bc::Node2D)
@@ -26,9 +23,7 @@ public:
 
 private:
     void close_panel();
-    TheRoot* root_ = nullptr;
-    global* g_ = nullptr;
-    save* save_ = nullptr;
+    Links links_;
     bc::Node2D* button_ = nullptr;
     bc::Node2D* panel_ = nullptr;
 };

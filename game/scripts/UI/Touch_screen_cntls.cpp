@@ -18,9 +18,9 @@ void Touch_screen_cntls::bind(bc::ClassBuilder<Touch_screen_cntls>& b) {
 
 void Touch_screen_cntls::ready() {
     links_ = Links::of(*this);
-    left_ = get_node_as<bc::TextureButton>("left");
-    right_ = get_node_as<bc::TextureButton>("right");
-    run_ = get_node_as<bc::TextureButton>("run");
+    left_ = require<bc::TextureButton>("left");
+    right_ = require<bc::TextureButton>("right");
+    run_ = require<bc::TextureButton>("run");
     double width = tree()->logical_size().x;
     if (right_) right_->position = {width - kFromRightEdge, kRightY};
     if (run_) run_->position = {width - kFromRightEdge, kRunY};

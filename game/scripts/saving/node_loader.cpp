@@ -201,6 +201,7 @@ std::optional<std::vector<bc::Value>> NodeLoader::item_arguments(const std::stri
             continue;
         }
         std::optional<int> n = stat ? whole(*stat) : std::nullopt;
+        if (n && (*n < 0 || *n > kMostItemStat)) return std::nullopt;
         if (!n && !(stats_default_zero && !stat)) return std::nullopt;
         args.emplace_back(n.value_or(0));
     }

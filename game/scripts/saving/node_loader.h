@@ -17,6 +17,11 @@ class Item_data;
 
 namespace saving {
 
+// The most a food's value (health, hunger, energy, body temperature) or a garment's (warmth,
+// waterproofness) may be in a save file; no catalogue row or dish comes near it (the largest is 100),
+// and three worn garments or a stack eaten to the end stay far from overflowing any sum.
+inline constexpr int kMostItemStat = 1000;
+
 // A whole number that fits the game's fields: an int, or a real without a fraction.
 std::optional<int> whole(const bc::Value& v);
 

@@ -182,7 +182,7 @@ TEST(GameState, GameOverResetKeepsObjectivesAndClearsDiscoveries) {
     EXPECT_EQ(g.fatiguemax, 100);
     for (const auto& f : game::global::fields())
         if (f.reset) {
-            EXPECT_EQ(g.*f.member, f.reset_value) << f.name;
+            EXPECT_EQ(g.*f.member, f.start) << f.name;
         }
 }
 

@@ -14,10 +14,10 @@ void Cave::bind(bc::ClassBuilder<Cave>& b) {
 }
 
 void Cave::ready() {
-    enter_ = get_node_as<bc::Node2D>("enter");
-    exit_ = get_node_as<bc::Node2D>("exit");
+    enter_ = require<bc::Node2D>("enter");
+    exit_ = require<bc::Node2D>("exit");
     // A direct child of MoveableWorld: the area's world player is under World, two steps up.
-    if (bc::Node* world = ancestor(2)) world_player_ = world->get_node_as<bc::AnimationPlayer>("AnimationPlayer");
+    world_player_ = require<bc::AnimationPlayer>("../../AnimationPlayer");
 }
 
 void Cave::_on_enter_pressed() {

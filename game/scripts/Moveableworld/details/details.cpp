@@ -3,9 +3,6 @@
 #include "engine/core/scene_tree.h"
 #include "engine/scene/animation.h"
 #include "engine/scene/camera_path.h"
-#include "game/scripts/Items/Item_data.h"
-#include "game/scripts/UI/Inventory/ItemList.h"
-#include "game/scripts/UI/Labels.h"
 #include "game/scripts/global.h"
 
 namespace game {
@@ -22,9 +19,9 @@ void Camera_switch::bind(bc::ClassBuilder<Camera_switch>& b) {
 }
 
 void Camera_switch::ready() {
-    g_ = dynamic_cast<global*>(get_node("/root/global"));
+    g_ = Links::of(*this).g;
     // A direct child of MoveableWorld: the player is under World, two steps up.
-    if (bc::Node* world = ancestor(2)) camera_ = world->get_node_as<bc::Camera2D>("MainPlayer/Camera2D");
+    camera_ = require<bc::Camera2D>("../../MainPlayer/Camera2D");
 }
 
 void Camera_switch::_on_Camera_switch_body_entered(bc::Node* body) {
@@ -47,7 +44,7 @@ void WalkStopper::bind(bc::ClassBuilder<WalkStopper>& b) {
         .handler("_on_WalkStopper_body_exited", &WalkStopper::_on_WalkStopper_body_exited);
 }
 
-void WalkStopper::ready() { g_ = dynamic_cast<global*>(get_node("/root/global")); }
+void WalkStopper::ready() { g_ = Links::of(*this).g; }
 
 int* WalkStopper::flag() const {
     if (!g_) return nullptr;
@@ -76,19 +73,13 @@ void fireflies::bind(bc::ClassBuilder<fireflies>& b) {
 }
 
 void fireflies::ready() {
-    g_ = dynamic_cast<global*>(get_node("/root/global"));
-    items_ = dynamic_cast<Item_data*>(get_node("/root/Item_data"));
-    movement_ = get_node_as<bc::AnimationPlayer>("AnimationPlayer");
-    collect_ = get_node_as<bc::Node2D>("Collect");
-    // Swarm, fireflies, MoveableWorld, World, SceneLoaded: TheRoot is five steps up.
-    if (bc::Node* root = ancestor(5)) {
-        materials_ = root->get_node_as<Materials>("UI/Inventory/Inventory/Materials");
-        labels_ = root->get_node_as<Labels>("UI/Labels");
-    }
+    links_ = Links::of(*this);
+    movement_ = require<bc::AnimationPlayer>("AnimationPlayer");
+    collect_ = require<bc::Node2D>("Collect");
 }
 
 void fireflies::_on_fireflies_area_entered(bc::Node* area) {
-    if (g_ && g_->firefly == 1 && is_player(area) && collect_) collect_->show();
+    if (links_.g && links_.g->firefly == 1 && is_player(area) && collect_) collect_->show();
 }
 
 void fireflies::_on_fireflies_area_exited(bc::Node* area) {
@@ -96,21 +87,22 @@ void fireflies::_on_fireflies_area_exited(bc::Node* area) {
 }
 
 void fireflies::_on_Collect_pressed() {
-    if (!g_) return;
-    g_->pickup = 1;
+    if (!links_.g) return;
+    links_.g->pickup = 1;
     minus = 1;
-    g_->proformingaction = 1;
+    links_.g->proformingaction = 1;
 }
 
 void fireflies::physics_process(double) {
-    if (!g_) return;
+    const global* g = links_.g;
+    if (!g) return;
     collecttimer -= minus;
-    if (g_->firefly == 1 && temp_firefly != 1) {
+    if (g->firefly == 1 && temp_firefly != 1) {
         if (movement_) movement_->play("movement");
         show();
         temp_firefly = 1;
     }
-    if (g_->firefly == 0 && temp_firefly != 0) {
+    if (g->firefly == 0 && temp_firefly != 0) {
         if (movement_) movement_->stop();
         hide();
         temp_firefly = 0;
@@ -119,13 +111,14 @@ void fireflies::physics_process(double) {
 }
 
 void fireflies::complete_collect() {
-    if (items_ && materials_) materials_->add_material(*items_, kFlyId, kFlyAmount);
-    if (labels_) labels_->one(bc::Value("Fly + " + std::to_string(kFlyAmount)));
-    g_->collectbait = 1;
+    links_.add_material(MaterialId::Fly, kFlyAmount);
+    links_.pop_up({"Fly + " + std::to_string(kFlyAmount)});
+    global& g = *links_.g;  // physics_process, the only caller, has tested it
+    g.collectbait = 1;
     minus = 0;
     collecttimer = 100;
-    g_->pickup = 0;
-    g_->proformingaction = 0;
+    g.pickup = 0;
+    g.proformingaction = 0;
     queue_free();
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/scene/physics.h"
 #include "engine/scene/visuals.h"
+#include "game/scripts/links.h"
 
 namespace bc {
 class AnimationPlayer;
@@ -14,9 +15,6 @@ class Camera2D;
 namespace game {
 
 class global;
-class Item_data;
-class Labels;
-class Materials;
 
 // A stretch of the area where the view holds still while the player walks through it.
 class Camera_switch : public bc::Area2D {
@@ -58,7 +56,6 @@ public:
     int collecttimer = 100;
     int minus = 0;
 
-    static constexpr int kFlyId = 16;
     static constexpr int kFlyAmount = 10;
 
     void _on_fireflies_area_entered(bc::Node* area);
@@ -70,10 +67,7 @@ public:
 
 private:
     void complete_collect();
-    global* g_ = nullptr;
-    Item_data* items_ = nullptr;
-    Materials* materials_ = nullptr;
-    Labels* labels_ = nullptr;
+    Links links_;
     bc::AnimationPlayer* movement_ = nullptr;
     bc::Node2D* collect_ = nullptr;
 };

@@ -30,13 +30,14 @@ void Campfire::bind(bc::ClassBuilder<Campfire>& b) {
 
 void Campfire::ready() {
     Structure::ready();
-    logs_ = get_node_as<bc::Sprite>("Logs");
-    fire_ = get_node_as<bc::Node2D>("Logs/Fire");
-    sound_ = get_node_as<bc::AudioPlayer>("FireSound");
-    menu_ = get_node_as<bc::Node2D>("Layer/CampfireMenu");
-    fuel_text_ = get_node_as<bc::Label>("Layer/CampfireMenu/fuel");
-    light_ = get_node_as<bc::Node2D>("Layer/CampfireMenu/Light");
-    cooking_ = get_node_as<bc::Node2D>("Layer/CookingMenu");
+    link_use(true);
+    logs_ = require<bc::Sprite>("Logs");
+    fire_ = require<bc::Node2D>("Logs/Fire");
+    sound_ = require<bc::AudioPlayer>("FireSound");
+    menu_ = require<bc::Node2D>("Layer/CampfireMenu");
+    fuel_text_ = require<bc::Label>("Layer/CampfireMenu/fuel");
+    light_ = require<bc::Node2D>("Layer/CampfireMenu/Light");
+    cooking_ = require<bc::Node2D>("Layer/CookingMenu");
     if (menu_) fit_to_right_edge(*menu_);
 }
 

@@ -113,18 +113,18 @@ void CookingMenu::bind(bc::ClassBuilder<CookingMenu>& b) {
 
 void CookingMenu::ready() {
     links_ = Links::of(*this);
-    campfire_ = dynamic_cast<Campfire*>(ancestor(2));
-    light_hint_ =
-        campfire_ ? campfire_->get_node_as<bc::AnimationPlayer>("Layer/CampfireMenu/Light/AnimationPlayer") : nullptr;
-    preview_ = get_node_as<bc::AnimationPlayer>("UI/CookWindow/AnimationPlayer");
-    countdown_ = get_node_as<bc::Label>("UI/CookWindow/countdown");
-    sound_ = get_node_as<bc::AudioPlayer>("CookSound");
+    // CookingMenu, Layer: the campfire is two steps up.
+    campfire_ = require_ancestor<Campfire>(2);
+    light_hint_ = require<bc::AnimationPlayer>("../CampfireMenu/Light/AnimationPlayer");
+    preview_ = require<bc::AnimationPlayer>("UI/CookWindow/AnimationPlayer");
+    countdown_ = require<bc::Label>("UI/CookWindow/countdown");
+    sound_ = require<bc::AudioPlayer>("CookSound");
     names_.clear();
     for (const Dish& d : dishes())
-        names_.push_back(get_node_as<bc::Label>(std::string("UI/") + d.tab + "/" + d.tab + "/" + d.entry + "/Name"));
+        names_.push_back(require<bc::Label>(std::string("UI/") + d.tab + "/" + d.tab + "/" + d.entry + "/Name"));
     for (size_t i = 0; i < tabs_.size(); ++i) {
         const std::string tab = std::string("UI/") + kTabs[i];
-        tabs_[i] = {get_node_as<bc::Label>(tab + "/title"), get_node_as<bc::Node2D>(tab + "/" + kTabs[i])};
+        tabs_[i] = {require<bc::Label>(tab + "/title"), require<bc::Node2D>(tab + "/" + kTabs[i])};
     }
     if (preview_) {
         for (const Dish& d : dishes()) add_preview(*preview_, d.preview, "", {d.icon, d.name, requirements_text(d)});

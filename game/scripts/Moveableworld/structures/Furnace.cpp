@@ -39,21 +39,21 @@ Furnace::Furnace()
 
 void Furnace::ready() {
     Station::ready();
-    fire_ = get_node_as<bc::Node2D>("Picture/Fire");
-    menu_ = get_node_as<bc::Node2D>("Layer/Panel");
-    sound_ = get_node_as<bc::AudioPlayer>("SmeltSound");
+    fire_ = require<bc::Node2D>("Picture/Fire");
+    menu_ = require<bc::Node2D>("Layer/Panel");
+    sound_ = require<bc::AudioPlayer>("SmeltSound");
     const std::string menu = "Layer/Panel/CraftMenu/";
-    menu_player_ = get_node_as<bc::AnimationPlayer>(menu + "AnimationPlayer");
-    countdown_ = get_node_as<bc::Label>(menu + "craftslotWindow/Result/countdown");
+    menu_player_ = require<bc::AnimationPlayer>(menu + "AnimationPlayer");
+    countdown_ = require<bc::Label>(menu + "craftslotWindow/Result/countdown");
     names_.clear();
     for (const Ingot& i : ingots()) {
-        names_.push_back(get_node_as<bc::Label>(menu + "Ingots/Ingots/" + i.button + "/Name"));
+        names_.push_back(require<bc::Label>(menu + "Ingots/Ingots/" + i.button + "/Name"));
         if (menu_player_)
             add_preview(*menu_player_, i.preview, "craftslotWindow/Result",
                         {Item_data::material_database[size_t(i.product)].image,
                          Item_data::material_database[size_t(i.product)].name, needs_text(i.needs)});
     }
-    if (auto* craft_menu = get_node_as<bc::Node2D>("Layer/Panel/CraftMenu")) fit_to_screen(*craft_menu);
+    if (auto* craft_menu = require<bc::Node2D>("Layer/Panel/CraftMenu")) fit_to_screen(*craft_menu);
 }
 
 void Furnace::open_menu(bool open) {

@@ -7,7 +7,8 @@ namespace game {
 
 void Station::ready() {
     Structure::ready();
-    picture_ = get_node_as<bc::Sprite>("Picture");
+    link_use(false);
+    picture_ = require<bc::Sprite>("Picture");
 }
 
 void Station::approach(bool near) {

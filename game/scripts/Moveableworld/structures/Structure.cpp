@@ -16,10 +16,11 @@ bc::Dict Structure::save() const {
     return bc::Dict{{"pos", bc::Dict{{"x", p.x}, {"y", p.y}}}};
 }
 
-void Structure::ready() {
-    links_ = Links::of(*this);
-    use_ = get_node_as<bc::BaseButton>("Use");
-    selected_ = get_node_as<bc::Node2D>("selected");
+void Structure::ready() { links_ = Links::of(*this); }
+
+void Structure::link_use(bool with_marker) {
+    use_ = require<bc::BaseButton>("Use");
+    if (with_marker) selected_ = require<bc::Node2D>("selected");
 }
 
 void Structure::_on_Area_body_entered(bc::Node* body) {

@@ -30,6 +30,8 @@ public:
 protected:
     // The player's body came near (true) or left (false): Use and the marker follow.
     virtual void approach(bool near);
+    // The Use button, and the marker of those that have one (a station lights its picture).
+    void link_use(bool with_marker);
     // Sets each flag of the record to `on` (1) or 0.
     void set_flags(bool on, std::initializer_list<int global::*> flags);
 

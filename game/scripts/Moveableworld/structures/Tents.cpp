@@ -3,6 +3,7 @@
 #include "engine/scene/animation.h"
 #include "engine/scene/visuals.h"
 #include "game/scripts/global.h"
+#include "game/scripts/saving/save_game.h"
 
 namespace game {
 
@@ -20,9 +21,10 @@ void Tent::bind(bc::ClassBuilder<Tent>& b) {
 
 void Tent::ready() {
     Structure::ready();
-    picture_ = get_node_as<bc::Sprite>("Tent");
-    panel_ = get_node_as<bc::Node2D>("Layer/Panel");
-    sleep_ = get_node_as<bc::AnimationPlayer>("Layer/Sleep/AnimationPlayer");
+    link_use(true);
+    picture_ = require<bc::Sprite>("Tent");
+    panel_ = require<bc::Node2D>("Layer/Panel");
+    sleep_ = require<bc::AnimationPlayer>("Layer/Sleep/AnimationPlayer");
     if (panel_) fit_to_right_edge(*panel_);
 }
 
@@ -71,18 +73,14 @@ void Tent::wake_up() {
     timersleep = 0;
     wakeup = 0;
     if (sleep_) sleep_->play("sleep_end");
-    if (bc::Node* saver = get_node("/root/save")) {
-        saver->call("save_scene");
-        saver->call("save_game");
-        saver->call("save_globals");
-    }
+    if (links_.saver) links_.saver->save_all();  // waking is a save point
 }
 
 void HideTent::bind(bc::ClassBuilder<HideTent>& b) { b.handler("_on_PackUp_pressed", &HideTent::_on_PackUp_pressed); }
 
 void HideTent::ready() {
     Tent::ready();
-    pack_up_ = get_node_as<bc::Node2D>("PackUp");
+    pack_up_ = require<bc::Node2D>("PackUp");
 }
 
 void HideTent::approach(bool near) {

@@ -82,16 +82,16 @@ WorkBench::WorkBench()
 
 void WorkBench::ready() {
     Station::ready();
-    menu_ = get_node_as<bc::Node2D>("Layer/CraftMenu");
-    window_ = get_node_as<bc::AnimationPlayer>("Layer/CraftMenu/craftslotWindow/AnimationPlayer");
-    countdown_ = get_node_as<bc::Label>("Layer/CraftMenu/craftslotWindow/Result/countdown");
+    menu_ = require<bc::Node2D>("Layer/CraftMenu");
+    window_ = require<bc::AnimationPlayer>("Layer/CraftMenu/craftslotWindow/AnimationPlayer");
+    countdown_ = require<bc::Label>("Layer/CraftMenu/craftslotWindow/Result/countdown");
     names_.clear();
     for (const BenchRecipe& r : bench_recipes())
         names_.push_back(
-            get_node_as<bc::Label>(std::string("Layer/CraftMenu/") + r.tab + "/" + r.tab + "/" + r.entry + "/Name"));
+            require<bc::Label>(std::string("Layer/CraftMenu/") + r.tab + "/" + r.tab + "/" + r.entry + "/Name"));
     for (size_t i = 0; i < tabs_.size(); ++i) {
         const std::string tab = std::string("Layer/CraftMenu/") + kTabs[i];
-        tabs_[i] = {get_node_as<bc::Label>(tab + "/title"), get_node_as<bc::Node2D>(tab + "/" + kTabs[i])};
+        tabs_[i] = {require<bc::Label>(tab + "/title"), require<bc::Node2D>(tab + "/" + kTabs[i])};
     }
     if (window_)
         for (const BenchRecipe& r : bench_recipes()) {

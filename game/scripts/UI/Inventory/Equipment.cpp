@@ -7,6 +7,7 @@
 #include "engine/scene/visuals.h"
 #include "game/scripts/UI/Inventory/inventory_text.h"
 #include "game/scripts/global.h"
+#include "game/scripts/links.h"
 
 namespace game {
 
@@ -62,11 +63,13 @@ void EquipSlot::bind(bc::ClassBuilder<EquipSlot>& b) {
 }
 
 void EquipSlot::ready() {
-    g_ = dynamic_cast<global*>(get_node("/root/global"));
-    root_ = dynamic_cast<Inventory_root*>(ancestor(3));
-    picture_ = get_node_as<bc::Sprite>("picture");
-    unequip_ = get_node_as<bc::Node2D>("Unequip");
-    quantity_ = get_node_as<bc::Label>("quanitity");
+    const Links& links = Links::of(*this);
+    g_ = links.g;
+    root_ = links.inventory;
+    picture_ = require<bc::Sprite>("picture");
+    unequip_ = require<bc::Node2D>("Unequip");
+    // Only the extra slot shows a quantity (its arrows).
+    quantity_ = kind() == Worn::Extra ? require<bc::Label>("quanitity") : nullptr;
     set_unequip_shown(false);
 }
 
@@ -112,12 +115,13 @@ void EquipSlot::physics_process(double) {
 void Equipment_root::bind(bc::ClassBuilder<Equipment_root>& b) { b.method("set_gear_stats", &Equipment_root::set_gear_stats); }
 
 void Equipment_root::ready() {
-    g_ = dynamic_cast<global*>(get_node("/root/global"));
-    root_ = dynamic_cast<Inventory_root*>(ancestor(2));
-    for (size_t i = 0; i < kWornSlots; ++i) views_[i] = get_node_as<EquipSlot>(kLooks[i].view);
-    warmth_ = get_node_as<bc::Label>("warmth");
-    waterproof_ = get_node_as<bc::Label>("waterproof");
-    for (size_t i = 0; i < 3; ++i) worn_pictures_[i] = get_node_as<bc::Sprite>(kWornPictureNodes[i]);
+    const Links& links = Links::of(*this);
+    g_ = links.g;
+    root_ = links.inventory;
+    for (size_t i = 0; i < kWornSlots; ++i) views_[i] = require<EquipSlot>(kLooks[i].view);
+    warmth_ = require<bc::Label>("warmth");
+    waterproof_ = require<bc::Label>("waterproof");
+    for (size_t i = 0; i < 3; ++i) worn_pictures_[i] = require<bc::Sprite>(kWornPictureNodes[i]);
 }
 
 void Equipment_root::set_gear_stats() {

@@ -12,7 +12,7 @@ void Inventory::bind(bc::ClassBuilder<Inventory>& b) {
 
 void Inventory::ready() {
     const char* const order[4] = {"FoodAndDrink", "ToolsAndWeapons", "Clothes", "Materials"};
-    for (size_t i = 0; i < 4; ++i) lists_[i] = get_node_as<ItemList>(order[i]);
+    for (size_t i = 0; i < 4; ++i) lists_[i] = require<ItemList>(order[i]);
     layout();
     // The bag first opens on the food.
     hide_inventory();

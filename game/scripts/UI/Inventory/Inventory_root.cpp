@@ -1,6 +1,6 @@
 #include "game/scripts/UI/Inventory/Inventory_root.h"
-#include "game/scripts/UI/hud_layout.h"
 
+#include "engine/core/saturate.h"
 #include "engine/core/scene_tree.h"
 #include "engine/scene/animation.h"
 #include "engine/scene/visuals.h"
@@ -8,6 +8,7 @@
 #include "game/scripts/TheRoot.h"
 #include "game/scripts/UI/Inventory/Equipment.h"
 #include "game/scripts/UI/Inventory/inventory_text.h"
+#include "game/scripts/UI/hud_layout.h"
 #include "game/scripts/global.h"
 
 namespace game {
@@ -104,21 +105,22 @@ void Inventory_root::bind(bc::ClassBuilder<Inventory_root>& b) {
 }
 
 void Inventory_root::ready() {
-    g_ = dynamic_cast<global*>(get_node("/root/global"));
-    the_root_ = dynamic_cast<TheRoot*>(ancestor(2));
-    equip_view_ = get_node_as<Equipment_root>("Inventory/Equip");
+    const Links& links = Links::of(*this);
+    g_ = links.g;
+    the_root_ = links.root;
+    lists_ = links.lists();
+    equip_view_ = require<Equipment_root>("Inventory/Equip");
     bag_parts_.clear();
-    for (size_t i = 0; i < 4; ++i) {
-        lists_[i] = get_node_as<ItemList>(std::string("Inventory/") + kListNames[i]);
-        if (auto* tab = get_node_as<bc::Node2D>(std::string("Inventory/") + kListNames[i] + "/slot_list")) bag_parts_.push_back(tab);
-    }
+    for (size_t i = 0; i < 4; ++i)
+        if (auto* tab = require<bc::Node2D>(std::string("Inventory/") + kListNames[i] + "/slot_list"))
+            bag_parts_.push_back(tab);
     for (const char* part : {"Inventory/Equip", "Inventory/Caption", "Inventory/Background"})
-        if (auto* n = get_node_as<bc::Node2D>(part)) bag_parts_.push_back(n);
-    bag_button_ = get_node_as<bc::TextureButton>("Bag_button");
-    waterskin_button_ = get_node_as<bc::TextureButton>("Waterskin");
-    waterskin_label_ = get_node_as<bc::Label>("Waterskin/Label");
-    drink_sound_ = get_node_as<bc::AudioPlayer>("Waterskin/drink_sound");
-    bag_sound_ = get_node_as<bc::AudioPlayer>("bag_sound");
+        if (auto* n = require<bc::Node2D>(part)) bag_parts_.push_back(n);
+    bag_button_ = require<bc::TextureButton>("Bag_button");
+    waterskin_button_ = require<bc::TextureButton>("Waterskin");
+    waterskin_label_ = require<bc::Label>("Waterskin/Label");
+    drink_sound_ = require<bc::AudioPlayer>("Waterskin/drink_sound");
+    bag_sound_ = require<bc::AudioPlayer>("bag_sound");
     const double width = tree()->logical_size().x;
     if (bag_button_) bag_button_->position = hud_slot_position(width, HudSlot::Bag);
     if (waterskin_button_) waterskin_button_->position = hud_slot_position(width, HudSlot::Waterskin);
@@ -140,12 +142,13 @@ void Inventory_root::redraw_slot(Worn w) {
 
 void Inventory_root::update_gear() {
     if (!g_) return;
-    int warmth = 0, waterproof = 0;
+    long long sum_warmth = 0, sum_waterproof = 0;
     for (Worn w : {Worn::Chest, Worn::Legs, Worn::Feet})
         if (const ItemStack* r = worn(w)) {
-            warmth += r->warmth;
-            waterproof += r->waterproof;
+            sum_warmth += r->warmth;
+            sum_waterproof += r->waterproof;
         }
+    const int warmth = bc::saturated(sum_warmth), waterproof = bc::saturated(sum_waterproof);
     if (warmth == g_->gear_warmth && waterproof == g_->gear_waterproof) return;
     g_->gear_warmth = warmth;
     g_->gear_waterproof = waterproof;
@@ -154,7 +157,8 @@ void Inventory_root::update_gear() {
 
 void Inventory_root::dress_player() {
     if (!the_root_) return;
-    if (auto* clothes = dynamic_cast<PlayerClothes*>(the_root_->get_node("SceneLoaded/World/MainPlayer/Clothes"))) {
+    // Optional: there is no player in the main menu, nor while an area is being switched.
+    if (auto* clothes = the_root_->get_node_as<PlayerClothes>("SceneLoaded/World/MainPlayer/Clothes")) {
         clothes->getgear();
         clothes->setgear();
     }

@@ -4,9 +4,11 @@
 #include <cstdio>
 
 #include "engine/core/scene_tree.h"
-#include "game/scripts/UI/Inventory/Item_Slot.h"
 #include "game/scripts/Items/Item_data.h"
+#include "game/scripts/UI/Inventory/Inventory.h"
+#include "game/scripts/UI/Inventory/Item_Slot.h"
 #include "game/scripts/global.h"
+#include "game/scripts/links.h"
 
 namespace game {
 
@@ -96,11 +98,11 @@ const ItemList::Traits& ItemList::traits() const {
 }
 
 void ItemList::ready() {
-    g_ = dynamic_cast<global*>(get_node("/root/global"));
-    tab_ = get_node_as<bc::Node2D>("slot_list");
+    g_ = Links::of(*this).g;
+    tab_ = require<bc::Node2D>("slot_list");
     slot_views_.clear();
     for (int i = 1; i <= kSlotViews; ++i)
-        if (auto* v = get_node_as<Item_Slot>("slot_list/Item_Slot" + std::to_string(i))) slot_views_.push_back(v);
+        if (auto* v = require<Item_Slot>("slot_list/Item_Slot" + std::to_string(i))) slot_views_.push_back(v);
 }
 
 const ItemStack& ItemList::at(int i) const {
@@ -209,7 +211,7 @@ void ItemList::set_dimmed(bool dimmed) {
 
 void ItemList::_on_slot_list_pressed() {
     if (g_ && g_->inventory_view == 1) return;
-    if (parent()) parent()->call("hide_inventory");
+    if (auto* bag = require_ancestor<Inventory>(1)) bag->hide_inventory();
     show_inventory();
     if (traits().tab_redraws) refresh_all();
     if (traits().tab_readds) readd_all();

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/saturate.h"
 #include "engine/scene/animation.h"
 #include "game/scripts/UI/Inventory/Equipment.h"
 #include "game/scripts/global.h"
+#include "game/scripts/links.h"
 
 namespace game {
 
@@ -52,10 +54,11 @@ void ItemView::bind(bc::ClassBuilder<ItemView>& b) {
 }
 
 void ItemView::ready() {
-    g_ = dynamic_cast<global*>(get_node("/root/global"));
-    list_ = dynamic_cast<ItemList*>(parent());
-    inventory_root_ = dynamic_cast<Inventory_root*>(ancestor(3));
-    equip_view_ = dynamic_cast<Equipment_root*>(get_node("../../Equip"));
+    const Links& links = Links::of(*this);
+    g_ = links.g;
+    inventory_root_ = links.inventory;
+    list_ = require_ancestor<ItemList>(1);
+    equip_view_ = require<Equipment_root>("../../Equip");
     hide();
 }
 
@@ -84,8 +87,8 @@ void ITEM_VIEW_FOOD::bind(bc::ClassBuilder<ITEM_VIEW_FOOD>& b) { b.handler("_on_
 
 void ITEM_VIEW_FOOD::ready() {
     ItemView::ready();
-    tools_ = dynamic_cast<ItemList*>(get_node("../../ToolsAndWeapons"));
-    eat_sound_ = get_node_as<bc::AudioPlayer>("eat_sound");
+    tools_ = Links::of(*this).tools;
+    eat_sound_ = require<bc::AudioPlayer>("eat_sound");
 }
 
 void ITEM_VIEW_FOOD::_on_Eat_pressed() {
@@ -99,14 +102,15 @@ void ITEM_VIEW_FOOD::_on_Eat_pressed() {
     g_->inventory_view = 0;
     const ItemStack bite = food->at(*i);
     const EatRule& rule = eat_rule(bite.id);
-    g_->health += bite.health + rule.extra_health;
-    if (rule.hunger == HungerGoesTo::Hunger) g_->hunger += bite.hunger;
-    if (rule.hunger == HungerGoesTo::Thirst) g_->Thirst += bite.hunger;
+    // A stack's values come from the save file too: the sums stop at the ends of the range.
+    g_->health = bc::saturated(static_cast<long long>(g_->health) + bite.health + rule.extra_health);
+    if (rule.hunger == HungerGoesTo::Hunger) g_->hunger = bc::add_saturated(g_->hunger, bite.hunger);
+    if (rule.hunger == HungerGoesTo::Thirst) g_->Thirst = bc::add_saturated(g_->Thirst, bite.hunger);
     if (rule.flask_back && tools_) {
         tools_->add_stack(ItemStack::described(ToolsAndWeapons::kFlask, "Flask", "Assets/items/icon_flask.png", 1, "Cooking Tool"));
     }
-    g_->fatigue += bite.energy;
-    g_->bodytemperature += bite.bodytemp;
+    g_->fatigue = bc::add_saturated(g_->fatigue, bite.energy);
+    g_->bodytemperature = bc::add_saturated(g_->bodytemperature, bite.bodytemp);
     hide();
     food->eat(*i);
     if (eat_sound_) eat_sound_->play();
@@ -141,8 +145,8 @@ void ITEM_VIEW_CLOTHES::_on_Equip_pressed() {
     if (!slot || !inventory_root_ || !g_) return;
     const ItemStack garment = list_->at(*i);
     list_->remove_at(*i);
-    g_->gear_warmth += garment.warmth;
-    g_->gear_waterproof += garment.waterproof;
+    g_->gear_warmth = bc::add_saturated(g_->gear_warmth, garment.warmth);
+    g_->gear_waterproof = bc::add_saturated(g_->gear_waterproof, garment.waterproof);
     if (equip_view_) equip_view_->set_gear_stats();
     inventory_root_->equip(*slot, garment);
 }

@@ -3,6 +3,7 @@
 #include "engine/scene/visuals.h"
 #include "game/scripts/UI/Inventory/inventory_text.h"
 #include "game/scripts/global.h"
+#include "game/scripts/links.h"
 
 namespace game {
 
@@ -37,21 +38,22 @@ void Item_Slot::bind(bc::ClassBuilder<Item_Slot>& b) {
 }
 
 void Item_Slot::ready() {
-    g_ = dynamic_cast<global*>(get_node("/root/global"));
-    list_ = dynamic_cast<ItemList*>(ancestor(2));
-    icon_ = get_node_as<bc::TextureButton>("Icon");
-    count_ = get_node_as<bc::Label>("count_text");
+    g_ = Links::of(*this).g;
+    // Item_SlotN, slot_list, the list.
+    list_ = require_ancestor<ItemList>(2);
+    icon_ = require<bc::TextureButton>("Icon");
+    count_ = require<bc::Label>("count_text");
     panel_stats_.clear();
     if (!list_) return;
-    panel_ = list_->get_node_as<bc::Node2D>("ItemView");
-    bc::Node* desc = list_->get_node("ItemView/InventorySlotwithDESC");
-    if (!desc) return;
-    panel_name_ = desc->get_node_as<bc::Label>("name");
-    panel_icon_ = desc->get_node_as<bc::Sprite>("icon");
+    // The list's detail panel, beside its tab.
+    panel_ = require<bc::Node2D>("../../ItemView");
+    const std::string desc = "../../ItemView/InventorySlotwithDESC/";
+    panel_name_ = require<bc::Label>(desc + "name");
+    panel_icon_ = require<bc::Sprite>(desc + "icon");
     const std::string key = list_->traits().slot_key;
     for (const SlotStatLine& line : kStatLines)
         if (key == line.list_key)
-            if (auto* l = desc->get_node_as<bc::Label>(line.label)) panel_stats_.emplace_back(l, &line);
+            if (auto* l = require<bc::Label>(desc + line.label)) panel_stats_.emplace_back(l, &line);
 }
 
 void Item_Slot::refresh() {

@@ -61,17 +61,16 @@ void TravelMap::bind(bc::ClassBuilder<TravelMap>& b) {
 }
 
 void TravelMap::ready() {
-    // TravelMap, UI: TheRoot is two steps up.
-    root_ = dynamic_cast<TheRoot*>(ancestor(2));
-    g_ = dynamic_cast<global*>(get_node("/root/global"));
-    map_button_ = get_node_as<bc::Node2D>("Map");
-    sound_ = get_node_as<bc::AudioPlayer>("Map/Sound");
-    panel_ = get_node_as<bc::Node2D>("Holder/Map");
-    confirm_ = get_node_as<bc::Node2D>("Holder/Travel");
-    description_player_ = get_node_as<bc::AnimationPlayer>("Holder/Travel/CraftItemDescriptionBox/AnimationPlayer");
+    links_ = Links::of(*this);
+    map_button_ = require<bc::Node2D>("Map");
+    sound_ = require<bc::AudioPlayer>("Map/Sound");
+    panel_ = require<bc::Node2D>("Holder/Map");
+    confirm_ = require<bc::Node2D>("Holder/Travel");
+    description_player_ = require<bc::AnimationPlayer>("Holder/Travel/CraftItemDescriptionBox/AnimationPlayer");
     for (size_t i = 0; i < kMapAreas.size(); ++i) {
-        buttons_[i] = panel_ ? panel_->get_node_as<bc::Node2D>(kMapAreas[i].button) : nullptr;
-        markers_[i] = buttons_[i] ? buttons_[i]->get_node_as<bc::Node2D>("Box/MapIndicator") : nullptr;
+        const std::string button = std::string("Holder/Map/") + kMapAreas[i].button;
+        buttons_[i] = require<bc::Node2D>(button);
+        markers_[i] = require<bc::Node2D>(button + "/Box/MapIndicator");
     }
     bc::Vec2 screen = tree()->logical_size();
     double s = screen.x / 1920;
@@ -84,25 +83,26 @@ void TravelMap::ready() {
 }
 
 void TravelMap::process(double) {
-    if (!g_) return;
-    if (g_->mapvisibility == 0) {
+    const global* g = links_.g;
+    if (!g) return;
+    if (g->mapvisibility == 0) {
         if (panel_) panel_->hide();
         if (map_button_) map_button_->modulate = kWhite;
         map_vis = 0;
     } else if (map_button_) {
         map_button_->modulate = kRed;
     }
-    if (map_button_) map_button_->visible = g_->hide_menu_buttons != 1 && root_ && root_->current_scene != 0;
+    if (map_button_) map_button_->visible = g->hide_menu_buttons != 1 && links_.root && links_.root->current_scene != 0;
 }
 
 void TravelMap::mark_current() {
-    int here = root_ ? root_->current_scene : 0;
+    int here = links_.root ? links_.root->current_scene : 0;
     for (size_t i = 0; i < kMapAreas.size(); ++i)
         if (markers_[i]) markers_[i]->visible = kMapAreas[i].area == here;
 }
 
 void TravelMap::light_neighbours() {
-    int here = root_ ? root_->current_scene : 0;
+    int here = links_.root ? links_.root->current_scene : 0;
     for (size_t i = 0; i < kMapAreas.size(); ++i) {
         if (!buttons_[i]) continue;
         int area = kMapAreas[i].area;
@@ -111,16 +111,17 @@ void TravelMap::light_neighbours() {
 }
 
 void TravelMap::_on_Map_pressed() {
-    if (!g_) return;
+    global* g = links_.g;
+    if (!g) return;
     mark_current();
     if (map_vis == 0) {
         if (sound_) sound_->play();
-        g_->mapvisibility = 1;
-        g_->craftvisibility = g_->inventoryvisibility = g_->journalvisibility = 0;
+        g->mapvisibility = 1;
+        g->craftvisibility = g->inventoryvisibility = g->journalvisibility = 0;
         if (panel_) panel_->show();
         map_vis = 1;
     } else {
-        g_->mapvisibility = 0;
+        g->mapvisibility = 0;
         if (panel_) panel_->hide();
         map_vis = 0;
     }
@@ -128,7 +129,7 @@ void TravelMap::_on_Map_pressed() {
 }
 
 void TravelMap::choose(int area) {
-    if (!root_ || !map_neighbours(root_->current_scene, area)) return;
+    if (!links_.root || !map_neighbours(links_.root->current_scene, area)) return;
     travel_loc = area;
     if (confirm_) confirm_->show();
 }
@@ -138,16 +139,17 @@ void TravelMap::_on_no_pressed() {
 }
 
 void TravelMap::_on_yes_pressed() {
-    if (!root_ || !g_) return;
+    global* g = links_.g;
+    if (!links_.root || !g) return;
     // Too tired to make the journey: say so and leave the choice open.
-    if (g_->fatigue < kTravelCost) {
+    if (g->fatigue < kTravelCost) {
         if (description_player_) description_player_->play("no_energy");
         return;
     }
-    hand_over_sky(*root_);
-    g_->fatigue -= kTravelCost;
-    g_->mapvisibility = g_->hide_menu_buttons = 0;
-    root_->switch_to(travel_loc);
+    hand_over_sky(links_);
+    g->fatigue -= kTravelCost;
+    g->mapvisibility = g->hide_menu_buttons = 0;
+    links_.root->switch_to(travel_loc);
     if (confirm_) confirm_->hide();
     mark_current();
 }

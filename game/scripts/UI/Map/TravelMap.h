@@ -6,6 +6,7 @@
 #include <array>
 
 #include "engine/scene/visuals.h"
+#include "game/scripts/links.h"
 
 namespace bc {
 class AnimationPlayer;
@@ -13,9 +14,6 @@ class AudioPlayer;
 }  // namespace bc
 
 namespace game {
-
-class TheRoot;
-class global;
 
 // The map's area buttons: the button's node name and its area number.
 struct MapArea {
@@ -52,8 +50,7 @@ private:
     void mark_current();
     void light_neighbours();
 
-    TheRoot* root_ = nullptr;
-    global* g_ = nullptr;
+    Links links_;
     bc::Node2D* map_button_ = nullptr;
     bc::AudioPlayer* sound_ = nullptr;
     bc::Node2D* panel_ = nullptr;

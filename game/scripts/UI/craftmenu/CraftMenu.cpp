@@ -42,17 +42,16 @@ void CraftMenu::bind(bc::ClassBuilder<CraftMenu>& b) {
 void CraftMenu::ready() {
     links_ = Links::of(*this);
     root_ = links_.root;
-    toggle_ = get_node_as<bc::BaseButton>("CraftMenu");
-    panel_ = get_node_as<bc::Node2D>("Holder/CraftMenu");
-    preview_ = get_node_as<bc::AnimationPlayer>("Holder/CraftMenu/CraftMenu/AnimationPlayer");
+    toggle_ = require<bc::BaseButton>("CraftMenu");
+    const std::string panel = "Holder/CraftMenu/";
+    panel_ = require<bc::Node2D>("Holder/CraftMenu");
+    preview_ = require<bc::AnimationPlayer>(panel + "CraftMenu/AnimationPlayer");
     names_.clear();
     for (const Recipe& r : recipes())
-        names_.push_back(
-            panel_ ? panel_->get_node_as<bc::Label>(std::string(r.tab) + "/" + r.tab + "/" + r.selector + "/Name")
-                   : nullptr);
-    for (size_t i = 0; i < tabs_.size() && panel_; ++i) {
-        const std::string tab = kTabs[i].name;
-        tabs_[i] = {panel_->get_node_as<bc::Label>(tab + "/Caption"), panel_->get_node_as<bc::Node2D>(tab + "/" + tab)};
+        names_.push_back(require<bc::Label>(panel + r.tab + "/" + r.tab + "/" + r.selector + "/Name"));
+    for (size_t i = 0; i < tabs_.size(); ++i) {
+        const std::string tab = panel + kTabs[i].name + "/";
+        tabs_[i] = {require<bc::Label>(tab + "Caption"), require<bc::Node2D>(tab + kTabs[i].name)};
     }
     if (!tree()) return;
     bc::Vec2 screen = tree()->logical_size();

@@ -2,6 +2,7 @@
 
 #include "engine/scene/animation.h"
 #include "engine/scene/visuals.h"
+#include "game/PlayerScenes/BuildSpot.h"
 #include "game/scripts/Items/Item_data.h"
 #include "game/scripts/TheRoot.h"
 #include "game/scripts/UI/Inventory/ItemList.h"
@@ -21,10 +22,11 @@ void CraftMenu_rightside::bind(bc::ClassBuilder<CraftMenu_rightside>& b) {
 void CraftMenu_rightside::ready() {
     links_ = Links::of(*this);
     root_ = links_.root;
-    craft_root_ = dynamic_cast<CraftMenu*>(ancestor(3));
-    preview_ = get_node_as<bc::AnimationPlayer>("AnimationPlayer");
-    sound_ = get_node_as<bc::AudioPlayer>("CraftSound");
-    countdown_ = get_node_as<bc::Label>("Result/countdown");
+    // CraftMenu (this side), the panel, Holder: the menu is three steps up.
+    craft_root_ = require_ancestor<CraftMenu>(3);
+    preview_ = require<bc::AnimationPlayer>("AnimationPlayer");
+    sound_ = require<bc::AudioPlayer>("CraftSound");
+    countdown_ = require<bc::Label>("Result/countdown");
     if (!preview_) return;
     for (const Recipe& r : recipes()) {
         std::string icon = r.icon ? r.icon : "";
@@ -53,8 +55,8 @@ void CraftMenu_rightside::_on_Craft_pressed() {
     if (r->list == ResultList::Blueprint) {
         if (!needs_held(links_, r->needs)) return refuse("NoMats");
         links_.g->buildblueprint = r->result;
-        if (bc::Node* spot = root_ ? root_->get_node("SceneLoaded/World/MainPlayer/pos_root/BuildSpot") : nullptr)
-            spot->call("buildspot");
+        if (auto* spot = root_ ? root_->require<BuildSpot>("SceneLoaded/World/MainPlayer/pos_root/BuildSpot") : nullptr)
+            spot->buildspot();
         links_.g->craftvisibility = 0;
         return;
     }

@@ -11,8 +11,8 @@ void HuntMenu::bind(bc::ClassBuilder<HuntMenu>& b) {
 
 void HuntMenu::ready() {
     links_ = Links::of(*this);
-    button_ = get_node_as<bc::Node2D>("Hunt_button");
-    panel_ = get_node_as<bc::Node2D>("Panel");
+    button_ = require<bc::Node2D>("Hunt_button");
+    panel_ = require<bc::Node2D>("Panel");
     if (panel_) panel_->position = tree()->logical_size() * 0.5;
 }
 

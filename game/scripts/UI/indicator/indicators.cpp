@@ -21,8 +21,8 @@ void survival_bars::bind(bc::ClassBuilder<survival_bars>&) {}
 void survival_bars::ready() {
     links_ = Links::of(*this);
     for (size_t i = 0; i < kBars.size(); ++i) {
-        bars_[i].bar = get_node_as<bc::ProgressBar>(kBars[i].node);
-        bars_[i].player = get_node_as<bc::AnimationPlayer>(std::string(kBars[i].node) + "/AnimationPlayer");
+        bars_[i].bar = require<bc::ProgressBar>(kBars[i].node);
+        bars_[i].player = require<bc::AnimationPlayer>(std::string(kBars[i].node) + "/AnimationPlayer");
     }
 }
 
@@ -44,9 +44,9 @@ void survival_indicator::bind(bc::ClassBuilder<survival_indicator>&) {}
 
 void survival_indicator::ready() {
     links_ = Links::of(*this);
-    box_ = get_node_as<bc::Node2D>("box");
-    health_ = get_node_as<bc::Label>("box/HealthInd");
-    energy_ = get_node_as<bc::Label>("box/EnergyInd");
+    box_ = require<bc::Node2D>("box");
+    health_ = require<bc::Label>("box/HealthInd");
+    energy_ = require<bc::Label>("box/EnergyInd");
 }
 
 void survival_indicator::process(double) {
@@ -61,8 +61,8 @@ void Arrows::bind(bc::ClassBuilder<Arrows>&) {}
 
 void Arrows::ready() {
     links_ = Links::of(*this);
-    wooden_ = get_node_as<bc::Label>("wooden_arrow");
-    iron_ = get_node_as<bc::Label>("iron_arrow");
+    wooden_ = require<bc::Label>("wooden_arrow");
+    iron_ = require<bc::Label>("iron_arrow");
 }
 
 void Arrows::physics_process(double) {

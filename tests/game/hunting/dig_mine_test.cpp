@@ -27,7 +27,7 @@ protected:
     Dig_area* spot = nullptr;
     void SetUp() override {
         AreaTest::SetUp();
-        spot = place<Dig_area>("MoveableWorldScenes/Resources/Dig_area", "Resources", kPlace);
+        spot = place<Dig_area>("MoveableWorldScenes/resources/Dig_area", "Resources", kPlace);
         ASSERT_NE(spot, nullptr);
         stand_at(kPlace);
         ASSERT_TRUE(shown(spot, "Dig"));

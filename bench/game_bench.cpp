@@ -1,5 +1,5 @@
-// Whole-game benchmarks: the headless game in area 1, an area switch, and drawing a frame with
-// the software renderer.
+// Whole-game benchmarks: the headless game in area 1, an area switch, a save, and drawing a frame
+// with the software renderer.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/platform/sdl_draw.h"
+#include "game/scripts/saving/save_game.h"
 #include "tests/support/game_harness.h"
 
 namespace {
@@ -43,6 +44,18 @@ void BM_AreaSwitch(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_AreaSwitch)->Unit(benchmark::kMillisecond);
+
+// A save point in area 1: the three files written and synced on the data folder's disk.
+void BM_Save(benchmark::State& state) {
+    game::GameHarness h;
+    h.enter_area(1);
+    auto* saver = h.node_as<game::save>("/root/save");
+    for (auto _ : state) {
+        bool ok = saver->save_scene() && saver->save_game() && saver->save_globals();
+        if (!ok) state.SkipWithError("the save failed");
+    }
+}
+BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond);
 
 // Drawing one frame of area 1 at 1920x1080 with the software renderer (the screenshot path).
 void BM_DrawArea1(benchmark::State& state) {

@@ -1,10 +1,11 @@
 #!/bin/sh
 # Installs what the build needs (Debian packages) when it is missing, then configures and builds.
-# Usage: tools/setup.sh BUILD_DIR [cmake options...]
+# Usage: [BC_EXTRA_PACKAGES="..."] tools/setup.sh BUILD_DIR [cmake options...]
+# BC_EXTRA_PACKAGES names tools the test build needs beside the game's own (clang, clang-format).
 set -eu
 cd "$(dirname "$0")/.."
 packages="g++ cmake make pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev \
-nlohmann-json3-dev libgtest-dev libbenchmark-dev libvorbis-dev fonts-dejavu-core"
+nlohmann-json3-dev libgtest-dev libbenchmark-dev libvorbis-dev fonts-dejavu-core ${BC_EXTRA_PACKAGES:-}"
 missing=""
 for p in $packages; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

@@ -9,10 +9,6 @@ void Input::release_action(const std::string& action, const std::string& source)
     if (it != held_.end()) it->second.erase(source);
 }
 
-void Input::release_source(const std::string& source) {
-    for (auto& [action, sources] : held_) sources.erase(source);
-}
-
 bool Input::is_action_pressed(const std::string& action) const {
     auto it = held_.find(action);
     return it != held_.end() && !it->second.empty();

@@ -13,7 +13,6 @@ public:
     // while any source holds it.
     void press_action(const std::string& action, const std::string& source);
     void release_action(const std::string& action, const std::string& source);
-    void release_source(const std::string& source);  // a finger lifted: every action it held
     bool is_action_pressed(const std::string& action) const;
     void clear();
 

@@ -57,13 +57,6 @@ std::unique_ptr<Node> Node::remove_child(Node* child) {
     return owned;
 }
 
-size_t Node::index_in_parent() const {
-    if (!parent_) return 0;
-    for (size_t i = 0; i < parent_->children_.size(); ++i)
-        if (parent_->children_[i].get() == this) return i;
-    return 0;
-}
-
 void Node::propagate_enter(SceneTree* t, uint64_t frame) {
     tree_ = t;
     entered_frame_ = frame;
@@ -165,7 +158,7 @@ bool Node::set(const std::string& prop, const Value& v) {
     const PropertyInfo* p = class_info().property(prop);
     if (!p || !p->set) return false;
     std::optional<Value> c = v.coerced(p->kind);
-    if (!c) return false;
+    if (!c || !p->accepts(*c)) return false;
     p->set(*this, *c);
     return true;
 }

@@ -79,7 +79,6 @@ public:
     }
     // Detaches a child; it leaves the tree. The caller owns it afterwards.
     std::unique_ptr<Node> remove_child(Node* child);
-    size_t index_in_parent() const;
 
     // Paths: "a/b", "../c", "." relative to this node, or "/root/..." from the top of the tree.
     Node* get_node(const std::string& path) const;

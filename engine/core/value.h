@@ -52,12 +52,15 @@ public:
     bool contains(const std::string& key) const { return find(key) != nullptr; }
     void set(const std::string& key, Value v);  // replaces in place, else appends
     Value& operator[](const std::string& key);
-    size_t size() const { return entries_.size(); }
-    bool empty() const { return entries_.empty(); }
-    auto begin() const { return entries_.begin(); }
-    auto end() const { return entries_.end(); }
-    auto begin() { return entries_.begin(); }
-    auto end() { return entries_.end(); }
+    // Defined below `Value`: a member that touches an entry needs the complete type.
+    using iterator = std::vector<Entry>::iterator;
+    using const_iterator = std::vector<Entry>::const_iterator;
+    size_t size() const;
+    bool empty() const;
+    const_iterator begin() const;
+    const_iterator end() const;
+    iterator begin();
+    iterator end();
     bool operator==(const Dict&) const;
 
 private:
@@ -112,5 +115,12 @@ public:
 private:
     std::variant<std::monostate, bool, int64_t, double, std::string, Vec2, Color, Array, Dict> v_;
 };
+
+inline size_t Dict::size() const { return entries_.size(); }
+inline bool Dict::empty() const { return entries_.empty(); }
+inline Dict::const_iterator Dict::begin() const { return entries_.begin(); }
+inline Dict::const_iterator Dict::end() const { return entries_.end(); }
+inline Dict::iterator Dict::begin() { return entries_.begin(); }
+inline Dict::iterator Dict::end() { return entries_.end(); }
 
 }  // namespace bc

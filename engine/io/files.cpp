@@ -1,13 +1,16 @@
 #include "engine/io/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
+
+#include "engine/io/json.h"
 
 namespace bc {
 
@@ -15,6 +18,49 @@ namespace {
 std::function<bool(const std::string&)> g_fault_hook;
 
 bool stage_ok(const char* stage) { return !g_fault_hook || g_fault_hook(stage); }
+
+std::string errno_text() { return std::strerror(errno ? errno : EIO); }
+
+// Creates or empties `p`, writes `content`, syncs and closes it; on failure removes it.
+bool write_synced(const fs::path& p, const std::string& content, std::string* why) {
+    int fd = stage_ok("open") ? ::open(p.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644) : -1;
+    if (fd < 0) {
+        *why = "cannot create " + p.string() + ": " + errno_text();
+        return false;
+    }
+    auto abandon = [&](const std::string& reason) {
+        ::close(fd);
+        ::unlink(p.c_str());
+        *why = reason;
+        return false;
+    };
+    size_t done = 0;
+    while (done < content.size()) {
+        if (!stage_ok("write")) return abandon("cannot write " + p.string());
+        ssize_t n = ::write(fd, content.data() + done, content.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return abandon("cannot write " + p.string() + ": " + std::strerror(errno));
+        }
+        done += size_t(n);
+    }
+    if (!stage_ok("sync") || ::fsync(fd) != 0) return abandon("cannot sync " + p.string());
+    if (::close(fd) != 0) {
+        ::unlink(p.c_str());
+        *why = "cannot close " + p.string();
+        return false;
+    }
+    return true;
+}
+
+bool sync_folder(const fs::path& dir) {
+    if (!stage_ok("sync")) return false;
+    int dfd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd < 0) return false;
+    bool ok = ::fsync(dfd) == 0;
+    ::close(dfd);
+    return ok;
+}
 }  // namespace
 
 void set_write_fault_hook(std::function<bool(const std::string& stage)> hook) { g_fault_hook = std::move(hook); }
@@ -27,64 +73,190 @@ fs::path user_data_dir(const std::optional<std::string>& override_dir) {
     return fs::path(".") / "backcountry-data";
 }
 
-std::optional<std::string> read_file(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return ss.str();
-}
-
-bool write_file_atomic(const fs::path& p, const std::string& content, std::string* error) {
-    auto fail = [&](const std::string& why) {
+std::optional<std::string> read_file(const fs::path& p, std::string* error, size_t max_bytes) {
+    auto fail = [&](const std::string& why) -> std::optional<std::string> {
         if (error) *error = why;
-        return false;
+        return std::nullopt;
     };
-    std::error_code ec;
-    fs::path dir = p.parent_path();
-    if (!dir.empty()) fs::create_directories(dir, ec);
-    fs::path tmp = p;
-    tmp += ".tmp." + std::to_string(::getpid());
-    int fd = stage_ok("open") ? ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644) : -1;
-    if (fd < 0) return fail("cannot create " + tmp.string() + ": " + std::strerror(errno ? errno : EIO));
-    auto abandon = [&](const std::string& why) {
-        ::close(fd);
-        ::unlink(tmp.c_str());
-        return fail(why);
-    };
-    size_t done = 0;
-    while (done < content.size()) {
-        if (!stage_ok("write")) return abandon("cannot write " + tmp.string());
-        ssize_t n = ::write(fd, content.data() + done, content.size() - done);
+    // Without O_NONBLOCK, opening a FIFO would wait for a writer that never comes.
+    int fd = ::open(p.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return fail("cannot open it: " + errno_text());
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return fail("not a regular file");
+    const std::string too_large = "larger than " + std::to_string(max_bytes) + " bytes";
+    if (uint64_t(st.st_size) > max_bytes) return fail(too_large);
+    std::string out;
+    out.reserve(size_t(st.st_size));
+    char buf[1 << 16];
+    for (;;) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
         if (n < 0) {
             if (errno == EINTR) continue;
-            return abandon("cannot write " + tmp.string() + ": " + std::strerror(errno));
+            return fail("cannot read it: " + errno_text());
         }
-        done += size_t(n);
+        if (n == 0) break;
+        if (size_t(n) > max_bytes - out.size()) return fail(too_large);  // it grew while being read
+        out.append(buf, size_t(n));
     }
-    if (!stage_ok("sync") || ::fsync(fd) != 0) return abandon("cannot sync " + tmp.string());
-    if (::close(fd) != 0) {
-        ::unlink(tmp.c_str());
-        return fail("cannot close " + tmp.string());
+    return out;
+}
+
+// ---- groups of files
+
+namespace {
+
+// FNV-1a: enough to tell a complete file from a cut or stale one.
+std::string content_hash(const std::string& s) {
+    uint64_t h = 14695981039346656037ull;
+    for (unsigned char c : s) h = (h ^ c) * 1099511628211ull;
+    char out[17];
+    std::snprintf(out, sizeof out, "%016llx", static_cast<unsigned long long>(h));
+    return out;
+}
+
+std::string staged_name(const std::string& name) { return name + ".new"; }
+
+bool holds(const fs::path& p, size_t max_bytes, int64_t size, const std::string& hash) {
+    std::optional<std::string> text = read_file(p, nullptr, max_bytes);
+    return text && int64_t(text->size()) == size && content_hash(*text) == hash;
+}
+
+}  // namespace
+
+FileGroup::FileGroup(fs::path dir, std::string record, std::vector<std::string> names, size_t max_bytes)
+    : dir_(std::move(dir)), record_(std::move(record)), names_(std::move(names)), max_bytes_(max_bytes) {}
+
+FileGroup::Commit FileGroup::commit(const std::vector<File>& files, std::string* error) {
+    auto fail = [&](const std::string& why) {
+        if (error) *error = why;
+        return Commit::Failed;
+    };
+    for (const File& f : files)
+        if (std::find(names_.begin(), names_.end(), f.name) == names_.end())
+            return fail(f.name + " is no file of the group");
+    std::error_code ec;
+    fs::create_directories(dir_, ec);
+    std::string note;
+    if (settle(&note) == Settled::Pending) return fail("an earlier commit can't be finished: " + note);
+
+    const fs::path record = dir_ / record_;
+    fs::path record_tmp = record;
+    record_tmp += ".tmp";
+    auto undo = [&](const std::string& why) {
+        for (const File& f : files) ::unlink((dir_ / staged_name(f.name)).c_str());
+        ::unlink(record.c_str());
+        return fail(why);
+    };
+    std::string why;
+    Dict entries;
+    for (const File& f : files) {
+        if (!write_synced(dir_ / staged_name(f.name), f.content, &why)) return undo(why);
+        entries.set(f.name, Dict{{"size", int64_t(f.content.size())}, {"hash", content_hash(f.content)}});
     }
-    if (!stage_ok("rename") || !rename_durably(tmp, p)) {
-        ::unlink(tmp.c_str());
-        return fail("cannot replace " + p.string());
+    if (!write_synced(record_tmp, to_json(Value(std::move(entries))) + "\n", &why)) return undo(why);
+    if (!stage_ok("rename") || ::rename(record_tmp.c_str(), record.c_str()) != 0) {
+        ::unlink(record_tmp.c_str());
+        return undo("cannot put " + record.string() + " in place");
+    }
+    if (!sync_folder(dir_)) return undo("cannot sync " + dir_.string());
+
+    // Committed: from here on a settled folder holds the new files.
+    std::vector<std::string> names;
+    for (const File& f : files) names.push_back(f.name);
+    if (put_in_place(names, why)) return Commit::Done;
+    if (error) *error = why;
+    return Commit::Pending;
+}
+
+bool FileGroup::put_in_place(const std::vector<std::string>& names, std::string& why) const {
+    for (const std::string& name : names) {
+        const fs::path target = dir_ / name;
+        if (!stage_ok("rename") || ::rename((dir_ / staged_name(name)).c_str(), target.c_str()) != 0) {
+            why = "cannot replace " + target.string();
+            return false;
+        }
+    }
+    if (!sync_folder(dir_)) {
+        why = "cannot sync " + dir_.string();
+        return false;
+    }
+    const fs::path record = dir_ / record_;
+    if (!stage_ok("remove") || ::unlink(record.c_str()) != 0) {
+        why = "cannot remove " + record.string();
+        return false;
     }
     return true;
 }
 
-bool rename_durably(const fs::path& from, const fs::path& to) {
-    if (::rename(from.c_str(), to.c_str()) != 0) return false;
-    // Make the rename itself durable.
-    fs::path dir = to.parent_path();
-    int dfd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) {
-        ::fsync(dfd);
-        ::close(dfd);
+std::optional<std::vector<std::string>> FileGroup::waiting(const fs::path& record, std::string& why) const {
+    // The record is outside input as much as the files: it may only name files of the group.
+    std::optional<std::string> text = read_file(record, &why, 1 << 16);
+    std::optional<Value> v = text ? parse_json(*text, &why) : std::nullopt;
+    if (!v) return std::nullopt;
+    if (v->kind() != Kind::Dict || v->as_dict().empty()) {
+        why = "no list of files";
+        return std::nullopt;
     }
-    return true;
+    std::vector<std::string> out;
+    for (const auto& [name, entry] : v->as_dict()) {
+        const Value* size = entry.kind() == Kind::Dict ? entry.as_dict().find("size") : nullptr;
+        const Value* hash = entry.kind() == Kind::Dict ? entry.as_dict().find("hash") : nullptr;
+        if (std::find(names_.begin(), names_.end(), name) == names_.end() || !size || size->kind() != Kind::Int ||
+            !hash || hash->kind() != Kind::Text) {
+            why = "a damaged entry";
+            return std::nullopt;
+        }
+        if (holds(dir_ / staged_name(name), max_bytes_, size->as_int(), hash->as_text())) {
+            out.push_back(name);
+        } else if (!holds(dir_ / name, max_bytes_, size->as_int(), hash->as_text())) {
+            why = "the new " + name + " is incomplete";
+            return std::nullopt;
+        }
+    }
+    return out;
+}
+
+FileGroup::Settled FileGroup::settle(std::string* note) {
+    auto say = [&](const std::string& what) {
+        if (note) *note = what;
+    };
+    std::error_code ec;
+    const fs::path record = dir_ / record_;
+    fs::path record_tmp = record;
+    record_tmp += ".tmp";
+    fs::remove(record_tmp, ec);  // a record never put in place
+    // Removes whatever a commit left beside the files (also the temporary files of older
+    // versions, "<name>.new.tmp.<pid>"); true when there was something.
+    auto discard = [&] {
+        std::vector<fs::path> found;
+        for (const fs::directory_entry& e : fs::directory_iterator(dir_, ec)) {
+            const std::string file = e.path().filename().string();
+            for (const std::string& name : names_)
+                if (file.rfind(staged_name(name), 0) == 0) found.push_back(e.path());
+        }
+        for (const fs::path& p : found) fs::remove(p, ec);
+        return !found.empty();
+    };
+    if (!fs::exists(fs::symlink_status(record, ec))) return discard() ? Settled::Discarded : Settled::Clean;
+
+    std::string why;
+    std::optional<std::vector<std::string>> to_rename = waiting(record, why);
+    if (!to_rename) {
+        fs::remove(record, ec);
+        discard();
+        say(record.string() + ": " + why);
+        return Settled::Discarded;
+    }
+    if (!put_in_place(*to_rename, why)) {
+        say(why);
+        return Settled::Pending;
+    }
+    discard();
+    return Settled::RolledForward;
 }
 
 bool is_safe_asset_path(const std::string& path) {

@@ -1,6 +1,9 @@
-// The user's data folder, whole-file reads and atomic writes, asset paths inside the game's folders.
+// The user's data folder, whole-file reads, groups of files replaced together, asset paths inside
+// the game's folders.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -15,19 +18,60 @@ namespace fs = std::filesystem;
 // ~/.local/share/backcountry.
 fs::path user_data_dir(const std::optional<std::string>& override_dir);
 
-std::optional<std::string> read_file(const fs::path& p);
+// Reads a whole regular file of at most `max_bytes`. Anything else (a FIFO, a device, a folder)
+// is refused without waiting on it, and so is a larger file; `error` then says why.
+std::optional<std::string> read_file(const fs::path& p, std::string* error = nullptr, size_t max_bytes = SIZE_MAX);
 
-// Writes `content` to a temporary file beside `p`, flushes and syncs it, then renames it over
-// `p`: a reader sees the old file or the new one, never a part. On failure the old file is left
-// as it was, the temporary file is removed, and the reason is returned.
-bool write_file_atomic(const fs::path& p, const std::string& content, std::string* error = nullptr);
-
-// Renames `from` over `to` and syncs the folder, so the rename outlasts a power cut.
-bool rename_durably(const fs::path& from, const fs::path& to);
-
-// Test hook: called before each stage of an atomic write ("open", "write", "sync", "rename");
-// returning false makes that stage fail as a real I/O error would.
+// Test hook: called before each stage of a group's commit or settle ("open", "write", "sync",
+// "rename", "remove"); returning false makes that stage fail as a real I/O error would.
 void set_write_fault_hook(std::function<bool(const std::string& stage)> hook);
+
+// A group of files in one folder that are replaced together: after `settle()`, a reader finds all
+// of the last committed files, never some of one commit and some of another, whatever moment a
+// kill or a power cut struck. A commit:
+//   1. writes each file's new content to "<name>.new" and syncs it;
+//   2. writes the commit record (each file's name, size and hash) to a temporary file, syncs it,
+//      renames it to `record` and syncs the folder: the commit point;
+//   3. renames each "<name>.new" over "<name>", syncs the folder once and removes the record.
+// `settle()` finishes a commit whose record is in place and whose files are each complete beside
+// their names or already in place; it discards ".new" files without a record, and a record that
+// is damaged or names a file outside the group.
+class FileGroup {
+public:
+    FileGroup(fs::path dir, std::string record, std::vector<std::string> names, size_t max_bytes);
+
+    struct File {
+        std::string name;  // one of the group's names
+        std::string content;
+    };
+    enum class Commit {
+        Failed,   // nothing was replaced; `error` says why
+        Done,     // the files are in place
+        Pending,  // committed, but a later step failed: the next settle() puts the files in place
+    };
+    // Settles the folder first; refuses (Failed) while an earlier commit can't be finished.
+    Commit commit(const std::vector<File>& files, std::string* error);
+
+    enum class Settled {
+        Clean,          // nothing was left
+        RolledForward,  // an interrupted commit was finished
+        Discarded,      // an unfinished commit's files were removed
+        Pending,        // a commit is in place but can't be finished now (`note` says why)
+    };
+    Settled settle(std::string* note = nullptr);
+
+private:
+    // The files a commit record vouches for that still wait beside their names; nothing (and
+    // `why`) for a record that is damaged, names a file outside the group or vouches for a cut file.
+    std::optional<std::vector<std::string>> waiting(const fs::path& record, std::string& why) const;
+    // Step 3 of a commit for `names`, whose ".new" files wait beside them.
+    bool put_in_place(const std::vector<std::string>& names, std::string& why) const;
+
+    fs::path dir_;
+    std::string record_;
+    std::vector<std::string> names_;
+    size_t max_bytes_;
+};
 
 // Asset paths are relative paths inside the game's asset folders: no absolute path, no "..",
 // no backslash, no empty part.

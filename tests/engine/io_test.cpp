@@ -1,7 +1,9 @@
 // Files, JSON, asset paths and the scene-file loader with its checks.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "engine/core/registry.h"
@@ -10,6 +12,7 @@
 #include "engine/io/scene_loader.h"
 #include "engine/scene/animation.h"
 #include "engine/scene/visuals.h"
+#include "tests/support/write_steps.h"
 
 namespace {
 
@@ -54,23 +57,119 @@ TEST(Json, RefusesDocumentsNestedTooDeeplyInsteadOfExhaustingTheStack) {
     EXPECT_FALSE(parse_json("{\"a\": " + nested(100000) + "}"));
 }
 
-TEST(AtomicWrite, ReplacesWholeAndLeavesTheOldFileOnEveryFailure) {
+TEST(ReadFile, TakesOnlyRegularFilesWithinTheLimitAndNeverWaits) {
     TempDir dir;
-    fs::path f = dir.path / "save.json";
-    ASSERT_TRUE(write_file_atomic(f, "first\n"));
-    ASSERT_TRUE(write_file_atomic(f, "second\n"));
-    EXPECT_EQ(*read_file(f), "second\n");
-    for (const char* stage : {"open", "write", "sync", "rename"}) {
-        set_write_fault_hook([stage](const std::string& s) { return s != stage; });
-        std::string why;
-        EXPECT_FALSE(write_file_atomic(f, "third\n", &why)) << stage;
-        EXPECT_FALSE(why.empty());
-        EXPECT_EQ(*read_file(f), "second\n") << stage;
+    dir.write("small.json", "{}\n");
+    dir.write("large.json", std::string(5000, 'x'));
+    ASSERT_EQ(::mkfifo((dir.path / "fifo.json").c_str(), 0644), 0);
+    std::string why;
+    EXPECT_EQ(read_file(dir.path / "small.json", &why, 3), "{}\n");
+    EXPECT_FALSE(read_file(dir.path / "large.json", &why, 4999));
+    EXPECT_NE(why.find("larger than 4999 bytes"), std::string::npos);
+    EXPECT_FALSE(read_file(dir.path / "fifo.json", &why));  // no writer: a blocking open would never return
+    EXPECT_EQ(why, "not a regular file");
+    EXPECT_FALSE(read_file(dir.path, &why));
+    EXPECT_FALSE(read_file("/dev/zero", &why, 1 << 20));
+    EXPECT_FALSE(read_file(dir.path / "missing.json", &why));
+}
+
+// A group of two files, "a" and "b", with the record "commit".
+class Group : public ::testing::Test {
+protected:
+    void TearDown() override { set_write_fault_hook(nullptr); }
+    FileGroup group() const { return FileGroup(dir.path, "commit", {"a", "b"}, 1 << 16); }
+    std::vector<FileGroup::File> contents(const std::string& tag) const { return {{"a", "a" + tag}, {"b", "b" + tag}}; }
+    // Each file's content, then whatever else the folder holds.
+    std::vector<std::string> folder() const {
+        std::vector<std::string> out{read_file(dir.path / "a").value_or("-"), read_file(dir.path / "b").value_or("-")};
+        for (auto& e : fs::directory_iterator(dir.path))
+            if (e.path().filename() != "a" && e.path().filename() != "b") out.push_back(e.path().filename().string());
+        return out;
     }
-    set_write_fault_hook(nullptr);
-    size_t files = 0;
-    for (auto& e : fs::directory_iterator(dir.path)) (void)e, ++files;
-    EXPECT_EQ(files, 1u);  // no temporary file is left behind
+    void reset() {
+        for (auto& e : fs::directory_iterator(dir.path)) fs::remove(e.path());
+        dir.write("a", "aold");
+        dir.write("b", "bold");
+    }
+    const std::vector<std::string> old_files{"aold", "bold"}, new_files{"anew", "bnew"};
+    TempDir dir;
+};
+
+TEST_F(Group, ACommitKilledAtAnyStepAndThenItsSettleKilledAtAnyStepEndsWholeAfterTheNextSettle) {
+    reset();
+    const std::vector<std::string> steps = testsupport::steps_of([&] { group().commit(contents("new"), nullptr); });
+    ASSERT_EQ(folder(), new_files);
+    reset();
+    const size_t record_renamed = size_t(std::find(steps.begin(), steps.end(), "rename") - steps.begin());
+    for (size_t at = 0; at < steps.size(); ++at) {
+        EXPECT_TRUE(testsupport::killed_at(at, [&] { group().commit(contents("new"), nullptr); }));
+        // Settles killed part-way, each one step later, leave the folder to the next one.
+        for (size_t settle_at = 0; testsupport::killed_at(settle_at, [&] { group().settle(); }); ++settle_at) {
+        }
+        group().settle();
+        EXPECT_EQ(folder(), at <= record_renamed ? old_files : new_files) << "step " << at << " (" << steps[at] << ")";
+        reset();
+    }
+}
+
+TEST_F(Group, SettleDiscardsWhatNoWholeRecordVouchesFor) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> files;  // written beside "a" and "b"
+        FileGroup::Settled expect;
+        std::vector<std::string> after;
+    };
+    // A real record, from a commit that stopped after its commit point.
+    const std::string record = [&] {
+        reset();
+        const std::vector<std::string> steps = testsupport::steps_of([&] { group().commit(contents("new"), nullptr); });
+        reset();
+        // The last step removes the record.
+        testsupport::failing_at(
+            steps.size() - 1, [&] { EXPECT_EQ(group().commit(contents("new"), nullptr), FileGroup::Commit::Pending); });
+        std::string text = *read_file(dir.path / "commit");
+        reset();
+        return text;
+    }();
+    const std::vector<std::string> old_and_c = {"aold", "bold", "c.new"};
+    const Case cases[] = {
+        {"a clean folder", {}, FileGroup::Settled::Clean, old_files},
+        {"new files without a record",
+         {{"a.new", "anew"}, {"b.new.tmp.123", "b"}},
+         FileGroup::Settled::Discarded,
+         old_files},
+        {"a record never put in place",
+         {{"a.new", "anew"}, {"b.new", "bnew"}, {"commit.tmp", record}},
+         FileGroup::Settled::Discarded,
+         old_files},
+        {"a damaged record",
+         {{"a.new", "anew"}, {"b.new", "bnew"}, {"commit", "{\"a\": {\"size\""}},
+         FileGroup::Settled::Discarded,
+         old_files},
+        {"a record naming a file outside the group",  // "c" holds what its entry says
+         {{"c.new", "x"},
+          {"commit", R"({"c": {"size": 1, "hash": "af63f54c86021707"}, "../a": {"size": 1, "hash": ""}})"}},
+         FileGroup::Settled::Discarded,
+         old_and_c},
+        {"a cut new file",
+         {{"a.new", "ane"}, {"b.new", "bnew"}, {"commit", record}},
+         FileGroup::Settled::Discarded,
+         old_files},
+        {"a whole commit",
+         {{"a.new", "anew"}, {"b.new", "bnew"}, {"commit", record}},
+         FileGroup::Settled::RolledForward,
+         new_files},
+    };
+    for (const Case& c : cases) {
+        reset();
+        for (const auto& [name, text] : c.files) dir.write(name, text);
+        EXPECT_EQ(group().settle(), c.expect) << c.what;
+        EXPECT_EQ(folder(), c.after) << c.what;
+    }
+    reset();
+    std::string why;
+    EXPECT_EQ(group().commit({{"c", "x"}}, &why), FileGroup::Commit::Failed);  // no file of the group
+    EXPECT_EQ(folder(), old_files);
 }
 
 TEST(AssetPathsTest, ResolveOnlyInsideTheRoots) {
@@ -129,6 +228,26 @@ TEST_F(Loader, BuildsNodesPropsGroupsConnectionsAndAnimations) {
     auto* player = root->get_node_as<AnimationPlayer>("Player");
     ASSERT_TRUE(player->has_animation("fade"));
     EXPECT_EQ(player->animations["fade"].tracks[0].keys[1].second.kind(), Kind::Color);
+}
+
+TEST_F(Loader, AnOverrideReachesIntoASceneThatIsItselfAnInstance) {
+    dir.write("Parts/Button.scene.json", R"({"name": "Ok", "type": "Button", "children": [
+                    {"name": "Inner", "type": "Label", "props": {"text": "inner"}}]})");
+    dir.write("Parts/Quiet.scene.json",
+              R"({"instance": "Parts/Button", "nodes": {"Inner": {"props": {"text": "quiet", "visible": false}}}})");
+    dir.write("Main.scene.json", R"({"name": "Main", "type": "Node2D", "children": [
+        {"instance": "Parts/Quiet", "name": "Deep", "nodes": {"Inner": {"props": {"text": "deep"}}}}]})");
+    SceneLoader loader(dir.path, ClassRegistry::instance());
+    std::string err;
+    std::unique_ptr<Node> root = loader.load("Main", &err);
+    ASSERT_TRUE(root) << err;
+    auto* inner = root->get_node_as<Label>("Deep/Inner");
+    ASSERT_TRUE(inner);
+    EXPECT_EQ(inner->text, "deep");  // the outer override wins ...
+    EXPECT_FALSE(inner->visible);    // ... and the inner one's other settings stay
+    dir.write("Main.scene.json", R"({"name": "Main", "type": "Node2D", "children": [
+        {"instance": "Parts/Quiet", "name": "Deep", "nodes": {"Nope": {"props": {"text": "deep"}}}}]})");
+    EXPECT_NE(load_error("Main").find("override of \"Nope\""), std::string::npos);
 }
 
 TEST_F(Loader, EveryFaultNamesTheFileAndTheNode) {

@@ -22,10 +22,15 @@ GameHarness::GameHarness(int width, int height, uint64_t seed) : width_(width), 
     boot();
 }
 
+GameHarness::GameHarness(const std::filesystem::path& shared_data_dir)
+    : data_dir_(shared_data_dir), owns_data_dir_(false), width_(1920), height_(1080), seed_(1) {
+    boot();
+}
+
 GameHarness::~GameHarness() {
     game_.reset();
     std::error_code ec;
-    std::filesystem::remove_all(data_dir_, ec);
+    if (owns_data_dir_) std::filesystem::remove_all(data_dir_, ec);
 }
 
 void GameHarness::boot() {

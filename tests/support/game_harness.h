@@ -15,6 +15,8 @@ namespace game {
 class GameHarness {
 public:
     explicit GameHarness(int width = 1920, int height = 1080, uint64_t seed = 1);
+    // Another game on an existing data folder, which it leaves in place (a second process on it).
+    explicit GameHarness(const std::filesystem::path& shared_data_dir);
     ~GameHarness();
     // Boots another game process in the same data folder (a "restart" of the program).
     void restart();
@@ -44,6 +46,7 @@ public:
 private:
     void boot();
     std::filesystem::path data_dir_;
+    bool owns_data_dir_ = true;
     int width_, height_;
     uint64_t seed_;
     std::unique_ptr<Game> game_;

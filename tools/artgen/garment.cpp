@@ -5,18 +5,6 @@
 
 namespace art {
 
-Color fabric_color(Fabric f) {
-    switch (f) {
-        case Fabric::Hide:
-            return pal::leather;
-        case Fabric::Fur:
-            return pal::fur;
-        case Fabric::Leaf:
-            return pal::leaf;
-    }
-    return pal::leather;
-}
-
 bool inside(const std::vector<Pt>& poly, Pt p) {
     bool in = false;
     for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {

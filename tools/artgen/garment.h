@@ -8,8 +8,6 @@ namespace art {
 
 enum class Fabric { Hide, Fur, Leaf };
 
-// The base colour of each fabric.
-Color fabric_color(Fabric f);
 // Fills the polygon with the fabric. `unit` is the size of one stitch, tuft or leaf in pixels;
 // `outline` the outline width; `smooth` rounds the polygon's corners.
 void fabric(Svg& s, const std::vector<Pt>& poly, Fabric f, float unit, uint64_t seed, float outline = 3,

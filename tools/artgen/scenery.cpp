@@ -53,13 +53,6 @@ std::vector<Pt> ridge_area(const Ridge& r, float bottom, float step) {
     return pts;
 }
 
-std::vector<Pt> ridge_band(const Ridge& top, const Ridge& bottom, float step) {
-    std::vector<Pt> pts;
-    for (float x = -step * 2; x <= top.width() + step * 2; x += step) pts.push_back({x, top(x)});
-    for (float x = top.width() + step * 2; x >= -step * 2; x -= step) pts.push_back({x, std::max(top(x), bottom(x))});
-    return pts;
-}
-
 void wrapped(float x, float half, float width, const std::function<void(float)>& draw) {
     for (float shift : {-width, 0.0f, width}) {
         const float xx = x + shift;

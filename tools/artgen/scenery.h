@@ -36,8 +36,6 @@ private:
 
 // The closed outline from the ridge down to `bottom`, one point every `step`, a little past both edges.
 std::vector<Pt> ridge_area(const Ridge& r, float bottom, float step = 6);
-// The ridge offset downwards by `dy` (for bands below a ridge) between two ridges.
-std::vector<Pt> ridge_band(const Ridge& top, const Ridge& bottom, float step = 6);
 
 // Calls draw(x) for x and its copies one width to the left and right that show within the picture,
 // so an object of half width `half` near an edge also appears at the other edge.

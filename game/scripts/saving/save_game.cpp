@@ -24,13 +24,6 @@ void print_line(const std::string& line) {
     std::fflush(stdout);
 }
 
-// The file a save step writes first, beside the one it will replace.
-fs::path staged_path(const fs::path& file) {
-    fs::path p = file;
-    p += ".new";
-    return p;
-}
-
 bool present(const fs::path& p) {
     std::error_code ec;
     return fs::exists(p, ec);
@@ -44,18 +37,6 @@ bc::Dict savers_of(const bc::SceneTree& tree, const std::string& group) {
         if (v && v->kind() == bc::Kind::Dict) d.set(n->path(), std::move(*v));
     }
     return d;
-}
-
-// Removes the files that a save writes beside the save files, and their temporary files.
-void remove_leftovers(const fs::path& dir) {
-    std::error_code ec;
-    std::vector<fs::path> found;
-    for (const fs::directory_entry& e : fs::directory_iterator(dir, ec)) {
-        const std::string name = e.path().filename().string();
-        for (const char* f : {save::SAVE_PATH, save::SAVE_PATH_SCENE, save::SAVE_PATH_GLOBALS})
-            if (name.rfind(staged_path(f).string(), 0) == 0) found.push_back(e.path());
-    }
-    for (const fs::path& p : found) fs::remove(p, ec);
 }
 
 bool is_saved_global(const std::string& name) {
@@ -79,7 +60,31 @@ void save::bind(bc::ClassBuilder<save>& b) {
 }
 
 // The singletons come before TheRoot, so Links (TheRoot's) can't serve this one.
-void save::ready() { g_ = require<global>("/root/global"); }
+void save::ready() {
+    g_ = require<global>("/root/global");
+    settle();
+}
+
+bc::FileGroup save::files() const {
+    return bc::FileGroup(tree()->data_dir, SAVE_COMMIT, {SAVE_PATH_SCENE, SAVE_PATH, SAVE_PATH_GLOBALS}, kMaxFileBytes);
+}
+
+void save::settle() {
+    std::string note;
+    switch (files().settle(&note)) {
+        case bc::FileGroup::Settled::Clean:
+            break;
+        case bc::FileGroup::Settled::RolledForward:
+            bc::log_line("an interrupted save was put in place");
+            break;
+        case bc::FileGroup::Settled::Discarded:
+            bc::log_line("an unfinished save was discarded" + (note.empty() ? "" : " (" + note + ")"));
+            break;
+        case bc::FileGroup::Settled::Pending:
+            bc::log_line("an interrupted save can't be put in place yet: " + note);
+            break;
+    }
+}
 
 TheRoot* save::root() {
     // TheRoot is created after the singletons, so it is found on first use.
@@ -100,24 +105,30 @@ bool save::may_save() {
 }
 
 bool save::save_scene() {
-    // A save starts here: whatever an earlier, unfinished one left beside the files goes, also
-    // after a run that ended in the middle of a save.
+    // A save starts here; what an earlier, interrupted one left is settled by the commit.
     staged_.clear();
-    remove_leftovers(tree()->data_dir);
     abandoned_ = false;
     if (!may_save()) {
         abandoned_ = true;
         return false;
     }
-    if (!stage(SAVE_PATH_SCENE, savers_of(*tree(), "persistent_scene"))) return false;
+    stage(SAVE_PATH_SCENE, savers_of(*tree(), "persistent_scene"));
     print_line((tree()->data_dir / SAVE_PATH).string());
     return true;
 }
 
-bool save::save_game() { return may_save() && stage(SAVE_PATH, savers_of(*tree(), "persistent")); }
+bool save::save_game() {
+    if (!may_save()) return false;
+    stage(SAVE_PATH, savers_of(*tree(), "persistent"));
+    return true;
+}
 
 bool save::save_globals() {
-    bool ok = may_save() && stage(SAVE_PATH_GLOBALS, bc::Dict{{"scripts/global", g_->save()}}) && commit();
+    bool ok = may_save();
+    if (ok) {
+        stage(SAVE_PATH_GLOBALS, bc::Dict{{"scripts/global", g_->save()}});
+        ok = commit();
+    }
     staged_.clear();
     abandoned_ = false;
     return ok;
@@ -131,32 +142,23 @@ bool save::save_all() {
     return scene && nodes && globals;
 }
 
-bool save::stage(const char* file, const bc::Dict& content) {
-    std::string why;
-    if (!bc::write_file_atomic(staged_path(tree()->data_dir / file), bc::to_json(bc::Value(content)) + "\n", &why)) {
-        abandon(why);
-        return false;
-    }
-    staged_.push_back(file);
-    return true;
+void save::stage(const char* file, const bc::Dict& content) {
+    staged_.push_back({file, bc::to_json(bc::Value(content)) + "\n"});
 }
 
 bool save::commit() {
-    for (const std::string& f : staged_) {
-        const fs::path final_path = tree()->data_dir / f;
-        if (!bc::rename_durably(staged_path(final_path), final_path)) {
-            abandon("cannot replace " + final_path.string());
-            return false;
-        }
+    std::string why;
+    switch (files().commit(staged_, &why)) {
+        case bc::FileGroup::Commit::Done:
+            return true;
+        case bc::FileGroup::Commit::Pending:
+            bc::log_line("the game was saved, but is put in place only at the next start, load or save: " + why);
+            return true;
+        case bc::FileGroup::Commit::Failed:
+            break;
     }
-    return true;
-}
-
-void save::abandon(const std::string& why) {
     bc::log_line("the game was not saved: " + why);
-    staged_.clear();
-    remove_leftovers(tree()->data_dir);
-    abandoned_ = true;
+    return false;
 }
 
 // ---- loading
@@ -164,12 +166,12 @@ void save::abandon(const std::string& why) {
 std::optional<bc::Dict> save::read(const char* file) const {
     const fs::path p = tree()->data_dir / file;
     if (!present(p)) return std::nullopt;
-    std::optional<std::string> text = bc::read_file(p);
+    std::string why;
+    std::optional<std::string> text = bc::read_file(p, &why, kMaxFileBytes);
     if (!text) {
-        bc::log_line("cannot read " + p.string() + "; treated as missing");
+        bc::log_line("cannot read " + p.string() + " (" + why + "); treated as missing");
         return std::nullopt;
     }
-    std::string why;
     std::optional<bc::Value> v = bc::parse_json(text->substr(0, text->find('\n')), &why);
     if (!v || v->kind() != bc::Kind::Dict) {
         bc::log_line(p.string() + " holds no JSON object (" + (v ? "another kind of value" : why) + "); treated as missing");
@@ -179,6 +181,7 @@ std::optional<bc::Dict> save::read(const char* file) const {
 }
 
 bool save::load_scene() {
+    settle();
     std::optional<bc::Dict> file = read(SAVE_PATH_SCENE);
     if (!file) return false;
     for (const auto& [path, values] : *file) {

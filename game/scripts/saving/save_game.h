@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/node.h"
+#include "engine/io/files.h"
 
 namespace game {
 
@@ -26,13 +27,18 @@ public:
     static constexpr const char* SAVE_PATH = "save.json";
     static constexpr const char* SAVE_PATH_SCENE = "save_scene.json";
     static constexpr const char* SAVE_PATH_GLOBALS = "save_globals.json";
+    // The commit record that puts the three files in place together (see bc::FileGroup).
+    static constexpr const char* SAVE_COMMIT = "save.commit";
+    // A real save is a few kilobytes; anything much larger is no save of this game.
+    static constexpr size_t kMaxFileBytes = 4u << 20;
 
     int loading = 0;  // 1 from a load request until the saved data has been applied
 
-    // The three steps of a save, called in this order by every save point. Each writes its file
-    // beside the old one; the last puts all three in place together, so a failed write leaves
-    // the previous save whole. Each returns whether its step succeeded. Nothing is written while
-    // the player is dead, while a load is pending, or while no area is in place.
+    // The three steps of a save, called in this order by every save point. Each takes its file's
+    // content; the last commits all three together, so a load finds either the previous save or
+    // this one, whole, whatever moment a failure or a kill strikes. Each returns whether its
+    // step succeeded (the last: whether the save was committed). Nothing is written while the
+    // player is dead, while a load is pending, or while no area is in place.
     bool save_scene();
     bool save_game();
     bool save_globals();
@@ -48,9 +54,11 @@ public:
 
 private:
     bool may_save();
-    bool stage(const char* file, const bc::Dict& content);
+    void stage(const char* file, const bc::Dict& content);
     bool commit();
-    void abandon(const std::string& why);
+    // Finishes or discards what an interrupted save left (at start-up and before a load).
+    void settle();
+    bc::FileGroup files() const;
     std::optional<bc::Dict> read(const char* file) const;
     void load_globals();
     void load_nodes();
@@ -58,8 +66,8 @@ private:
 
     global* g_ = nullptr;
     bc::Handle<TheRoot> root_;
-    std::vector<std::string> staged_;  // files of the save in progress, written beside their names
-    bool abandoned_ = false;           // a step of the save in progress failed or was refused
+    std::vector<bc::FileGroup::File> staged_;  // the files of the save in progress
+    bool abandoned_ = false;                   // a step of the save in progress was refused
 };
 
 }  // namespace game

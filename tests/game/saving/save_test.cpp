@@ -1,9 +1,9 @@
 // Saving and loading: the three files and their format, the round trip into a fresh process, the
 // load poll's timing, damaged files, failed and interrupted writes, and when nothing is saved.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "engine/io/files.h"
@@ -15,6 +15,7 @@
 #include "game/scripts/UI/Inventory/Inventory_root.h"
 #include "game/scripts/UI/Inventory/ItemList.h"
 #include "tests/game/saving/saving_support.h"
+#include "tests/support/write_steps.h"
 
 namespace {
 
@@ -60,12 +61,7 @@ protected:
     // applied the files to the new area.
     void load_in_new_process() {
         h.restart();
-        h.frames(1);
-        EXPECT_TRUE(h.press("SceneLoaded/World/Buttons/Load"));
-        savetest::frames_until_built(h);
-        EXPECT_EQ(saver().loading, 1);
-        h.frames(1);
-        EXPECT_EQ(saver().loading, 0);
+        savetest::load_from_menu(h);
     }
 
     GameHarness h;
@@ -247,6 +243,33 @@ TEST_F(Saving, DamagedFilesLeaveTheGameRunningAndTheMenuUsable) {
     }
 }
 
+TEST_F(Saving, AFifoOrAnOversizedFileInPlaceOfASaveFileIsRefusedWithoutWaiting) {
+    enter(3);
+    h.g().hunger = 40;
+    ASSERT_TRUE(save_now());
+    for (const char* f : kFiles) {
+        const std::string good = file(f);
+        for (bool fifo : {true, false}) {
+            std::filesystem::remove(h.data_dir() / f);
+            if (fifo) {
+                ASSERT_EQ(::mkfifo((h.data_dir() / f).c_str(), 0644), 0);
+            } else {
+                write(f, std::string(game::save::kMaxFileBytes, ' ') + good);  // valid JSON, but too large
+            }
+            h.restart();
+            h.frames(1);
+            EXPECT_TRUE(h.press("SceneLoaded/World/Buttons/Load"));
+            h.frames(4);
+            const bool scene_file = std::string(f) == game::save::SAVE_PATH_SCENE;
+            EXPECT_EQ(h.root().current_scene, scene_file ? 0 : 3) << f;
+            EXPECT_EQ(saver().loading, 0) << f;
+            EXPECT_EQ(h.g().hunger, std::string(f) == game::save::SAVE_PATH_GLOBALS || scene_file ? 100 : 40) << f;
+            std::filesystem::remove(h.data_dir() / f);
+            write(f, good);
+        }
+    }
+}
+
 TEST_F(Saving, TheLoaderTakesOnlyWhatTheSaversOfferWithValuesOfTheRightKind) {
     enter(4);
     ASSERT_TRUE(save_now());
@@ -323,55 +346,86 @@ TEST_F(Saving, TheLoaderTakesOnlyWhatTheSaversOfferWithValuesOfTheRightKind) {
     EXPECT_EQ(h.root().current_scene, 4);
 }
 
-TEST_F(Saving, AFailedWriteAnywhereInASaveLeavesThePreviousSaveWhole) {
-    enter(6);
-    campfire().fuel = 1;
-    ASSERT_TRUE(save_now());
-    std::vector<std::string> before;
-    for (const char* f : kFiles) before.push_back(file(f));
-    campfire().fuel = 2;
-    // Fail each stage of the write of each of the three files in turn.
-    for (const char* stage : {"open", "write", "sync", "rename"}) {
-        for (int failing = 0; failing < 3; ++failing) {
-            int seen = 0;
-            bc::set_write_fault_hook([&](const std::string& st) { return !(st == stage && seen++ == failing); });
-            EXPECT_FALSE(save_now()) << stage << " " << failing;
-            bc::set_write_fault_hook(nullptr);
-            for (size_t i = 0; i < 3; ++i) EXPECT_EQ(file(kFiles[i]), before[i]) << stage << " " << failing;
-        }
-    }
-    load_in_new_process();
-    EXPECT_EQ(campfire().fuel, 1);
-}
+// The folder as one save left it: the three files and nothing beside them.
+using SaveSet = std::vector<std::string>;
 
-TEST_F(Saving, AWriterKilledInTheMiddleOfASaveLeavesThePreviousSaveToLoad) {
-    enter(6);
-    campfire().fuel = 1;
-    ASSERT_TRUE(save_now());
-    campfire().fuel = 2;
-    std::fflush(nullptr);
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        // Dies while the node file is being written, after the scene file.
-        int syncs = 0;
-        bc::set_write_fault_hook([&](const std::string& st) {
-            if (st == "sync" && ++syncs == 2) _exit(0);
-            return true;
-        });
-        save_now();
-        _exit(1);
+class Interrupted : public Saving {
+protected:
+    // Saves with campfire fuel 1 (the old save) and fuel 2 (the new one), noting the two sets
+    // of files and the steps of a save, then puts the old save back in place.
+    void SetUp() override {
+        enter(6);
+        campfire().fuel = 1;
+        ASSERT_TRUE(save_now());
+        old_save = folder();
+        campfire().fuel = 2;
+        steps = testsupport::steps_of([this] { EXPECT_TRUE(save_now()); });
+        new_save = folder();
+        ASSERT_NE(old_save, new_save);
+        // The commit point is the record's rename, the first rename of a save.
+        record_renamed = size_t(std::find(steps.begin(), steps.end(), "rename") - steps.begin());
+        ASSERT_LT(record_renamed, steps.size());
+        restore(old_save);
     }
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    load_in_new_process();
-    EXPECT_EQ(h.root().current_scene, 6);
-    EXPECT_EQ(campfire().fuel, 1);
-    // The next save starts clean.
+
+    SaveSet folder() {
+        SaveSet set;
+        for (const char* f : kFiles) set.push_back(file(f));
+        size_t entries = 0;
+        for (const auto& e : std::filesystem::directory_iterator(h.data_dir())) (void)e, ++entries;
+        if (entries != 3) set.push_back("and " + std::to_string(entries - 3) + " more");
+        return set;
+    }
+    void restore(const SaveSet& set) {
+        for (const auto& e : std::filesystem::directory_iterator(h.data_dir())) std::filesystem::remove(e.path());
+        for (size_t i = 0; i < 3; ++i) write(kFiles[i], set[i]);
+    }
+    // Another game on the folder, as at the next start: what it finds, and what it loads.
+    void expect_next_start_finds(const SaveSet& set, const std::string& what, bool and_loads = true) {
+        GameHarness next(h.data_dir());
+        EXPECT_EQ(folder(), set) << what;
+        if (!and_loads) return;
+        savetest::load_from_menu(next);
+        EXPECT_EQ(next.root().current_scene, 6) << what;
+        auto* fire = next.node_as<game::Campfire>(kStructures + "Campfire");
+        ASSERT_NE(fire, nullptr) << what;
+        EXPECT_EQ(fire->fuel, set == new_save ? 2 : 1) << what;
+    }
+
+    SaveSet old_save, new_save;
+    std::vector<std::string> steps;
+    size_t record_renamed = 0;
+};
+
+TEST_F(Interrupted, AFailedStepBeforeTheCommitLeavesThePreviousSaveAndAfterItTheNewOne) {
+    // Failing the record's rename or the folder's sync after it is still before the commit.
+    const size_t committed_from = record_renamed + 2;
+    for (size_t failing = 0; failing < steps.size(); ++failing) {
+        const std::string what = "step " + std::to_string(failing) + " (" + steps[failing] + ")";
+        testsupport::failing_at(failing, [&] { EXPECT_EQ(save_now(), failing >= committed_from) << what; });
+        if (failing < committed_from) {
+            EXPECT_EQ(folder(), old_save) << what;  // nothing is left beside the files
+        }
+        expect_next_start_finds(failing < committed_from ? old_save : new_save, what, false);
+        restore(old_save);
+    }
+    // A commit left unfinished in this run is finished by the next save, which then goes ahead.
+    testsupport::failing_at(committed_from, [&] { EXPECT_TRUE(save_now()); });
     campfire().fuel = 3;
     ASSERT_TRUE(save_now());
-    for (const auto& e : std::filesystem::directory_iterator(h.data_dir())) EXPECT_EQ(e.path().extension(), ".json");
+    EXPECT_EQ(folder().size(), 3u);
+    load_in_new_process();
+    EXPECT_EQ(campfire().fuel, 3);
+}
+
+TEST_F(Interrupted, AWriterKilledAtAnyStepLeavesExactlyThePreviousSaveOrExactlyTheNewOne) {
+    for (size_t killed = 0; killed < steps.size(); ++killed) {
+        const std::string what = "step " + std::to_string(killed) + " (" + steps[killed] + ")";
+        ASSERT_TRUE(testsupport::killed_at(killed, [this] { save_now(); })) << what;
+        // Once the record is in place the new save stands.
+        expect_next_start_finds(killed <= record_renamed ? old_save : new_save, what);
+        restore(old_save);
+    }
 }
 
 TEST_F(Saving, NothingIsWrittenWhileDeadWhileALoadIsPendingOrOutsideAnArea) {

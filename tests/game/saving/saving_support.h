@@ -21,4 +21,14 @@ inline void frames_until_built(game::GameHarness& h) {
     for (int i = 0; i < 5 && !(h.root().scene_new == h.root().current_scene && h.root().loaded_scene()); ++i) h.frames(1);
 }
 
+// From a freshly booted game: the main menu's Load, until the poll has applied the files.
+inline void load_from_menu(game::GameHarness& h) {
+    h.frames(1);
+    EXPECT_TRUE(h.press("SceneLoaded/World/Buttons/Load"));
+    frames_until_built(h);
+    EXPECT_EQ(saver(h).loading, 1);
+    h.frames(1);
+    EXPECT_EQ(saver(h).loading, 0);
+}
+
 }  // namespace savetest

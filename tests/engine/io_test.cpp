@@ -230,6 +230,26 @@ TEST_F(Loader, BuildsNodesPropsGroupsConnectionsAndAnimations) {
     EXPECT_EQ(player->animations["fade"].tracks[0].keys[1].second.kind(), Kind::Color);
 }
 
+TEST_F(Loader, AnOverrideReachesIntoASceneThatIsItselfAnInstance) {
+    dir.write("Parts/Button.scene.json", R"({"name": "Ok", "type": "Button", "children": [
+                    {"name": "Inner", "type": "Label", "props": {"text": "inner"}}]})");
+    dir.write("Parts/Quiet.scene.json",
+              R"({"instance": "Parts/Button", "nodes": {"Inner": {"props": {"text": "quiet", "visible": false}}}})");
+    dir.write("Main.scene.json", R"({"name": "Main", "type": "Node2D", "children": [
+        {"instance": "Parts/Quiet", "name": "Deep", "nodes": {"Inner": {"props": {"text": "deep"}}}}]})");
+    SceneLoader loader(dir.path, ClassRegistry::instance());
+    std::string err;
+    std::unique_ptr<Node> root = loader.load("Main", &err);
+    ASSERT_TRUE(root) << err;
+    auto* inner = root->get_node_as<Label>("Deep/Inner");
+    ASSERT_TRUE(inner);
+    EXPECT_EQ(inner->text, "deep");  // the outer override wins ...
+    EXPECT_FALSE(inner->visible);    // ... and the inner one's other settings stay
+    dir.write("Main.scene.json", R"({"name": "Main", "type": "Node2D", "children": [
+        {"instance": "Parts/Quiet", "name": "Deep", "nodes": {"Nope": {"props": {"text": "deep"}}}}]})");
+    EXPECT_NE(load_error("Main").find("override of \"Nope\""), std::string::npos);
+}
+
 TEST_F(Loader, EveryFaultNamesTheFileAndTheNode) {
     struct Case {
         const char* text;

@@ -16,6 +16,12 @@ void register_items(bc::ClassRegistry& r);
 void register_inventory(bc::ClassRegistry& r);
 void register_craft(bc::ClassRegistry& r);
 void register_structures(bc::ClassRegistry& r);
+void register_vegatation(bc::ClassRegistry& r);
+void register_resources(bc::ClassRegistry& r);
+void register_trees(bc::ClassRegistry& r);
+void register_swamps(bc::ClassRegistry& r);
+void register_hunting(bc::ClassRegistry& r);
+void register_dig_and_mine(bc::ClassRegistry& r);
 
 void register_all_classes() {
     static bool done = false;
@@ -33,6 +39,12 @@ void register_all_classes() {
     register_inventory(r);
     register_craft(r);
     register_structures(r);
+    register_vegatation(r);
+    register_resources(r);
+    register_trees(r);
+    register_swamps(r);
+    register_hunting(r);
+    register_dig_and_mine(r);
 }
 
 }  // namespace game

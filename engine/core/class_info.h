@@ -22,6 +22,10 @@ struct PropertyInfo {
     Kind kind;
     std::function<Value(const Node&)> get;
     std::function<void(Node&, const Value&)> set;  // receives a value already coerced to `kind`
+    // A whole number allowed only within lo..hi: anything outside is refused like a wrong kind.
+    bool ranged = false;
+    int64_t lo = 0, hi = 0;
+    bool accepts(const Value& coerced) const { return !ranged || (coerced.as_int() >= lo && coerced.as_int() <= hi); }
 };
 
 // What a signal delivers to its handler: the other node (body or area) or a text (an animation name).
@@ -156,6 +160,17 @@ public:
         info_.add_property({name, ValueTraits<M>::kind,
                             [member](const Node& n) { return ValueTraits<M>::to(static_cast<const T&>(n).*member); },
                             [member](Node& n, const Value& v) { static_cast<T&>(n).*member = ValueTraits<M>::from(v); }});
+        return *this;
+    }
+
+    // A whole-number member that only takes values within lo..hi (a scene's setting).
+    ClassBuilder& prop_range(const char* name, int T::*member, int lo, int hi) {
+        prop(name, member);
+        PropertyInfo p = *info_.property(name);
+        p.ranged = true;
+        p.lo = lo;
+        p.hi = hi;
+        info_.add_property(std::move(p));
         return *this;
     }
 

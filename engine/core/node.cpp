@@ -158,7 +158,7 @@ bool Node::set(const std::string& prop, const Value& v) {
     const PropertyInfo* p = class_info().property(prop);
     if (!p || !p->set) return false;
     std::optional<Value> c = v.coerced(p->kind);
-    if (!c) return false;
+    if (!c || !p->accepts(*c)) return false;
     p->set(*this, *c);
     return true;
 }

@@ -22,6 +22,12 @@ public:
         entries_[ci.name()] = {&ci, [] { return std::unique_ptr<Node>(new T()); }};
     }
 
+    // A class described at run time: one implementation serving a family of named classes, each
+    // with its own description (named, with the implementation's as its parent) and factory.
+    void add(const ClassInfo& info, std::function<std::unique_ptr<Node>()> make) {
+        entries_[info.name()] = {&info, std::move(make)};
+    }
+
     const ClassInfo* find(const std::string& name) const;
     std::unique_ptr<Node> create(const std::string& name) const;
 

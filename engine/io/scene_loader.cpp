@@ -41,9 +41,27 @@ void merge_props(Dict& into, const Value& extra) {
     for (const auto& [k, v] : extra.as_dict()) slot.as_dict().set(k, v);
 }
 
+// Hands an override on to an instance's own overrides, merged with one it already has for the path.
+void pass_on(Dict& instance, const std::string& path, const Dict& ov) {
+    Value& nodes = instance["nodes"];
+    if (nodes.kind() != Kind::Dict) nodes = Value(Dict{});
+    Value& slot = nodes.as_dict()[path];
+    if (slot.kind() != Kind::Dict) slot = Value(Dict{});
+    Dict& into = slot.as_dict();
+    if (const Value* c = ov.find("class")) into.set("class", *c);
+    if (const Value* p = ov.find("props")) merge_props(into, *p);
+    if (const Value* g = ov.find("groups")) append_array(into, "groups", *g);
+    if (const Value* c = ov.find("children")) append_array(into, "children", *c);
+}
+
 // Applies {"class", "props", "groups", "children"} to the descendant of `root` at `path`; a path that runs
-// into a nested instance is handed on to that instance's own overrides.
+// into a nested instance (or a scene that is itself an instance) is handed on to that instance's own
+// overrides.
 bool override_node(Dict& root, const std::string& path, const Dict& ov) {
+    if (root.contains("instance")) {
+        pass_on(root, path, ov);
+        return true;
+    }
     Dict* cur = &root;
     size_t start = 0;
     while (start < path.size()) {
@@ -57,9 +75,7 @@ bool override_node(Dict& root, const std::string& path, const Dict& ov) {
             if (c.kind() == Kind::Dict && text_or(c.as_dict(), "name", text_or(c.as_dict(), "instance")) == part) next = &c.as_dict();
         if (!next) return false;
         if (!rest.empty() && next->contains("instance")) {
-            Value& nodes = (*next)["nodes"];
-            if (nodes.kind() != Kind::Dict) nodes = Value(Dict{});
-            nodes.as_dict().set(rest, Value(ov));
+            pass_on(*next, rest, ov);
             return true;
         }
         cur = next;
@@ -223,7 +239,9 @@ std::unique_ptr<Node> SceneLoader::build(const Dict& desc_in, const std::string&
                 return nullptr;
             }
             if (!node->set(k, v)) {
-                fail(error, file, here, "bad value for \"" + k + "\" (wants " + kind_name(p->kind) + ")");
+                std::string wants = kind_name(p->kind);
+                if (p->ranged) wants += " " + std::to_string(p->lo) + ".." + std::to_string(p->hi);
+                fail(error, file, here, "bad value for \"" + k + "\" (wants " + wants + ")");
                 return nullptr;
             }
         }

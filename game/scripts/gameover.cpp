@@ -1,7 +1,7 @@
 #include "game/scripts/gameover.h"
 
 #include "engine/core/scene_tree.h"
-#include "engine/scene/visuals.h"
+#include "engine/scene/color_rect.h"
 #include "game/scripts/TheRoot.h"
 #include "game/scripts/UI/Inventory/Inventory_root.h"
 #include "game/scripts/UI/Inventory/ItemList.h"

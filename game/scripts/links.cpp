@@ -59,7 +59,7 @@ void Links::xp_pop_up(const std::string& name) const {
     if (xp) xp->play(name);
 }
 
-void Links::pop_up(std::initializer_list<std::string> lines) const {
+void Links::pop_up(const std::vector<std::string>& lines) const {
     if (!labels) return;
     std::vector<bc::Value> v(lines.begin(), lines.end());
     switch (v.size()) {

@@ -11,6 +11,7 @@
 #include <array>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "game/scripts/Items/item_ids.h"
 
@@ -73,7 +74,7 @@ struct Links {
     // Plays an XP pop-up by name ("Tree+200") on the XP player.
     void xp_pop_up(const std::string& name) const;
     // The item pop-up with one to four lines ("Sticks + 10"); more than four are not shown.
-    void pop_up(std::initializer_list<std::string> lines) const;
+    void pop_up(const std::vector<std::string>& lines) const;
 };
 
 }  // namespace game

@@ -11,7 +11,8 @@
 #include "engine/io/json.h"
 #include "engine/io/scene_loader.h"
 #include "engine/scene/animation.h"
-#include "engine/scene/visuals.h"
+#include "engine/scene/button.h"
+#include "engine/scene/label.h"
 #include "tests/support/write_steps.h"
 
 namespace {
@@ -228,6 +229,26 @@ TEST_F(Loader, BuildsNodesPropsGroupsConnectionsAndAnimations) {
     auto* player = root->get_node_as<AnimationPlayer>("Player");
     ASSERT_TRUE(player->has_animation("fade"));
     EXPECT_EQ(player->animations["fade"].tracks[0].keys[1].second.kind(), Kind::Color);
+}
+
+TEST_F(Loader, AnOverrideReachesIntoASceneThatIsItselfAnInstance) {
+    dir.write("Parts/Button.scene.json", R"({"name": "Ok", "type": "Button", "children": [
+                    {"name": "Inner", "type": "Label", "props": {"text": "inner"}}]})");
+    dir.write("Parts/Quiet.scene.json",
+              R"({"instance": "Parts/Button", "nodes": {"Inner": {"props": {"text": "quiet", "visible": false}}}})");
+    dir.write("Main.scene.json", R"({"name": "Main", "type": "Node2D", "children": [
+        {"instance": "Parts/Quiet", "name": "Deep", "nodes": {"Inner": {"props": {"text": "deep"}}}}]})");
+    SceneLoader loader(dir.path, ClassRegistry::instance());
+    std::string err;
+    std::unique_ptr<Node> root = loader.load("Main", &err);
+    ASSERT_TRUE(root) << err;
+    auto* inner = root->get_node_as<Label>("Deep/Inner");
+    ASSERT_TRUE(inner);
+    EXPECT_EQ(inner->text, "deep");  // the outer override wins ...
+    EXPECT_FALSE(inner->visible);    // ... and the inner one's other settings stay
+    dir.write("Main.scene.json", R"({"name": "Main", "type": "Node2D", "children": [
+        {"instance": "Parts/Quiet", "name": "Deep", "nodes": {"Nope": {"props": {"text": "deep"}}}}]})");
+    EXPECT_NE(load_error("Main").find("override of \"Nope\""), std::string::npos);
 }
 
 TEST_F(Loader, EveryFaultNamesTheFileAndTheNode) {

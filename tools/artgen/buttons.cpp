@@ -1,6 +1,7 @@
 // HUD and context buttons. The game tints these red or white, so they are drawn light: a white ring
 // on a faint disc, and a white symbol with a grey outline. The two travel arrows are wooden signs.
 #include "art.h"
+#include "kit.h"
 
 using namespace art;
 
@@ -215,6 +216,9 @@ const ButtonRow kButtons[] = {
 };
 
 }  // namespace
+
+void art::button_disc(Svg& s, float size) { base(s, size); }
+Style art::button_face(Svg& s, float w) { return face(s, w); }
 
 ART_PICTURES(register_buttons) {
     for (const ButtonRow& b : kButtons) add(b.path, b.w, b.h, b.draw);

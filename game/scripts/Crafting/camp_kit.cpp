@@ -5,7 +5,7 @@
 #include "engine/core/scene_tree.h"
 #include "engine/platform/assets.h"
 #include "engine/scene/animation.h"
-#include "engine/scene/visuals.h"
+#include "engine/scene/label.h"
 #include "game/scripts/Items/Item_data.h"
 #include "game/scripts/Items/item_stacks.h"
 

@@ -3,7 +3,7 @@
 #include <iterator>
 #include <string>
 
-#include "engine/scene/visuals.h"
+#include "engine/scene/sprite.h"
 #include "game/scripts/Items/item_ids.h"
 #include "game/scripts/UI/Inventory/Inventory_root.h"
 #include "game/scripts/links.h"

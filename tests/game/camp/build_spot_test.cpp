@@ -1,6 +1,7 @@
 // The build spot: every blueprint placed ahead of the player by its facing, for its materials,
 // experience and objective; the rotations through each area's structure nodes; the cost checked
 // again at Build.
+#include "engine/scene/sprite.h"
 #include "game/PlayerScenes/BuildSpot.h"
 #include "game/scripts/Crafting/recipes.h"
 #include "game/scripts/UI/craftmenu/CraftMenu.h"

@@ -2,6 +2,8 @@
 // fuel burning down, rain, and a fire that a load restores burning.
 #include "game/scripts/Moveableworld/structures/Campfire.h"
 
+#include "engine/scene/audio_player.h"
+#include "engine/scene/sprite.h"
 #include "game/scripts/Moveableworld/structures/CookingMenu.h"
 #include "game/scripts/UI/craftmenu/CraftMenu.h"
 #include "game/scripts/global.h"

@@ -1,5 +1,6 @@
 // The craft menu: the recipe table walked recipe by recipe, the selectors' level gates and
 // objectives, the tabs, the toggle, the countdown, the room checks and the cost of a result.
+#include "engine/scene/label.h"
 #include "game/scripts/Crafting/recipes.h"
 #include "game/scripts/UI/craftmenu/CraftMenu.h"
 #include "game/scripts/UI/craftmenu/CraftMenu_rightside.h"

@@ -2,6 +2,8 @@
 // point, packing up the hide tent, and the position every structure saves.
 #include "game/scripts/Moveableworld/structures/Tents.h"
 
+#include "engine/scene/label.h"
+#include "engine/scene/sprite.h"
 #include "game/scripts/global.h"
 #include "tests/game/camp/camp_fixture.h"
 

@@ -2,6 +2,9 @@
 // smelts, their refusals, and results that are never had without their cost.
 #include "game/scripts/Moveableworld/structures/WorkBench.h"
 
+#include "engine/scene/audio_player.h"
+#include "engine/scene/label.h"
+#include "engine/scene/sprite.h"
 #include "game/scripts/Moveableworld/structures/Furnace.h"
 #include "game/scripts/global.h"
 #include "tests/game/camp/camp_fixture.h"

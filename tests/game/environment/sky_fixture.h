@@ -52,8 +52,10 @@ inline void enter_marker(game::GameHarness& h, const std::string& name, bc::Node
     h.node(std::string(kSunPath) + "/at_" + name + "/" + name)->emit("area_entered", bc::SignalArgs{area, {}});
 }
 
-// A swamp stand-in with its two tint players under MoveableWorld/Resources/Swamp.
+// The area's swamp with its two tint players under MoveableWorld/Resources/Swamp, or a stand-in
+// where the area has none.
 inline void add_swamp(game::GameHarness& h) {
+    if (h.node("SceneLoaded/World/MoveableWorld/Resources/Swamp")) return;
     auto swamp = std::make_unique<bc::Node2D>();
     swamp->set_name("Swamp");
     for (const char* part : {"Top", "Bottom"}) {

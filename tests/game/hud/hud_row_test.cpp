@@ -2,8 +2,8 @@
 // screen width they stand in one row on screen, none over another.
 #include <gtest/gtest.h>
 
+#include "engine/scene/base_button.h"
 #include "engine/scene/canvas.h"
-#include "engine/scene/visuals.h"
 #include "tests/support/game_harness.h"
 
 namespace {

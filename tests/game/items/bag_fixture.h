@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/visuals.h"
+#include "engine/scene/label.h"
+#include "engine/scene/sprite.h"
 #include "game/scripts/Items/item_ids.h"
 #include "game/scripts/UI/Inventory/Equipment.h"
 #include "game/scripts/UI/Inventory/Inventory_root.h"

@@ -1,7 +1,9 @@
 // The bag screen: opening and closing, the HUD buttons' rule, the waterskin, the layout.
 #include <gtest/gtest.h>
 
-#include "engine/scene/animation.h"
+#include "engine/scene/audio_player.h"
+#include "engine/scene/label.h"
+#include "engine/scene/texture_button.h"
 #include "game/scripts/UI/Inventory/Inventory.h"
 #include "tests/game/items/bag_fixture.h"
 

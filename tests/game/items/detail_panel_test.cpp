@@ -1,7 +1,7 @@
 // The detail panels: eating by the eat rules, dropping, equipping tools and clothes.
 #include <gtest/gtest.h>
 
-#include "engine/scene/animation.h"
+#include "engine/scene/audio_player.h"
 #include "game/scripts/MainPlayer/PlayerClothes.h"
 #include "tests/game/items/bag_fixture.h"
 

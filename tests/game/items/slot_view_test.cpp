@@ -1,6 +1,8 @@
 // The slot views: drawing the first twenty stacks, their save records, opening the detail panel.
 #include <gtest/gtest.h>
 
+#include "engine/scene/sprite.h"
+#include "engine/scene/texture_button.h"
 #include "game/scripts/UI/Inventory/Item_Slot.h"
 #include "tests/game/items/bag_fixture.h"
 

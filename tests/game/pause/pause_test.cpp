@@ -7,7 +7,6 @@
 
 #include "engine/core/scene_tree.h"
 #include "engine/scene/animation.h"
-#include "engine/scene/visuals.h"
 #include "game/scripts/UI/Inventory/Inventory_root.h"
 #include "game/scripts/UI/Inventory/ItemList.h"
 #include "game/scripts/saving/save_game.h"

@@ -1,7 +1,9 @@
 #include "game/scripts/Moveableworld/structures/Campfire.h"
 
-#include "engine/scene/animation.h"
-#include "engine/scene/visuals.h"
+#include "engine/scene/audio_player.h"
+#include "engine/scene/base_button.h"
+#include "engine/scene/label.h"
+#include "engine/scene/sprite.h"
 #include "game/scripts/global.h"
 
 namespace game {

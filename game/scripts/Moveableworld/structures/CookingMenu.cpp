@@ -1,7 +1,9 @@
 #include "game/scripts/Moveableworld/structures/CookingMenu.h"
 
 #include "engine/scene/animation.h"
-#include "engine/scene/visuals.h"
+#include "engine/scene/audio_player.h"
+#include "engine/scene/label.h"
+#include "game/scripts/Items/Item_data.h"
 #include "game/scripts/Items/item_stacks.h"
 #include "game/scripts/Moveableworld/structures/Campfire.h"
 #include "game/scripts/global.h"

@@ -4,7 +4,8 @@
 #include <cstdio>
 
 #include "engine/core/scene_tree.h"
-#include "engine/scene/visuals.h"
+#include "engine/scene/label.h"
+#include "engine/scene/sprite.h"
 #include "game/scripts/Items/item_ids.h"
 #include "game/scripts/UI/Inventory/inventory_text.h"
 #include "game/scripts/global.h"

@@ -2,8 +2,9 @@
 
 #include "engine/core/saturate.h"
 #include "engine/core/scene_tree.h"
-#include "engine/scene/animation.h"
-#include "engine/scene/visuals.h"
+#include "engine/scene/audio_player.h"
+#include "engine/scene/label.h"
+#include "engine/scene/texture_button.h"
 #include "game/scripts/MainPlayer/PlayerClothes.h"
 #include "game/scripts/TheRoot.h"
 #include "game/scripts/UI/Inventory/Equipment.h"

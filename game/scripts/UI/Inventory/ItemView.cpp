@@ -4,6 +4,7 @@
 
 #include "engine/core/saturate.h"
 #include "engine/scene/animation.h"
+#include "engine/scene/audio_player.h"
 #include "game/scripts/Items/Item_data.h"
 #include "game/scripts/UI/Inventory/Equipment.h"
 #include "game/scripts/global.h"

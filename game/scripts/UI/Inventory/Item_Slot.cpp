@@ -1,6 +1,8 @@
 #include "game/scripts/UI/Inventory/Item_Slot.h"
 
-#include "engine/scene/visuals.h"
+#include "engine/scene/label.h"
+#include "engine/scene/sprite.h"
+#include "engine/scene/texture_button.h"
 #include "game/scripts/UI/Inventory/inventory_text.h"
 #include "game/scripts/global.h"
 #include "game/scripts/links.h"

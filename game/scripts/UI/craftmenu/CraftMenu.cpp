@@ -2,7 +2,8 @@
 
 #include "engine/core/scene_tree.h"
 #include "engine/scene/animation.h"
-#include "engine/scene/visuals.h"
+#include "engine/scene/base_button.h"
+#include "engine/scene/label.h"
 #include "game/scripts/Crafting/recipes.h"
 #include "game/scripts/TheRoot.h"
 #include "game/scripts/UI/Inventory/ItemList.h"

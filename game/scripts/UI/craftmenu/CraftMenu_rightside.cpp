@@ -1,7 +1,8 @@
 #include "game/scripts/UI/craftmenu/CraftMenu_rightside.h"
 
 #include "engine/scene/animation.h"
-#include "engine/scene/visuals.h"
+#include "engine/scene/audio_player.h"
+#include "engine/scene/label.h"
 #include "game/PlayerScenes/BuildSpot.h"
 #include "game/scripts/Crafting/recipes.h"
 #include "game/scripts/Items/item_stacks.h"

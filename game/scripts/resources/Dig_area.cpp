@@ -3,7 +3,7 @@
 #include "engine/core/scene_tree.h"
 #include "engine/scene/audio_player.h"
 #include "engine/scene/label.h"
-#include "game/scripts/UI/Inventory/ItemList.h"
+#include "game/scripts/Items/item_stacks.h"
 #include "game/scripts/global.h"
 
 namespace game {
@@ -32,7 +32,7 @@ void Dig_area::_on_Area_area_exited(bc::Node* area) {
 }
 
 bool Dig_area::has_room() const {
-    const Materials* m = links_.materials;
+    const ItemStacks* m = links_.material_stacks;
     return m && m->has_room_below(item_id(MaterialId::Clay), 41, kStacks) &&
            m->has_room_below(item_id(MaterialId::Mud), 31, kStacks) &&
            m->has_room_below(item_id(MaterialId::Worm), 46, kStacks);

@@ -7,7 +7,7 @@
 #include "engine/scene/animation.h"
 #include "engine/scene/label.h"
 #include "game/scripts/Items/Item_data.h"
-#include "game/scripts/UI/Inventory/ItemList.h"
+#include "game/scripts/Items/item_stacks.h"
 #include "game/scripts/global.h"
 
 namespace game {
@@ -160,10 +160,7 @@ void AnimalScent::complete() {
     links_.add_material(MaterialId::AnimalHide, row_->hides);
     if (row_->furs > 0) links_.add_material(MaterialId::AnimalFur, row_->furs);
     g.*row_->discovered = 1;
-    const CatalogueRow& meat = Item_data::food_database[size_t(item_id(row_->meat) - 1)];
-    if (links_.food)
-        links_.food->add_item(meat.id, meat.name, meat.image, row_->meat_count, meat.health, meat.hunger, meat.energy,
-                              meat.bodytemp);
+    if (links_.food_stacks) links_.food_stacks->add(catalogue_stack(row_->meat, row_->meat_count));
     links_.xp_pop_up(row_->xp_animation);
     if (row_->furs > 0)
         links_.pop_up({line(row_->meat_label, row_->meat_count), line("Animal hide", row_->hides),

@@ -8,8 +8,8 @@
 #include "engine/scene/base_button.h"
 #include "engine/scene/sprite.h"
 #include "game/scripts/Items/Item_data.h"
+#include "game/scripts/Items/item_stacks.h"
 #include "game/scripts/TheRoot.h"
-#include "game/scripts/UI/Inventory/ItemList.h"
 #include "game/scripts/global.h"
 
 namespace game {
@@ -78,9 +78,9 @@ int PickUp::tier() const {
     return links_.g ? std::clamp(links_.g->foragingskill, 0, 5) : 0;
 }
 
-ItemList* PickUp::target() const {
-    if (kind_->food()) return links_.food;
-    return links_.materials;
+ItemStacks* PickUp::target() const {
+    if (kind_->food()) return links_.food_stacks;
+    return links_.material_stacks;
 }
 
 std::vector<const ForageItem*> PickUp::yield_items() const {
@@ -98,9 +98,9 @@ int PickUp::amount(const ForageItem& item, int tier) const {
 }
 
 bool PickUp::has_room(int tier) const {
-    const ItemList* list = target();
+    const ItemStacks* list = target();
     if (!list || !links_.items) return false;
-    if (list->get_Listsize() < kind_->limit) return true;
+    if (int(list->size()) < kind_->limit) return true;
     if (kind_->search == StackSearch::None) return false;
     const int stack_limit = links_.items->stack_limit(kind_->food() ? "FoodAndDrink" : "Materials");
     // Every item needs a stack of its own id below its threshold.
@@ -109,8 +109,7 @@ bool PickUp::has_room(int tier) const {
         if (kind_->search == StackSearch::Strict && tier > 0) threshold -= 1;
         const int id = item->is_material() ? item_id(item->material) : item_id(item->food);
         bool found = false;
-        for (int i = 0; i < list->get_Listsize() && !found; ++i)
-            found = list->get_item_id(i) == id && list->get_item_quantity(i) < threshold;
+        for (const ItemStack& s : *list) found = found || (s.id == id && s.quantity < threshold);
         if (!found) return false;
     }
     return true;
@@ -158,9 +157,10 @@ void PickUp::collect() {
         const int n = amount(*item, t);
         if (item->is_material()) {
             links_.add_material(item->material, n);
-        } else if (links_.food) {
-            const ItemStack s = item->food_stack(t);
-            links_.food->add_item(s.id, s.name, s.image, n, s.health, s.hunger, s.energy, s.bodytemp);
+        } else if (links_.food_stacks) {
+            ItemStack s = item->food_stack(t);
+            s.quantity = n;
+            links_.food_stacks->add(s);
         }
         lines.push_back(std::string(item->label) + " + " + std::to_string(n));
     }

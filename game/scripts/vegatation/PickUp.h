@@ -25,7 +25,7 @@ class Sprite;
 namespace game {
 
 class global;
-class ItemList;
+class ItemStacks;
 class TheRoot;
 struct ItemStack;
 
@@ -117,7 +117,7 @@ public:
 
 private:
     int tier() const;
-    ItemList* target() const;
+    ItemStacks* target() const;
     void show_button(bool shown);
 
     const PickUpKind* kind_;

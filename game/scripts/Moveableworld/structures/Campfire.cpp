@@ -9,7 +9,6 @@
 namespace game {
 
 namespace {
-constexpr int kTinder = 4, kWood = 1;
 constexpr float kDimmed = 105.0f / 255.0f;
 }  // namespace
 
@@ -104,7 +103,7 @@ void Campfire::lightandputout() {
         put_out(kLogs);
         return;
     }
-    const Needs tinder{{{kTinder, 1}}};
+    const Needs tinder{{{MaterialId::Tinder, 1}}};
     if (!needs_held(links_, tinder)) {
         links_.message("tinder");
         return;
@@ -115,7 +114,7 @@ void Campfire::lightandputout() {
 }
 
 void Campfire::_on_Fuel_pressed() {
-    const Needs wood{{{kWood, 1}}};
+    const Needs wood{{{MaterialId::Wood, 1}}};
     if (!needs_held(links_, wood)) return;
     take_needs(links_, wood);
     fuel += 1;

@@ -170,7 +170,7 @@ void Inventory_root::take_back(Worn w) {
     if (!slot) return;
     ItemStack back = *slot;
     slot.reset();
-    if (ItemList* l = list_for(w)) l->add_stack(back);
+    if (ItemList* l = list_for(w)) l->stacks.add(back);
 }
 
 void Inventory_root::replace(Worn w) {

@@ -4,9 +4,9 @@
 #include "engine/scene/animation.h"
 #include "engine/scene/base_button.h"
 #include "engine/scene/label.h"
+#include "game/scripts/Crafting/recipes.h"
 #include "game/scripts/TheRoot.h"
 #include "game/scripts/UI/Inventory/ItemList.h"
-#include "game/scripts/UI/craftmenu/recipes.h"
 #include "game/scripts/UI/hud_layout.h"
 #include "game/scripts/global.h"
 

@@ -32,6 +32,7 @@ void gameover::process(double) {
 
 void gameover::reset() {
     if (links_.g) links_.g->reset_for_game_over();
+    links_.settle_levels();
     for (ItemList* list : links_.lists())
         if (list) list->clear();
     if (links_.inventory) links_.inventory->clear_equipment();

@@ -35,6 +35,7 @@ class ItemList;
 class Inventory_root;
 class Labels;
 class ItemStacks;
+class LevelUp;
 
 struct Links {
     global* g = nullptr;
@@ -57,6 +58,7 @@ struct Links {
     bc::AnimationPlayer* xp = nullptr;        // UI/Labels/XP, the XP pop-up
     bc::AnimationPlayer* messages = nullptr;  // UI/messages/AnimationPlayer, the refusal messages
     bc::AnimationPlayer* journal = nullptr;   // UI/Journal/AnimationPlayer ("CutDownTree")
+    LevelUp* level_up = nullptr;              // UI/LevelUp
 
     // The set of the tree `asking` is in, resolved the first time any node asks. Outside a tree
     // with a `TheRoot` every link is empty (and that is logged).
@@ -69,6 +71,8 @@ struct Links {
 
     // Adds `amount` of a material with the catalogue's name, icon and description.
     void add_material(MaterialId id, int amount) const;
+    // Takes levels moved by a load or a reset in without a level-up pop-up or points.
+    void settle_levels() const;
     // Plays a refusal message by name on the message player.
     void message(const std::string& name) const;
     // Plays an XP pop-up by name ("Tree+200") on the XP player.

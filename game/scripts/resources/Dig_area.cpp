@@ -20,7 +20,7 @@ void Dig_area::ready() {
     links_ = Links::of(*this);
     dig_ = require<bc::Node2D>("Dig");
     count_ = require<bc::Label>("count");
-    sound_ = get_node_as<bc::AudioPlayer>("DigSound");
+    sound_ = require<bc::AudioPlayer>("DigSound");
 }
 
 void Dig_area::_on_Area_area_entered(bc::Node* area) {

@@ -105,7 +105,7 @@ void SwampBase::close_menu(std::initializer_list<bc::Node2D*> show) {
 // ---- Swamp
 
 void Swamp::bind(bc::ClassBuilder<Swamp>& b) {
-    b.prop("type", &Swamp::type)
+    b.prop_range("type", &Swamp::type, 0, int(swamp_kinds().size()) - 1)
         .prop("bait", &Swamp::bait)
         .prop("fish_timer", &Swamp::fish_timer)
         .prop("fish_minus", &Swamp::fish_minus)

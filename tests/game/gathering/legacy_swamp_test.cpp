@@ -19,7 +19,7 @@ protected:
     T* at_swamp(const std::string& cls, int fishing_level) {
         g.fishingXP = kLevelXP[fishing_level];
         g.fishinglevel = fishing_level;
-        auto* s = plant<T>("MoveableWorldScenes/Resources/" + cls, "", kAt);
+        auto* s = plant<T>("MoveableWorldScenes/resources/" + cls, "", kAt);
         stand_at(kAt);
         return s;
     }

@@ -78,15 +78,14 @@ void AnimalScent::ready() {
     overlay_ = require<bc::AnimationPlayer>("Layer/AnimationPlayer");
     picture_ = require<bc::Node2D>("Layer/AnimationPlayer/Picture");
     text_ = require<bc::Node2D>("Layer/AnimationPlayer/Text");
-    if (!row_) return;
-    // The board says what the hunt needs; the lock, from which hunting level it opens.
-    HuntNeeds needs = hunt_needs(*row_);
-    if (auto* board = get_node_as<bc::Label>("Box/Needs")) board->text = needs.weapon + "\n" + needs.arrows + " arrows";
-    if (auto* level = get_node_as<bc::Label>("locked/Level")) level->text = "Hunting level " + needs.level;
     // The overlay is laid out for a screen 1920 wide; it keeps to the top middle of any other.
-    if (tree())
-        for (bc::Node2D* n : {picture_, text_})
-            if (n) n->position.x += tree()->logical_size().x / 2 - 960;
+    for (bc::Node2D* n : {picture_, text_})
+        if (n) n->position.x += tree()->logical_size().x / 2 - 960;
+    if (!row_ || row_->weapon != Weapon::Bow) return;
+    // The bow game's board says what the hunt needs; its lock, from which hunting level it opens.
+    HuntNeeds needs = hunt_needs(*row_);
+    if (auto* board = require<bc::Label>("Box/Needs")) board->text = needs.weapon + "\n" + needs.arrows + " arrows";
+    if (auto* level = require<bc::Label>("locked/Level")) level->text = "Hunting level " + needs.level;
 }
 
 bool AnimalScent::unlocked() const {

@@ -31,7 +31,7 @@ void HuntMenu::fill_table() {
     }
     for (auto [column, text] :
          {std::pair{"Animal", &animals}, {"Weapon", &weapons}, {"Level", &levels}, {"Arrows", &arrows}})
-        if (auto* l = get_node_as<bc::Label>(std::string("Panel/Table/") + column)) l->text = *text;
+        if (auto* l = require<bc::Label>(std::string("Panel/Table/") + column)) l->text = *text;
 }
 
 void HuntMenu::process(double) {

@@ -9,15 +9,14 @@
 #include "engine/scene/sprite.h"
 #include "game/scripts/Items/Item_data.h"
 #include "game/scripts/TheRoot.h"
-#include "game/scripts/UI/Inventory/ItemList.h"
 #include "game/scripts/global.h"
 
 namespace game {
 
-ItemStack ForageItem::food_stack(int tier) const {
+ItemStack ForageItem::food_stack(int tier, int quantity) const {
     ItemChanges c = changes;
     if (tier > 0 && name_past_tier0) c.name = name_past_tier0;
-    return catalogue_stack(food, 0, c);
+    return catalogue_stack(food, quantity, c);
 }
 
 bool PickUpKind::food() const {
@@ -75,10 +74,7 @@ int PickUp::tier() const {
     return links_.g ? std::clamp(links_.g->foragingskill, 0, 5) : 0;
 }
 
-ItemList* PickUp::target() const {
-    if (kind_->food()) return links_.food;
-    return links_.materials;
-}
+ItemStacks* PickUp::target() const { return kind_->food() ? links_.food_stacks : links_.material_stacks; }
 
 std::vector<const ForageItem*> PickUp::yield_items() const {
     std::vector<const ForageItem*> out;
@@ -95,20 +91,18 @@ int PickUp::amount(const ForageItem& item, int tier) const {
 }
 
 bool PickUp::has_room(int tier) const {
-    const ItemList* list = target();
-    if (!list || !links_.items) return false;
-    if (list->get_Listsize() < kind_->limit) return true;
+    const ItemStacks* list = target();
+    if (!list) return false;
+    if (int(list->size()) < kind_->limit) return true;
     if (kind_->search == StackSearch::None) return false;
-    const int stack_limit = links_.items->stack_limit(kind_->food() ? "FoodAndDrink" : "Materials");
     // Every item needs a stack of its own id below its threshold.
     for (const ForageItem* item : yield_items()) {
-        int threshold = stack_limit + 1 - amount(*item, tier);
+        int threshold = list->limit() + 1 - amount(*item, tier);
         if (kind_->search == StackSearch::Strict && tier > 0) threshold -= 1;
         const int id = item->is_material() ? item_id(item->material) : item_id(item->food);
-        bool found = false;
-        for (int i = 0; i < list->get_Listsize() && !found; ++i)
-            found = list->get_item_id(i) == id && list->get_item_quantity(i) < threshold;
-        if (!found) return false;
+        if (std::none_of(list->begin(), list->end(),
+                         [&](const ItemStack& s) { return s.id == id && s.quantity < threshold; }))
+            return false;
     }
     return true;
 }
@@ -155,9 +149,8 @@ void PickUp::collect() {
         const int n = amount(*item, t);
         if (item->is_material()) {
             links_.add_material(item->material, n);
-        } else if (links_.food) {
-            const ItemStack s = item->food_stack(t);
-            links_.food->add_item(s.id, s.name, s.image, n, s.health, s.hunger, s.energy, s.bodytemp);
+        } else if (links_.food_stacks) {
+            links_.food_stacks->add(item->food_stack(t, n));
         }
         lines.push_back(std::string(item->label) + " + " + std::to_string(n));
     }

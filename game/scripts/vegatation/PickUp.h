@@ -25,7 +25,6 @@ class Sprite;
 namespace game {
 
 class global;
-class ItemList;
 class TheRoot;
 
 // How the room check looks through a full list (one holding the kind's `limit` of stacks or more).
@@ -46,8 +45,8 @@ struct ForageItem {
     const char* label = "";                 // the pop-up line: label, " + ", amount
 
     bool is_material() const { return material != MaterialId::Empty; }
-    // A food item's record as `add_item` takes it (quantity 0) at tier 0..5.
-    ItemStack food_stack(int tier) const;
+    // A food item's stack of `quantity` at tier 0..5.
+    ItemStack food_stack(int tier, int quantity = 0) const;
 };
 
 struct PickUpKind {
@@ -109,7 +108,7 @@ public:
 
 private:
     int tier() const;
-    ItemList* target() const;
+    ItemStacks* target() const;
     void show_button(bool shown);
 
     const PickUpKind* kind_;

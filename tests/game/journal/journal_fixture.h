@@ -7,10 +7,7 @@
 
 #include "engine/scene/animation.h"
 #include "engine/scene/audio_player.h"
-#include "engine/scene/base_button.h"
 #include "engine/scene/label.h"
-#include "engine/scene/sprite.h"
-#include "engine/scene/texture_button.h"
 #include "game/scripts/UI/Journal/Journal.h"
 #include "game/scripts/global.h"
 #include "tests/support/game_harness.h"

@@ -20,6 +20,9 @@ void register_vegatation(bc::ClassRegistry& r);
 void register_resources(bc::ClassRegistry& r);
 void register_trees(bc::ClassRegistry& r);
 void register_swamps(bc::ClassRegistry& r);
+void register_hunting(bc::ClassRegistry& r);
+void register_dig_and_mine(bc::ClassRegistry& r);
+void register_journal(bc::ClassRegistry& r);
 
 void register_all_classes() {
     static bool done = false;
@@ -41,6 +44,9 @@ void register_all_classes() {
     register_resources(r);
     register_trees(r);
     register_swamps(r);
+    register_hunting(r);
+    register_dig_and_mine(r);
+    register_journal(r);
 }
 
 }  // namespace game

@@ -56,30 +56,57 @@ Dict::Dict(std::initializer_list<Entry> init) {
     for (const auto& e : init) set(e.first, e.second);
 }
 
-Value* Dict::find(const std::string& key) {
-    for (auto& e : entries_)
-        if (e.first == key) return &e.second;
-    return nullptr;
+Dict::Dict(const Dict& o) : entries_(o.entries_) {
+    if (o.index_) build_index();
 }
 
+Dict& Dict::operator=(const Dict& o) {
+    if (this != &o) {
+        entries_ = o.entries_;
+        index_.reset();
+        if (o.index_) build_index();
+    }
+    return *this;
+}
+
+void Dict::build_index() {
+    index_ = std::make_unique<std::unordered_map<std::string, size_t>>();
+    index_->reserve(entries_.size());
+    for (size_t i = 0; i < entries_.size(); ++i) index_->emplace(entries_[i].first, i);
+}
+
+Value* Dict::find(const std::string& key) { return const_cast<Value*>(std::as_const(*this).find(key)); }
+
 const Value* Dict::find(const std::string& key) const {
+    if (index_) {
+        auto it = index_->find(key);
+        return it == index_->end() ? nullptr : &entries_[it->second].second;
+    }
     for (const auto& e : entries_)
         if (e.first == key) return &e.second;
     return nullptr;
 }
 
+Value& Dict::append(const std::string& key, Value v) {
+    entries_.emplace_back(key, std::move(v));
+    if (index_)
+        index_->emplace(key, entries_.size() - 1);
+    else if (entries_.size() > kScanned)
+        build_index();
+    return entries_.back().second;
+}
+
 void Dict::set(const std::string& key, Value v) {
     if (Value* existing = find(key)) {
         *existing = std::move(v);
-        return;
+    } else {
+        append(key, std::move(v));
     }
-    entries_.emplace_back(key, std::move(v));
 }
 
 Value& Dict::operator[](const std::string& key) {
     if (Value* existing = find(key)) return *existing;
-    entries_.emplace_back(key, Value());
-    return entries_.back().second;
+    return append(key, Value());
 }
 
 bool Dict::operator==(const Dict& o) const { return entries_ == o.entries_; }
@@ -131,7 +158,14 @@ std::string Value::to_display() const {
             return buf;
         }
         case Kind::Text: return as_text();
-        case Kind::Vec2: return "(" + Value(as_vec2().x).to_display() + ", " + Value(as_vec2().y).to_display() + ")";
+        case Kind::Vec2: {
+            // Appended piece by piece: g++ 12 at -O2 warns falsely (-Wrestrict) on "(" + a temporary.
+            std::string s = "(";
+            s += Value(as_vec2().x).to_display();
+            s += ", ";
+            s += Value(as_vec2().y).to_display();
+            return s + ")";
+        }
         case Kind::Color: return as_color().to_hex();
         case Kind::Array: return "[array]";
         case Kind::Dict: return "{dictionary}";

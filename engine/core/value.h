@@ -2,8 +2,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -41,12 +43,18 @@ const char* kind_name(Kind k);
 class Value;
 using Array = std::vector<Value>;
 
-// An ordered dictionary: save files keep their members in the order they were written.
+// An ordered dictionary: save files keep their members in the order they were written. Keys are
+// found by a scan while the dictionary is small and by an index beside the order once it grows,
+// so building one of any size stays linear. (Iterating must leave the keys as they are.)
 class Dict {
 public:
     using Entry = std::pair<std::string, Value>;
     Dict() = default;
     Dict(std::initializer_list<Entry> init);
+    Dict(const Dict& o);
+    Dict& operator=(const Dict& o);
+    Dict(Dict&&) noexcept = default;
+    Dict& operator=(Dict&&) noexcept = default;
     Value* find(const std::string& key);
     const Value* find(const std::string& key) const;
     bool contains(const std::string& key) const { return find(key) != nullptr; }
@@ -64,7 +72,13 @@ public:
     bool operator==(const Dict&) const;
 
 private:
+    static constexpr size_t kScanned = 16;  // entries found by a scan, before an index is kept
+    Value& append(const std::string& key, Value v);
+    void build_index();
+
     std::vector<Entry> entries_;
+    // Key to position, once past kScanned; held apart so that every Value stays as small as it was.
+    std::unique_ptr<std::unordered_map<std::string, size_t>> index_;
 };
 
 class Value {

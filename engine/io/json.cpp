@@ -10,32 +10,71 @@ using json = nlohmann::ordered_json;
 
 namespace {
 
-Value from_json(const json& j) {
-    switch (j.type()) {
-        case json::value_t::null: return Value();
-        case json::value_t::boolean: return Value(j.get<bool>());
-        case json::value_t::number_integer: return Value(int64_t(j.get<int64_t>()));
-        case json::value_t::number_unsigned: {
-            uint64_t u = j.get<uint64_t>();
-            if (u <= uint64_t(std::numeric_limits<int64_t>::max())) return Value(int64_t(u));
-            return Value(double(u));
-        }
-        case json::value_t::number_float: return Value(j.get<double>());
-        case json::value_t::string: return Value(j.get<std::string>());
-        case json::value_t::array: {
-            Array a;
-            a.reserve(j.size());
-            for (const json& e : j) a.push_back(from_json(e));
-            return Value(std::move(a));
-        }
-        case json::value_t::object: {
-            Dict d;
-            for (auto it = j.begin(); it != j.end(); ++it) d.set(it.key(), from_json(it.value()));
-            return Value(std::move(d));
-        }
-        default: return Value();
+// Builds Values straight from the parser's events: no document of nlohmann's own in between,
+// whose ordered objects would make reading a large object quadratic.
+class ValueBuilder {
+public:
+    using number_integer_t = nlohmann::json::number_integer_t;
+    using number_unsigned_t = nlohmann::json::number_unsigned_t;
+    using number_float_t = nlohmann::json::number_float_t;
+    using string_t = nlohmann::json::string_t;
+    using binary_t = nlohmann::json::binary_t;
+
+    bool null() { return put(Value()); }
+    bool boolean(bool b) { return put(Value(b)); }
+    bool number_integer(number_integer_t i) { return put(Value(int64_t(i))); }
+    bool number_unsigned(number_unsigned_t u) {
+        if (u <= uint64_t(std::numeric_limits<int64_t>::max())) return put(Value(int64_t(u)));
+        return put(Value(double(u)));
     }
-}
+    bool number_float(number_float_t d, const string_t&) { return put(Value(double(d))); }
+    bool string(string_t& s) { return put(Value(std::move(s))); }
+    bool binary(binary_t&) { return false; }
+    bool start_object(size_t) { return open(Value(Dict{})); }
+    bool key(string_t& k) {
+        open_.back().key = std::move(k);
+        return true;
+    }
+    bool end_object() { return close(); }
+    bool start_array(size_t) { return open(Value(Array{})); }
+    bool end_array() { return close(); }
+    bool parse_error(size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
+
+    bool too_deep = false;
+    std::optional<Value> result;
+
+private:
+    struct Open {
+        Value container;
+        std::string key;  // the member being read, in an object
+    };
+    // Values are built and freed recursively, so a document nested deeper than any file of the
+    // game would need is refused rather than allowed to exhaust the stack.
+    bool open(Value container) {
+        if (open_.size() >= size_t(kMaxJsonDepth)) {
+            too_deep = true;
+            return false;
+        }
+        open_.push_back({std::move(container), {}});
+        return true;
+    }
+    bool close() {
+        Value done = std::move(open_.back().container);
+        open_.pop_back();
+        return put(std::move(done));
+    }
+    bool put(Value v) {
+        if (open_.empty()) {
+            result = std::move(v);
+        } else if (open_.back().container.kind() == Kind::Array) {
+            open_.back().container.as_array().push_back(std::move(v));
+        } else {
+            open_.back().container.as_dict().set(open_.back().key, std::move(v));
+        }
+        return true;
+    }
+    std::vector<Open> open_;
+};
 
 json to_json_value(const Value& v) {
     switch (v.kind()) {
@@ -72,23 +111,13 @@ json to_json_value(const Value& v) {
 }  // namespace
 
 std::optional<Value> parse_json(const std::string& text, std::string* error) {
-    // Values are built and freed recursively, so a document nested deeper than any file of the
-    // game would need is refused rather than allowed to exhaust the stack.
-    bool too_deep = false;
-    json::parser_callback_t check_depth = [&too_deep](int depth, json::parse_event_t, json&) {
-        if (depth >= kMaxJsonDepth) too_deep = true;  // depth counts from 0 at the top
-        return !too_deep;
-    };
-    json j = json::parse(text, check_depth, false);
-    if (too_deep) {
-        if (error) *error = "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels";
-        return std::nullopt;
+    ValueBuilder builder;
+    if (json::sax_parse(text, &builder) && builder.result) return std::move(builder.result);
+    if (error) {
+        *error =
+            builder.too_deep ? "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels" : "not valid JSON";
     }
-    if (j.is_discarded()) {
-        if (error) *error = "not valid JSON";
-        return std::nullopt;
-    }
-    return from_json(j);
+    return std::nullopt;
 }
 
 std::string to_json(const Value& v) {

@@ -11,7 +11,8 @@
 #include "engine/io/json.h"
 #include "engine/io/scene_loader.h"
 #include "engine/scene/animation.h"
-#include "engine/scene/visuals.h"
+#include "engine/scene/button.h"
+#include "engine/scene/label.h"
 #include "tests/support/write_steps.h"
 
 namespace {
@@ -45,6 +46,43 @@ TEST(Json, RoundTripKeepsOrderKindsAndReals) {
     EXPECT_FALSE(parse_json("{\"a\": "));
     EXPECT_FALSE(parse_json("not json"));
     EXPECT_EQ(parse_json("18446744073709551615")->kind(), Kind::Real);  // too large for a whole number
+}
+
+TEST(Json, AnObjectOfManyKeysKeepsItsOrderAndFindsEachKey) {
+    std::string text = "{";
+    for (int i = 0; i < 60000; ++i) text += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":" + std::to_string(i);
+    text += ",\"k7\":\"again\"}";  // a repeated key keeps its place and takes the last value
+    Value v = *parse_json(text);
+    const Dict& d = v.as_dict();
+    ASSERT_EQ(d.size(), 60000u);
+    EXPECT_EQ(d.begin()->first, "k0");
+    EXPECT_EQ((d.end() - 1)->first, "k59999");
+    EXPECT_EQ(*d.find("k31337"), Value(31337));
+    EXPECT_EQ(*d.find("k7"), Value("again"));
+    EXPECT_EQ((d.begin() + 7)->first, "k7");
+    EXPECT_FALSE(d.contains("k60000"));
+}
+
+TEST(DictTest, FindsSetsAndCopiesAlikeBelowAndAboveTheIndexedSize) {
+    for (int n : {3, 16, 17, 200}) {
+        Dict d;
+        for (int i = 0; i < n; ++i) d.set("k" + std::to_string(i), i);
+        d.set("k1", "one");
+        d["k" + std::to_string(n)] = n;  // appended by operator[]
+        ASSERT_EQ(d.size(), size_t(n + 1)) << n;
+        Dict copy = d;
+        copy.set("k0", "changed");
+        copy.set("extra", 1);
+        for (int i = 0; i <= n; ++i) {
+            const std::string k = "k" + std::to_string(i);
+            EXPECT_EQ((d.begin() + i)->first, k) << n;
+            EXPECT_EQ(*d.find(k), i == 1 ? Value("one") : Value(i)) << n << " " << k;
+            EXPECT_EQ(*copy.find(k), i == 0 ? Value("changed") : *d.find(k)) << n << " " << k;
+        }
+        EXPECT_FALSE(d.contains("extra"));
+        EXPECT_TRUE(copy.contains("extra"));
+        EXPECT_FALSE(d == copy);
+    }
 }
 
 TEST(Json, RefusesDocumentsNestedTooDeeplyInsteadOfExhaustingTheStack) {

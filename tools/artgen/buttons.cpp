@@ -1,6 +1,7 @@
 // HUD and context buttons. The game tints these red or white, so they are drawn light: a white ring
 // on a faint disc, and a white symbol with a grey outline. The two travel arrows are wooden signs.
-#include "buttons.h"
+#include "art.h"
+#include "kit.h"
 
 using namespace art;
 
@@ -216,7 +217,7 @@ const ButtonRow kButtons[] = {
 
 }  // namespace
 
-void art::button_base(Svg& s, float size) { base(s, size); }
+void art::button_disc(Svg& s, float size) { base(s, size); }
 Style art::button_face(Svg& s, float w) { return face(s, w); }
 void art::button_limb(Svg& s, const std::vector<Pt>& pts, float w) { limb(s, pts, w); }
 

@@ -3,7 +3,7 @@
 // and the two fish pictures the swamps name beside the catalogue's (the same species).
 #include <algorithm>
 
-#include "buttons.h"
+#include "kit.h"
 #include "icons.h"
 
 using namespace art;
@@ -160,7 +160,7 @@ void same_as(Svg& s) {
 }
 
 void fish_button(Svg& s) {
-    button_base(s, 160);
+    button_disc(s, 160);
     const Path rod = Path().M(40, 124).Q(70, 60, 124, 34);
     s.path(rod, stroke(rgb(0x45464a), 12));
     s.path(rod, stroke(rgb(0xf6f6f4), 6));
@@ -170,7 +170,7 @@ void fish_button(Svg& s) {
 }
 
 void net_button(Svg& s) {
-    button_base(s, 160);
+    button_disc(s, 160);
     button_limb(s, {{44, 130}, {78, 92}}, 8);  // the handle
     s.ellipse(100, 66, 32, 30, button_face(s, 5));
     for (int i = -2; i <= 2; ++i) {
@@ -181,7 +181,7 @@ void net_button(Svg& s) {
 }
 
 void fill_button(Svg& s) {
-    button_base(s, 160);
+    button_disc(s, 160);
     Path skin;
     skin.M(70, 70).C(44, 80, 42, 128, 80, 130).C(118, 132, 124, 92, 100, 72).Z();
     s.path(skin, button_face(s, 5));
@@ -198,7 +198,7 @@ void fill_button(Svg& s) {
 }
 
 void leeches_button(Svg& s) {
-    button_base(s, 160);
+    button_disc(s, 160);
     // a leech curling over the water
     const Path body_line = Path().M(42, 92).C(56, 56, 92, 52, 104, 72).C(114, 88, 106, 108, 120, 112);
     s.path(body_line, stroke(rgb(0x45464a), 26));

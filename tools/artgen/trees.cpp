@@ -5,7 +5,7 @@
 // contortions, the blue spruce's silver tiers, the snow on the snowy fir.
 #include <algorithm>
 
-#include "buttons.h"
+#include "kit.h"
 
 using namespace art;
 
@@ -462,7 +462,7 @@ void padlock(Svg& s) {
 }
 
 void fell_button(Svg& s) {
-    button_base(s, 160);
+    button_disc(s, 160);
     Group g(s, Xf().R(-35, 80, 80));
     s.rect(74, 40, 13, 92, button_face(s, 4), 6);  // the handle
     Path head;
@@ -472,7 +472,7 @@ void fell_button(Svg& s) {
 }
 
 void bark_button(Svg& s) {
-    button_base(s, 160);
+    button_disc(s, 160);
     // a knife lifting a curling strip of bark
     s.path(Path().M(36, 112).C(60, 100, 96, 96, 116, 70).C(122, 84, 112, 102, 96, 110).C(80, 118, 56, 120, 36, 112).Z(),
            Style().f(rgb(0xc8c8c8)).s(rgb(0x45464a), 4));

@@ -1,5 +1,6 @@
 // The UI kit: panels, button, slot, tab, bars and the HUD's small indicator icons.
 #include "art.h"
+#include "kit.h"
 
 using namespace art;
 
@@ -28,8 +29,10 @@ void nail(Svg& s, float x, float y, float r) {
              Style().f(s.radial(0.35f, 0.3f, 0.7f, {{0, rgb(0xe8e4dc)}, {1, rgb(0x6a6660)}})).s(rgb(0x2e2a26), 1.5f));
 }
 
-void panel(Svg& s) {
-    const float W = 1200, H = 800, b = 44;
+}  // namespace
+
+void art::wooden_panel(Svg& s, float W, float H) {
+    const float b = 44;
     const Color wood = rgb(0x8a5a32);
     s.rect(4, 6, W - 8, H - 8, fill(pal::black, 0.3f), 34);
     s.rect(0, 0, W - 4, H - 6, Style().f(s.vgrad(lighten(wood, 0.1f), darken(wood, 0.15f))).s(outline_of(wood), 5), 32);
@@ -52,6 +55,10 @@ void panel(Svg& s) {
     s.rect(b + 4, b + 4, W - 2 * b - 12, 6, fill(darken(paper, 0.25f), 0.35f), 3);
     for (Pt p : std::vector<Pt>{{22, 22}, {W - 26, 22}, {22, H - 28}, {W - 26, H - 28}}) nail(s, p.x, p.y, 9);
 }
+
+namespace {
+
+void panel(Svg& s) { wooden_panel(s, 1200, 800); }
 
 void panel_dark(Svg& s) {
     s.rect(2, 2, 596, 296, Style().f(s.vgrad(rgb(0x24262a), rgb(0x101114)), 0.82f).s(rgb(0xd8d0c0), 3, 0.5f), 28);

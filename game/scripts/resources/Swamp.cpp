@@ -4,7 +4,9 @@
 
 #include "engine/core/scene_tree.h"
 #include "engine/scene/animation.h"
-#include "engine/scene/visuals.h"
+#include "engine/scene/audio_player.h"
+#include "engine/scene/label.h"
+#include "engine/scene/sprite.h"
 #include "game/scripts/UI/Inventory/ItemList.h"
 #include "game/scripts/global.h"
 

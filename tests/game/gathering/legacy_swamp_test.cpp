@@ -1,6 +1,7 @@
 // The two simpler swamps, stood directly under the area's world as a scene may place them: their
 // gates, the menu, a cast with bait from the item lists, a carp or a pike at every press of Hook,
 // the bait chooser of the level-3 swamp, and the water.
+#include "engine/scene/sprite.h"
 #include "game/scripts/global.h"
 #include "game/scripts/resources/Swamp.h"
 #include "tests/game/gathering/gathering_fixture.h"

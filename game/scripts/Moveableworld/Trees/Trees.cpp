@@ -7,7 +7,10 @@
 
 #include "engine/core/registry.h"
 #include "engine/scene/animation.h"
-#include "engine/scene/visuals.h"
+#include "engine/scene/audio_player.h"
+#include "engine/scene/base_button.h"
+#include "engine/scene/label.h"
+#include "engine/scene/sprite.h"
 #include "game/scripts/TheRoot.h"
 #include "game/scripts/UI/Inventory/ItemList.h"
 #include "game/scripts/global.h"
@@ -221,12 +224,7 @@ void Tree::fell() {
     if (kind_->objectives) g->cutdowntreequest = 1;
     g->woodcuttingXP += kind_->xp;
     links_.xp_pop_up(kind_->xp_pop_up);
-    if (kind_->journal && links_.root) {
-        // Optional: the journal's player, until the journal is part of the game; then it comes with
-        // the shared links.
-        if (auto* journal = links_.root->get_node_as<bc::AnimationPlayer>("UI/Journal/AnimationPlayer"))
-            journal->play("CutDownTree");
-    }
+    if (kind_->journal && links_.journal) links_.journal->play("CutDownTree");
     links_.add_material(MaterialId::Wood, kWood);
     links_.add_material(MaterialId::Stick, kSticks);
     links_.pop_up({"Wood + " + std::to_string(kWood), "Sticks + " + std::to_string(kSticks)});

@@ -1,6 +1,8 @@
 #include "game/scripts/UI/hunt/HuntMenu.h"
 
 #include "engine/core/scene_tree.h"
+#include "engine/scene/label.h"
+#include "game/scripts/Moveableworld/hunting/HuntingScent.h"
 #include "game/scripts/global.h"
 
 namespace game {
@@ -14,6 +16,22 @@ void HuntMenu::ready() {
     button_ = require<bc::Node2D>("Hunt_button");
     panel_ = require<bc::Node2D>("Panel");
     if (panel_) panel_->position = tree()->logical_size() * 0.5;
+    fill_table();
+}
+
+// The table of what each scent needs, one animal a line, from the scents' own rows.
+void HuntMenu::fill_table() {
+    std::string animals, weapons, levels, arrows;
+    for (const ScentRow& r : scent_rows()) {
+        HuntNeeds n = hunt_needs(r);
+        animals += std::string(r.animal) + "\n";
+        weapons += n.weapon + "\n";
+        levels += (n.level.empty() ? "-" : n.level) + "\n";
+        arrows += (n.arrows.empty() ? "-" : n.arrows) + "\n";
+    }
+    for (auto [column, text] :
+         {std::pair{"Animal", &animals}, {"Weapon", &weapons}, {"Level", &levels}, {"Arrows", &arrows}})
+        if (auto* l = require<bc::Label>(std::string("Panel/Table/") + column)) l->text = *text;
 }
 
 void HuntMenu::process(double) {

@@ -1,5 +1,5 @@
-// `HuntMenu`: the hunt button and the panel it opens; while the panel is open the other HUD
-// buttons give way.
+// `HuntMenu`: the hunt button and the panel it opens, which tells what each animal's hunt needs;
+// while the panel is open the other HUD buttons give way.
 #pragma once
 
 #include "engine/scene/node2d.h"
@@ -18,6 +18,7 @@ public:
     void _on_Exit_pressed();
 
 private:
+    void fill_table();
     Links links_;
     bc::Node2D* button_ = nullptr;
     bc::Node2D* panel_ = nullptr;

@@ -251,7 +251,7 @@ void Tree::fall() {
     falling->set_name(name() + "Falling");
     falling->position = position;
     falling->z_index = z_index;
-    // Away from the player, who stands on one side of the trunk.
+    // Away from the player, who stands on one side of the trunk. Optional: without one it falls right.
     if (links_.root)
         if (auto* player = links_.root->get_node_as<bc::Node2D>("SceneLoaded/World/MainPlayer"))
             falling->direction = player->global_position().x > global_position().x ? -1 : 1;

@@ -72,7 +72,8 @@ class ScaledScenes {
 public:
     explicit ScaledScenes(int factor) {
         const fs::path res = BC_RES_DIR;
-        dir_ = fs::temp_directory_path() / ("bc-bench-res-" + std::to_string(::getpid()) + "-" + std::to_string(factor));
+        dir_ =
+            fs::temp_directory_path() / ("bc-bench-res-" + std::to_string(::getpid()) + "-" + std::to_string(factor));
         fs::remove_all(dir_);
         fs::copy(res, dir_, fs::copy_options::recursive);
         const fs::path area = "AreaScenes/Forest_one.scene.json";

@@ -100,66 +100,70 @@ bool SceneLoader::exists(const std::string& scene) const {
     return is_safe_asset_path(scene + ".scene.json") && std::filesystem::is_regular_file(file_of(scene));
 }
 
-std::optional<Dict> SceneLoader::scene_desc(const std::string& scene, std::string* error) {
+const Dict* SceneLoader::scene_desc(const std::string& scene, std::string* error) {
     auto it = cache_.find(scene);
-    if (it != cache_.end()) return it->second;
+    if (it != cache_.end()) return &it->second;
     std::string file = file_of(scene).string();
     if (!is_safe_asset_path(scene + ".scene.json")) {
         fail(error, file, "", "not a scene name inside res/");
-        return std::nullopt;
+        return nullptr;
     }
     std::optional<std::string> text = read_file(file_of(scene));
     if (!text) {
         fail(error, file, "", "missing scene file");
-        return std::nullopt;
+        return nullptr;
     }
     std::string why;
     std::optional<Value> v = parse_json(*text, &why);
     if (!v || v->kind() != Kind::Dict) {
         fail(error, file, "", v ? "the file is not a JSON object" : why);
-        return std::nullopt;
+        return nullptr;
     }
-    cache_[scene] = v->as_dict();
-    return v->as_dict();
+    return &(cache_[scene] = std::move(v->as_dict()));
 }
 
 std::unique_ptr<Node> SceneLoader::load(const std::string& scene, std::string* error) {
-    std::optional<Dict> desc = scene_desc(scene, error);
-    if (!desc) return nullptr;
-    std::vector<std::string> instancing{scene};
+    auto it = protos_.find(scene);
+    if (it == protos_.end()) {
+        const Dict* desc = scene_desc(scene, error);
+        if (!desc) return nullptr;
+        std::vector<std::string> instancing{scene};
+        Proto proto;
+        if (!compile(*desc, file_of(scene).string(), "", instancing, proto, error)) return nullptr;
+        it = protos_.emplace(scene, std::move(proto)).first;
+    }
     std::vector<Pending> pending;
-    std::unique_ptr<Node> root = build(*desc, file_of(scene).string(), "", instancing, pending, error);
-    if (!root) return nullptr;
+    std::unique_ptr<Node> root = build(it->second, pending);
     for (const Pending& p : pending)
         if (!resolve(p, error)) return nullptr;
     return root;
 }
 
-std::unique_ptr<Node> SceneLoader::build(const Dict& desc_in, const std::string& file, const std::string& node_path,
-                                         std::vector<std::string>& instancing, std::vector<Pending>& pending,
-                                         std::string* error) {
+std::unique_ptr<Node> SceneLoader::build(const Proto& proto, std::vector<Pending>& pending) const {
+    std::unique_ptr<Node> node = (*proto.make)();
+    node->set_name(proto.name);
+    node->origin = proto.origin;
+    if (proto.pause != PauseMode::Inherit) node->set_pause_mode(proto.pause);
+    for (const auto& [prop, value] : proto.props) prop->set(*node, value);
+    for (const std::string& g : proto.groups) node->add_to_group(g);
+    for (const Proto& c : proto.children) node->add_child(build(c, pending));
+    if (!proto.late.empty()) pending.push_back({node.get(), &proto});
+    return node;
+}
+
+bool SceneLoader::compile(const Dict& desc_in, const std::string& file, const std::string& node_path,
+                          std::vector<std::string>& instancing, Proto& out, std::string* error) {
     for (const auto& [k, v] : desc_in)
-        if (!kNodeKeys.count(k)) {
-            fail(error, file, node_path, "unknown key \"" + k + "\"");
-            return nullptr;
-        }
+        if (!kNodeKeys.count(k)) return fail(error, file, node_path, "unknown key \"" + k + "\"");
 
     if (const Value* inst = desc_in.find("instance")) {
-        if (inst->kind() != Kind::Text) {
-            fail(error, file, node_path, "\"instance\" must name a scene");
-            return nullptr;
-        }
+        if (inst->kind() != Kind::Text) return fail(error, file, node_path, "\"instance\" must name a scene");
         const std::string& scene = inst->as_text();
-        if (std::find(instancing.begin(), instancing.end(), scene) != instancing.end()) {
-            fail(error, file, node_path, "instancing \"" + scene + "\" makes a cycle");
-            return nullptr;
-        }
+        if (std::find(instancing.begin(), instancing.end(), scene) != instancing.end())
+            return fail(error, file, node_path, "instancing \"" + scene + "\" makes a cycle");
         std::string why;
-        std::optional<Dict> base = scene_desc(scene, &why);
-        if (!base) {
-            fail(error, file, node_path, "instanced scene \"" + scene + "\" can't be loaded: " + why);
-            return nullptr;
-        }
+        const Dict* base = scene_desc(scene, &why);
+        if (!base) return fail(error, file, node_path, "instanced scene \"" + scene + "\" can't be loaded: " + why);
         Dict merged = *base;
         if (const Value* n = desc_in.find("name")) merged.set("name", *n);
         if (const Value* c = desc_in.find("class")) merged.set("class", *c);
@@ -169,137 +173,99 @@ std::unique_ptr<Node> SceneLoader::build(const Dict& desc_in, const std::string&
         if (const Value* c = desc_in.find("connections")) append_array(merged, "connections", *c);
         if (const Value* p = desc_in.find("pause_mode")) merged.set("pause_mode", *p);
         if (const Value* nodes = desc_in.find("nodes")) {
-            if (nodes->kind() != Kind::Dict) {
-                fail(error, file, node_path, "\"nodes\" must be an object");
-                return nullptr;
-            }
-            for (const auto& [path, ov] : nodes->as_dict()) {
-                if (ov.kind() != Kind::Dict || !override_node(merged, path, ov.as_dict())) {
-                    fail(error, file, node_path, "override of \"" + path + "\" names no node of \"" + scene + "\"");
-                    return nullptr;
-                }
-            }
+            if (nodes->kind() != Kind::Dict) return fail(error, file, node_path, "\"nodes\" must be an object");
+            for (const auto& [path, ov] : nodes->as_dict())
+                if (ov.kind() != Kind::Dict || !override_node(merged, path, ov.as_dict()))
+                    return fail(error, file, node_path,
+                                "override of \"" + path + "\" names no node of \"" + scene + "\"");
         }
         instancing.push_back(scene);
-        std::unique_ptr<Node> n = build(merged, file_of(scene).string(), node_path, instancing, pending, error);
+        bool ok = compile(merged, file_of(scene).string(), node_path, instancing, out, error);
         instancing.pop_back();
-        return n;
+        return ok;
     }
 
     std::string name = text_or(desc_in, "name");
-    if (name.empty() || name.find('/') != std::string::npos) {
-        fail(error, file, node_path, "a node needs a name without slashes");
-        return nullptr;
-    }
+    if (name.empty() || name.find('/') != std::string::npos)
+        return fail(error, file, node_path, "a node needs a name without slashes");
     std::string here = node_path.empty() ? name : node_path + "/" + name;
     std::string type = text_or(desc_in, "type");
     std::string cls = text_or(desc_in, "class");
     const ClassInfo* type_info = registry_.find(type);
-    if (type.empty() || !type_info) {
-        fail(error, file, here, "unknown kind \"" + type + "\"");
-        return nullptr;
-    }
-    std::unique_ptr<Node> node;
+    if (type.empty() || !type_info) return fail(error, file, here, "unknown kind \"" + type + "\"");
+    const ClassInfo* info = type_info;
     if (!cls.empty()) {
-        const ClassInfo* ci = registry_.find(cls);
-        if (!ci) {
-            fail(error, file, here, "unknown class \"" + cls + "\"");
-            return nullptr;
-        }
-        if (!ci->is_a(*type_info)) {
-            fail(error, file, here, "class \"" + cls + "\" is not a kind of " + type);
-            return nullptr;
-        }
-        node = registry_.create(cls);
-    } else {
-        node = registry_.create(type);
+        info = registry_.find(cls);
+        if (!info) return fail(error, file, here, "unknown class \"" + cls + "\"");
+        if (!info->is_a(*type_info)) return fail(error, file, here, "class \"" + cls + "\" is not a kind of " + type);
     }
-    node->set_name(name);
-    node->origin = file + ":" + here;
+    out.make = registry_.factory(cls.empty() ? type : cls);
+    out.name = name;
+    out.origin = file + ":" + here;
 
     if (const Value* pm = desc_in.find("pause_mode")) {
         std::string m = pm->kind() == Kind::Text ? pm->as_text() : "";
-        if (m == "process") node->set_pause_mode(PauseMode::Process);
-        else if (m == "stop") node->set_pause_mode(PauseMode::Stop);
-        else if (m != "inherit") {
-            fail(error, file, here, "bad pause_mode");
-            return nullptr;
-        }
+        if (m == "process")
+            out.pause = PauseMode::Process;
+        else if (m == "stop")
+            out.pause = PauseMode::Stop;
+        else if (m != "inherit")
+            return fail(error, file, here, "bad pause_mode");
     }
 
     if (const Value* props = desc_in.find("props")) {
-        if (props->kind() != Kind::Dict) {
-            fail(error, file, here, "\"props\" must be an object");
-            return nullptr;
-        }
+        if (props->kind() != Kind::Dict) return fail(error, file, here, "\"props\" must be an object");
         for (const auto& [k, v] : props->as_dict()) {
-            const PropertyInfo* p = node->class_info().property(k);
-            if (!p || !p->set) {
-                fail(error, file, here, "unknown property \"" + k + "\"");
-                return nullptr;
-            }
-            if (!node->set(k, v)) {
+            const PropertyInfo* p = info->property(k);
+            if (!p || !p->set) return fail(error, file, here, "unknown property \"" + k + "\"");
+            std::optional<Value> c = v.coerced(p->kind);
+            if (!c || !p->accepts(*c)) {
                 std::string wants = kind_name(p->kind);
                 if (p->ranged) wants += " " + std::to_string(p->lo) + ".." + std::to_string(p->hi);
-                fail(error, file, here, "bad value for \"" + k + "\" (wants " + wants + ")");
-                return nullptr;
+                return fail(error, file, here, "bad value for \"" + k + "\" (wants " + wants + ")");
             }
+            out.props.emplace_back(p, std::move(*c));
         }
     }
 
     if (const Value* groups = desc_in.find("groups")) {
-        if (groups->kind() != Kind::Array) {
-            fail(error, file, here, "\"groups\" must be an array");
-            return nullptr;
-        }
+        if (groups->kind() != Kind::Array) return fail(error, file, here, "\"groups\" must be an array");
         for (const Value& g : groups->as_array()) {
-            if (g.kind() != Kind::Text) {
-                fail(error, file, here, "a group is a text");
-                return nullptr;
-            }
-            node->add_to_group(g.as_text());
+            if (g.kind() != Kind::Text) return fail(error, file, here, "a group is a text");
+            if (std::find(out.groups.begin(), out.groups.end(), g.as_text()) == out.groups.end())
+                out.groups.push_back(g.as_text());
         }
     }
 
     if (const Value* children = desc_in.find("children")) {
-        if (children->kind() != Kind::Array) {
-            fail(error, file, here, "\"children\" must be an array");
-            return nullptr;
-        }
+        if (children->kind() != Kind::Array) return fail(error, file, here, "\"children\" must be an array");
         std::set<std::string> names;
         for (const Value& c : children->as_array()) {
-            if (c.kind() != Kind::Dict) {
-                fail(error, file, here, "a child must be an object");
-                return nullptr;
-            }
-            std::unique_ptr<Node> child = build(c.as_dict(), file, here, instancing, pending, error);
-            if (!child) return nullptr;
-            if (!names.insert(child->name()).second) {
-                fail(error, file, here, "two children named \"" + child->name() + "\"");
-                return nullptr;
-            }
-            node->add_child(std::move(child));
+            if (c.kind() != Kind::Dict) return fail(error, file, here, "a child must be an object");
+            Proto& child = out.children.emplace_back();
+            if (!compile(c.as_dict(), file, here, instancing, child, error)) return false;
+            if (!names.insert(child.name).second)
+                return fail(error, file, here, "two children named \"" + child.name + "\"");
         }
     }
 
-    Dict late;
-    if (const Value* c = desc_in.find("connections")) late.set("connections", *c);
+    if (const Value* c = desc_in.find("connections")) out.late.set("connections", *c);
     if (const Value* a = desc_in.find("animations")) {
-        if (!dynamic_cast<AnimationPlayer*>(node.get())) {
-            fail(error, file, here, "\"animations\" belong on an AnimationPlayer");
-            return nullptr;
-        }
-        late.set("animations", *a);
+        if (!info->is_a(AnimationPlayer::static_class()))
+            return fail(error, file, here, "\"animations\" belong on an AnimationPlayer");
+        out.late.set("animations", *a);
     }
-    if (!late.empty()) pending.push_back({node.get(), std::move(late), file, here});
-    return node;
+    out.file = file;
+    out.node_path = here;
+    return true;
 }
 
 bool SceneLoader::resolve(const Pending& p, std::string* error) {
-    const std::string& file = p.file;
-    const std::string& here = p.node_path;
+    const std::string& file = p.proto->file;
+    const std::string& here = p.proto->node_path;
+    const Dict& late = p.proto->late;
 
-    if (const Value* conns = p.desc.find("connections")) {
+    if (const Value* conns = late.find("connections")) {
         if (conns->kind() != Kind::Array) return fail(error, file, here, "\"connections\" must be an array");
         for (const Value& c : conns->as_array()) {
             if (c.kind() != Kind::Dict) return fail(error, file, here, "a connection must be an object");
@@ -314,7 +280,7 @@ bool SceneLoader::resolve(const Pending& p, std::string* error) {
         }
     }
 
-    if (const Value* anims = p.desc.find("animations")) {
+    if (const Value* anims = late.find("animations")) {
         auto* player = static_cast<AnimationPlayer*>(p.owner);
         if (anims->kind() != Kind::Dict) return fail(error, file, here, "\"animations\" must be an object");
         Node* base = player->parent() ? player->parent() : player;

@@ -9,6 +9,9 @@
 // with those overrides.
 // Every name, kind, class, property, value, handler and track is checked; the first fault is
 // reported with the file and the node path.
+//
+// A scene is compiled once, at its first load, into a prototype: instances merged with their
+// overrides, classes and property setters found and values checked. Each load builds nodes from it.
 #pragma once
 
 #include <filesystem>
@@ -36,20 +39,33 @@ public:
     const std::filesystem::path& res_root() const { return root_; }
 
 private:
-    struct Pending {
-        Node* owner;
-        Dict desc;  // "connections" and "animations" of the node, resolved after the build
+    // One node of a compiled scene.
+    struct Proto {
+        std::string name;
+        const std::function<std::unique_ptr<Node>()>* make = nullptr;
+        std::string origin;
+        PauseMode pause = PauseMode::Inherit;
+        std::vector<std::pair<const PropertyInfo*, Value>> props;  // values already of the property's kind
+        std::vector<std::string> groups;
+        std::vector<Proto> children;
+        Dict late;  // "connections" and "animations", resolved once the nodes are built
         std::string file;
         std::string node_path;
     };
-    std::optional<Dict> scene_desc(const std::string& scene, std::string* error);
-    std::unique_ptr<Node> build(const Dict& desc, const std::string& file, const std::string& node_path,
-                                std::vector<std::string>& instancing, std::vector<Pending>& pending, std::string* error);
+    struct Pending {
+        Node* owner;
+        const Proto* proto;
+    };
+    const Dict* scene_desc(const std::string& scene, std::string* error);
+    bool compile(const Dict& desc, const std::string& file, const std::string& node_path,
+                 std::vector<std::string>& instancing, Proto& out, std::string* error);
+    std::unique_ptr<Node> build(const Proto& proto, std::vector<Pending>& pending) const;
     bool resolve(const Pending& p, std::string* error);
 
     std::filesystem::path root_;
     const ClassRegistry& registry_;
     std::map<std::string, Dict> cache_;
+    std::map<std::string, Proto> protos_;
 };
 
 }  // namespace bc

@@ -161,8 +161,8 @@ void AnimalScent::complete() {
     g.*row_->discovered = 1;
     const FoodRow& meat = Item_data::row(row_->meat);
     if (links_.food)
-        links_.food->add_item(item_id(meat.id), meat.name, meat.image, row_->meat_count, meat.health, meat.hunger, meat.energy,
-                              meat.bodytemp);
+        links_.food->add_item(item_id(meat.id), meat.name, meat.image, row_->meat_count, meat.health, meat.hunger,
+                              meat.energy, meat.bodytemp);
     links_.xp_pop_up(row_->xp_animation);
     if (row_->furs > 0)
         links_.pop_up({line(row_->meat_label, row_->meat_count), line("Animal hide", row_->hides),

@@ -215,7 +215,7 @@ TEST_F(FurnaceTest, AnIronIngotFromThreeOreAndAWoodIn200Frames) {
     h.frames(1);
     EXPECT_EQ(count(*materials, IronIngot), 1);
     EXPECT_EQ(count(*materials, IronOre) + count(*materials, Wood), 0);
-    EXPECT_EQ(g().craftironingots, 0);
+    EXPECT_EQ(g().craftironingots, 1);  // the checklist's last line: no producer yields Coal for steel
     EXPECT_EQ(g().craftingXP, 0);
 }
 

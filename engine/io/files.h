@@ -22,8 +22,12 @@ fs::path user_data_dir(const std::optional<std::string>& override_dir);
 // is refused without waiting on it, and so is a larger file; `error` then says why.
 std::optional<std::string> read_file(const fs::path& p, std::string* error = nullptr, size_t max_bytes = SIZE_MAX);
 
-// Test hook: called before each stage of a group's commit or settle ("open", "write", "sync",
-// "rename", "remove"); returning false makes that stage fail as a real I/O error would.
+// Creates or empties `p` and writes `content`, reporting any failure of the writing itself (a full
+// disk, a closed device); a failed write may leave part of the file.
+bool write_file(const fs::path& p, const std::string& content, std::string* error = nullptr);
+
+// Test hook: called before each stage of a file write, a group's commit or a settle ("open",
+// "write", "sync", "rename", "remove"); returning false makes that stage fail as an I/O error would.
 void set_write_fault_hook(std::function<bool(const std::string& stage)> hook);
 
 // A group of files in one folder that are replaced together: after `settle()`, a reader finds all

@@ -1,8 +1,7 @@
 // Whole-game benchmarks: the headless game in area 1, an area switch, a save, and drawing a frame
 // with the software renderer.
-#include <benchmark/benchmark.h>
-
 #include <SDL.h>
+#include <benchmark/benchmark.h>
 
 #include <fstream>
 #include <string>

@@ -22,6 +22,7 @@ void register_trees(bc::ClassRegistry& r);
 void register_swamps(bc::ClassRegistry& r);
 void register_hunting(bc::ClassRegistry& r);
 void register_dig_and_mine(bc::ClassRegistry& r);
+void register_journal(bc::ClassRegistry& r);
 
 void register_all_classes() {
     static bool done = false;
@@ -45,6 +46,7 @@ void register_all_classes() {
     register_swamps(r);
     register_hunting(r);
     register_dig_and_mine(r);
+    register_journal(r);
 }
 
 }  // namespace game

@@ -1,9 +1,17 @@
 #include "engine/core/registry.h"
 
+#include "engine/scene/animated_sprite.h"
 #include "engine/scene/animation.h"
+#include "engine/scene/audio_player.h"
+#include "engine/scene/button.h"
 #include "engine/scene/camera_path.h"
+#include "engine/scene/color_rect.h"
+#include "engine/scene/label.h"
 #include "engine/scene/physics.h"
-#include "engine/scene/visuals.h"
+#include "engine/scene/progress_bar.h"
+#include "engine/scene/sprite.h"
+#include "engine/scene/texture_button.h"
+#include "engine/scene/touch_button.h"
 
 namespace bc {
 

@@ -158,7 +158,14 @@ std::string Value::to_display() const {
             return buf;
         }
         case Kind::Text: return as_text();
-        case Kind::Vec2: return "(" + Value(as_vec2().x).to_display() + ", " + Value(as_vec2().y).to_display() + ")";
+        case Kind::Vec2: {
+            // Appended piece by piece: g++ 12 at -O2 warns falsely (-Wrestrict) on "(" + a temporary.
+            std::string s = "(";
+            s += Value(as_vec2().x).to_display();
+            s += ", ";
+            s += Value(as_vec2().y).to_display();
+            return s + ")";
+        }
         case Kind::Color: return as_color().to_hex();
         case Kind::Array: return "[array]";
         case Kind::Dict: return "{dictionary}";

@@ -14,8 +14,8 @@
 #include "engine/platform/assets.h"
 #include "engine/platform/sdl_audio.h"
 #include "engine/platform/sdl_draw.h"
+#include "engine/scene/base_button.h"
 #include "engine/scene/canvas.h"
-#include "engine/scene/visuals.h"
 
 namespace bc {
 

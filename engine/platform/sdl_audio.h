@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/io/files.h"
-#include "engine/scene/animation.h"
+#include "engine/scene/audio_player.h"
 
 struct Mix_Chunk;
 

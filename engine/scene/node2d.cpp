@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "engine/core/scene_tree.h"
+#include "engine/platform/assets.h"
+
 namespace bc {
 
 Transform2D Transform2D::make(Vec2 pos, double rotation_degrees, Vec2 s) {
@@ -60,6 +63,11 @@ bool Node2D::is_visible_in_tree() const {
         if (auto cl = n->as_canvas_layer(); cl && !cl->visible) return false;
     }
     return true;
+}
+
+Vec2 Node2D::asset_size(const std::string& path) const {
+    if (path.empty() || !tree() || !tree()->assets) return {};
+    return tree()->assets->image_size(path);
 }
 
 void CanvasLayer::bind(ClassBuilder<CanvasLayer>& b) {

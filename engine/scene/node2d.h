@@ -72,6 +72,10 @@ public:
     virtual bool hit(Vec2 /*local*/) const { return false; }
     virtual void press_down(int /*finger*/) {}
     virtual void press_up(int /*finger*/) {}
+
+protected:
+    // The size of the picture at asset path `path`; 0 for none, or outside a tree with pictures.
+    Vec2 asset_size(const std::string& path) const;
 };
 
 // Screen space above (positive layers) or below (negative layers) the world. Its children are

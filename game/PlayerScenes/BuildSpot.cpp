@@ -1,9 +1,9 @@
 #include "game/PlayerScenes/BuildSpot.h"
 
 #include "engine/scene/animation.h"
-#include "engine/scene/visuals.h"
+#include "engine/scene/sprite.h"
+#include "game/scripts/Crafting/recipes.h"
 #include "game/scripts/MainPlayer/MainPlayer.h"
-#include "game/scripts/UI/craftmenu/recipes.h"
 #include "game/scripts/global.h"
 
 namespace game {

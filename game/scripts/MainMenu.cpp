@@ -1,7 +1,7 @@
 #include "game/scripts/MainMenu.h"
 
 #include "engine/core/scene_tree.h"
-#include "engine/scene/visuals.h"
+#include "engine/scene/button.h"
 #include "game/scripts/TheRoot.h"
 #include "game/scripts/saving/save_game.h"
 

@@ -3,7 +3,7 @@
 #include "engine/core/scene_tree.h"
 #include "engine/io/scene_loader.h"
 #include "engine/scene/animation.h"
-#include "engine/scene/visuals.h"
+#include "engine/scene/label.h"
 #include "game/scripts/global.h"
 #include "game/scripts/saving/save_game.h"
 

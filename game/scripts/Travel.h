@@ -3,7 +3,7 @@
 // travel makes before it leaves an area.
 #pragma once
 
-#include "engine/scene/visuals.h"
+#include "engine/scene/texture_button.h"
 #include "game/scripts/links.h"
 
 namespace game {

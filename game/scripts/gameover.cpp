@@ -1,7 +1,7 @@
 #include "game/scripts/gameover.h"
 
 #include "engine/core/scene_tree.h"
-#include "engine/scene/visuals.h"
+#include "engine/scene/color_rect.h"
 #include "game/scripts/TheRoot.h"
 #include "game/scripts/UI/Inventory/Inventory_root.h"
 #include "game/scripts/UI/Inventory/ItemList.h"
@@ -32,6 +32,7 @@ void gameover::process(double) {
 
 void gameover::reset() {
     if (links_.g) links_.g->reset_for_game_over();
+    links_.settle_levels();
     for (ItemList* list : links_.lists())
         if (list) list->clear();
     if (links_.inventory) links_.inventory->clear_equipment();

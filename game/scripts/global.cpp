@@ -36,7 +36,8 @@ void global::bind(bc::ClassBuilder<global>& b) {
     b.method("save", &global::save)
         .method("reset_for_game_over", &global::reset_for_game_over)
         .method("rebuild_fatiguemax", &global::rebuild_fatiguemax)
-        .method("upgrade_skill", &global::upgrade_skill);
+        .method("upgrade_skill", &global::upgrade_skill)
+        .method("levelup", &global::levelup);
 }
 
 bc::Dict global::save() const {

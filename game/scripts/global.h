@@ -266,6 +266,10 @@ public:
     // 0 with too few points, at the top step or for a name that is no skill.
     int upgrade_skill(const std::string& skill);
 
+    // The level rule: each discipline's level and XP band from its XP (never lowering a level).
+    // Runs every frame; the level-up pop-up also runs it to take in a load or a reset at once.
+    void levelup();
+
     // The record's own rules (global_rules.cpp): level bands and the energy cap every frame;
     // warmth, the survival tick, the health counter, body heat and death every fixed-rate frame.
     void process(double dt) override;

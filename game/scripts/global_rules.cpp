@@ -95,8 +95,12 @@ int global::upgrade_skill(const std::string& skill) {
     return 1;
 }
 
-void global::process(double) {
+void global::levelup() {
     for (const Discipline& d : kDisciplines) assign_level(*this, d);
+}
+
+void global::process(double) {
+    levelup();
     if (fatigue > fatiguemax) fatigue = fatiguemax;
     headache = awake_timer > 1 ? 1 : 0;
 }

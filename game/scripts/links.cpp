@@ -8,6 +8,7 @@
 #include "game/scripts/UI/Inventory/Inventory_root.h"
 #include "game/scripts/UI/Inventory/ItemList.h"
 #include "game/scripts/UI/Labels.h"
+#include "game/scripts/UI/LevelUp.h"
 #include "game/scripts/global.h"
 #include "game/scripts/saving/save_game.h"
 #include "game/scripts/screen_change.h"
@@ -33,11 +34,16 @@ Links Links::resolve(TheRoot& root) {
     l.materials = root.require<Materials>(lists + "Materials");
     l.tools = root.require<ToolsAndWeapons>(lists + "ToolsAndWeapons");
     l.clothes = root.require<Clothes>(lists + "Clothes");
+    if (l.food) l.food_stacks = &l.food->stacks;
+    if (l.materials) l.material_stacks = &l.materials->stacks;
+    if (l.tools) l.tool_stacks = &l.tools->stacks;
+    if (l.clothes) l.clothes_stacks = &l.clothes->stacks;
     l.inventory = root.require<Inventory_root>("UI/Inventory");
     l.labels = root.require<Labels>("UI/Labels");
     l.xp = root.require<bc::AnimationPlayer>("UI/Labels/XP");
     l.messages = root.require<bc::AnimationPlayer>("UI/messages/AnimationPlayer");
     l.journal = root.require<bc::AnimationPlayer>("UI/Journal/AnimationPlayer");
+    l.level_up = root.require<LevelUp>("UI/LevelUp");
     return l;
 }
 
@@ -45,6 +51,10 @@ std::array<ItemList*, 4> Links::lists() const { return {food, materials, tools, 
 
 void Links::add_material(MaterialId id, int amount) const {
     if (items && materials) materials->add_material(*items, item_id(id), amount);
+}
+
+void Links::settle_levels() const {
+    if (level_up) level_up->settle();
 }
 
 void Links::message(const std::string& name) const {

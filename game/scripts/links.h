@@ -1,7 +1,7 @@
 // The nodes that live the whole run (the four singletons, `TheRoot` and the parts of its `UI` that
 // other classes talk to), found once per tree and shared by every class that needs them.
 //
-//     void Campfire::ready() { links_ = Links::of(*this); ... links_.food->add_item(...); }
+//     void Campfire::ready() { links_ = Links::of(*this); ... links_.food_stacks->add(...); }
 //
 // Each link is required: one that is missing, or of another kind, is logged once, by name, when
 // the set is first resolved (see bc::Node::require). Classes may still test a link before use so
@@ -34,6 +34,8 @@ class Clothes;
 class ItemList;
 class Inventory_root;
 class Labels;
+class ItemStacks;
+class LevelUp;
 
 struct Links {
     global* g = nullptr;
@@ -46,11 +48,17 @@ struct Links {
     Materials* materials = nullptr;           // .../Materials
     ToolsAndWeapons* tools = nullptr;         // .../ToolsAndWeapons
     Clothes* clothes = nullptr;               // .../Clothes
+    // The four lists' stacks and rules (Items/item_stacks.h), for classes outside `UI`.
+    ItemStacks* food_stacks = nullptr;
+    ItemStacks* material_stacks = nullptr;
+    ItemStacks* tool_stacks = nullptr;
+    ItemStacks* clothes_stacks = nullptr;
     Inventory_root* inventory = nullptr;      // UI/Inventory
     Labels* labels = nullptr;                 // UI/Labels, the item pop-up
     bc::AnimationPlayer* xp = nullptr;        // UI/Labels/XP, the XP pop-up
     bc::AnimationPlayer* messages = nullptr;  // UI/messages/AnimationPlayer, the refusal messages
     bc::AnimationPlayer* journal = nullptr;   // UI/Journal/AnimationPlayer ("CutDownTree")
+    LevelUp* level_up = nullptr;              // UI/LevelUp
 
     // The set of the tree `asking` is in, resolved the first time any node asks. Outside a tree
     // with a `TheRoot` every link is empty (and that is logged).
@@ -63,6 +71,8 @@ struct Links {
 
     // Adds `amount` of a material with the catalogue's name, icon and description.
     void add_material(MaterialId id, int amount) const;
+    // Takes levels moved by a load or a reset in without a level-up pop-up or points.
+    void settle_levels() const;
     // Plays a refusal message by name on the message player.
     void message(const std::string& name) const;
     // Plays an XP pop-up by name ("Tree+200") on the XP player.

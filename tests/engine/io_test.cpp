@@ -11,7 +11,8 @@
 #include "engine/io/json.h"
 #include "engine/io/scene_loader.h"
 #include "engine/scene/animation.h"
-#include "engine/scene/visuals.h"
+#include "engine/scene/button.h"
+#include "engine/scene/label.h"
 #include "tests/support/write_steps.h"
 
 namespace {

@@ -3,10 +3,14 @@
 
 #include "engine/core/scene_tree.h"
 #include "engine/scene/animation.h"
+#include "engine/scene/base_button.h"
+#include "engine/scene/button.h"
 #include "engine/scene/camera_path.h"
 #include "engine/scene/canvas.h"
+#include "engine/scene/label.h"
 #include "engine/scene/physics.h"
-#include "engine/scene/visuals.h"
+#include "engine/scene/sprite.h"
+#include "engine/scene/touch_button.h"
 
 namespace {
 

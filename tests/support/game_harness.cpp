@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "engine/core/scene_tree.h"
-#include "engine/scene/visuals.h"
+#include "engine/scene/base_button.h"
 
 namespace game {
 

@@ -117,6 +117,16 @@ Path blob(Pt c, float r, int n, float jitter, uint64_t seed, float sx, float ten
     return Path().smooth(pts, true, tension);
 }
 
+Path radial_shape(Pt c, int n, const std::function<float(float)>& r_of_deg, float sx, float sy, float tension) {
+    std::vector<Pt> pts;
+    for (int i = 0; i < n; ++i) {
+        const float a = 360.0f * float(i) / float(n);
+        Pt p = polar(r_of_deg(a), a);
+        pts.push_back({c.x + p.x * sx, c.y + p.y * sy});
+    }
+    return Path().smooth(pts, true, tension);
+}
+
 // ---- style
 
 Style& Style::f(Color c, float op) { return f(c.hex(), op); }

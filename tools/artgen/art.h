@@ -107,6 +107,9 @@ Path capsule(Pt a, Pt b, float ra, float rb);
 // A closed wobbly outline around c with n points at radius r (x scaled by sx), each off by up to
 // `jitter` of r; for rocks, bushes, clouds and lumps.
 Path blob(Pt c, float r, int n, float jitter, uint64_t seed, float sx = 1, float tension = 1);
+// A closed outline through points on an ellipse whose radius varies: r(angle) from a function.
+Path radial_shape(Pt c, int n, const std::function<float(float)>& r_of_deg, float sx = 1, float sy = 1,
+                  float tension = 1);
 
 // ---- paint and style
 

@@ -219,6 +219,7 @@ const ButtonRow kButtons[] = {
 
 void art::button_disc(Svg& s, float size) { base(s, size); }
 Style art::button_face(Svg& s, float w) { return face(s, w); }
+void art::button_limb(Svg& s, const std::vector<Pt>& pts, float w) { limb(s, pts, w); }
 
 ART_PICTURES(register_buttons) {
     for (const ButtonRow& b : kButtons) add(b.path, b.w, b.h, b.draw);

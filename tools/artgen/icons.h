@@ -23,6 +23,10 @@ void rock(Svg& s, Pt c, float r, Color base, uint64_t seed);
 void leaf_shape(Svg& s, Pt c, float len, float deg, Color base, bool veins, float width = 0.42f);
 // A shaggy patch of fur around c.
 void fur_patch(Svg& s, Pt c, float rx, float ry, Color base, uint64_t seed);
+// The icon drawn at a mushroom's or a berry's catalogue path (nothing for another path), so a
+// picture elsewhere can show the same species.
+void mushroom_icon(Svg& s, const std::string& path);
+void berry_icon(Svg& s, const std::string& path);
 // A glass flask with a cork, filled with liquid of the given colour (fill 0 = empty).
 void flask(Svg& s, Pt c, float scale, Color liquid, float fill_level);
 

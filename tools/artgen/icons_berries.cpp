@@ -232,6 +232,11 @@ const Berry kBerries[] = {
 
 }  // namespace
 
+void art::berry_icon(Svg& s, const std::string& path) {
+    for (const Berry& b : kBerries)
+        if (path == b.path) draw_berry(s, b);
+}
+
 ART_PICTURES(register_berries) {
     for (const Berry& b : kBerries) add(b.path, kIcon, kIcon, [&b](Svg& s) { draw_berry(s, b); });
 }

@@ -273,6 +273,11 @@ const Shroom kShrooms[] = {
 
 }  // namespace
 
+void art::mushroom_icon(Svg& s, const std::string& path) {
+    for (const Shroom& m : kShrooms)
+        if (path == m.path) draw_shroom(s, m);
+}
+
 ART_PICTURES(register_mushrooms) {
     for (const Shroom& m : kShrooms) add(m.path, kIcon, kIcon, [&m](Svg& s) { draw_shroom(s, m); });
 }

@@ -2,6 +2,28 @@
 
 namespace game {
 
+namespace {
+
+template <class Table>
+bool holds_id(const Table& table, int id) {
+    for (const auto& r : table)
+        if (item_id(r.id) == id) return true;
+    return false;
+}
+
+// What a change leaves unset is the row's own.
+void apply(ItemStack& s, const ItemChanges& c) {
+    if (c.name) s.name = c.name;
+    if (c.image) s.image = c.image;
+    if (c.description) s.description = c.description;
+    s.health = c.health.value_or(s.health);
+    s.hunger = c.hunger.value_or(s.hunger);
+    s.energy = c.energy.value_or(s.energy);
+    s.bodytemp = c.bodytemp.value_or(s.bodytemp);
+}
+
+}  // namespace
+
 void Item_data::bind(bc::ClassBuilder<Item_data>& b) {
     b.prop("material_id", &Item_data::material_id)
         .prop("material_name", &Item_data::material_name)
@@ -15,8 +37,8 @@ void Item_data::bind(bc::ClassBuilder<Item_data>& b) {
 
 void Item_data::get_material(int i) {
     if (i < 0 || size_t(i) >= material_database.size()) return;
-    const CatalogueRow& row = material_database[size_t(i)];
-    material_id = row.id;
+    const MaterialRow& row = material_database[size_t(i)];
+    material_id = item_id(row.id);
     material_name = row.name;
     material_image = row.image;
     material_quantity = row.quantity;
@@ -24,184 +46,376 @@ void Item_data::get_material(int i) {
 }
 
 int Item_data::known_item(const std::string& list, int id) const {
-    const std::vector<CatalogueRow>* table = nullptr;
-    if (list == "FoodAndDrink") table = &food_database;
-    else if (list == "Materials") table = &material_database;
-    else if (list == "ToolsAndWeapons") table = &tool_database;
-    else if (list == "Clothes") table = &clothes_database;
-    if (!table || id <= 0) return 0;
-    for (const CatalogueRow& r : *table)
-        if (r.id == id) return 1;
+    if (id <= 0) return 0;
+    if (list == kFoodList.name) return holds_id(food_database, id);
+    if (list == kMaterialList.name) return holds_id(material_database, id);
+    if (list == kToolList.name) return holds_id(tool_database, id);
+    if (list == kClothesList.name) return holds_id(clothes_database, id);
     return 0;
 }
 
-int Item_data::stack_limit(const std::string& list) const { return list == "Materials" ? 50 : 20; }
+int Item_data::stack_limit(const std::string& list) const {
+    const ListKind* kind = list_kind(list);
+    return kind ? kind->stack_limit : kFoodList.stack_limit;
+}
+
+ItemStack catalogue_stack(MaterialId id, int quantity) {
+    const MaterialRow& r = Item_data::row(id);
+    return ItemStack::described(item_id(id), r.name, r.image, quantity, r.description);
+}
+
+ItemStack catalogue_stack(FoodId id, int quantity, const ItemChanges& changes) {
+    const FoodRow& r = Item_data::row(id);
+    ItemStack s = ItemStack::food(item_id(id), r.name, r.image, quantity, r.health, r.hunger, r.energy, r.bodytemp);
+    apply(s, changes);
+    return s;
+}
+
+ItemStack catalogue_stack(ToolId id, int quantity, const ItemChanges& changes) {
+    const ToolRow& r = Item_data::row(id);
+    ItemStack s = ItemStack::described(item_id(id), r.name, r.image, quantity, r.description);
+    apply(s, changes);
+    return s;
+}
+
+ItemStack catalogue_stack(ClothesId id, int quantity) {
+    const ClothesRow& r = Item_data::row(id);
+    return ItemStack::garment(item_id(id), r.name, r.image, quantity, r.warmth, r.waterproof);
+}
 
 // The catalogue tables, one row per item id, in id order.
 
-const std::vector<CatalogueRow> Item_data::material_database = {
-    {0, "Empty", "", "", 0},
-    {1, "Wood", "Assets/Materials and items/icon_wood.png", "Crafting material", 1},
-    {2, "Bark", "Assets/Materials and items/icon_bark.png", "Crafting material", 1},
-    {3, "Stick", "Assets/Materials and items/icon_stick.png", "Crafting material", 1},
-    {4, "Tinder", "Assets/Materials and items/icon_tinder.png", "Item", 1},
-    {5, "Stone", "Assets/Materials and items/icon_stone.png", "Crafting material", 1},
-    {6, "Sharp Stone", "Assets/Materials and items/icon_sharpstone.png", "Crafting material", 1},
-    {7, "Iron Ore", "Assets/Materials and items/icon_ironore.png", "Crafting material", 1},
-    {8, "Coal", "Assets/Materials and items/icon_coal.png", "Crafting material", 1},
-    {9, "Leaf", "Assets/Materials and items/icon_leaf.png", "Crafting material", 1},
-    {10, "Grass", "Assets/Materials and items/icon_grass.png", "Crafting material", 1},
-    {11, "Grass Thread", "Assets/Materials and items/icon_grassthread.png", "Crafting material", 1},
-    {12, "Iron Ingot", "Assets/Materials and items/icon_ironingot.png", "Crafting material", 1},
-    {13, "Steel Ingot", "Assets/Materials and items/icon_steelingot.png", "Crafting material", 1},
-    {14, "Animal Hide", "Assets/Materials and items/icon_animalhide.png", "Crafting material", 1},
-    {15, "Worm", "Assets/Materials and items/icon_worm.png", "Fishing Bait", 1},
-    {16, "Fly", "Assets/Materials and items/icon_fly.png", "Fishing Bait", 1},
-    {17, "Leach", "Assets/Materials and items/icon_leach.png", "Fishing Bait", 1},
-    {18, "Clay", "Assets/Materials and items/icon_clay.png", "Crafting material", 1},
-    {19, "Mud", "Assets/Materials and items/icon_mud.png", "Crafting material", 1},
-    {20, "String", "Assets/Materials and items/icon_string.png", "Crafting material", 1},
-    {21, "Hook", "Assets/Materials and items/icon_hook.png", "Crafting material", 1},
-    {22, "Feather", "Assets/Materials and items/icon_feather.png", "Crafting material", 1},
-    {23, "Animal Fur", "Assets/Materials and items/icon_fur.png", "Crafting material", 1},
-    {24, "Arrow head", "Assets/Materials and items/icon_arrowhead.png", "Crafting material", 1},
-    {25, "Agave Leaf", "Assets/items/Icon_agave.png", "Crafting material", 1},
-    {26, "Agave Thorn", "Assets/items/Icon_agavethorn.png", "Fishing hook", 1},
-    {27, "Nightcrawler", "Assets/Materials and items/nightcrawler_earthworm.png", "Fishing bait", 1},
-};
+// clang-format off
+const std::vector<MaterialRow> Item_data::material_database = [] {
+    using enum MaterialId;
+    return std::vector<MaterialRow>{
+        {.id = Empty, .name = "Empty", .image = "", .description = "", .quantity = 0},
+        {.id = Wood, .name = "Wood", .image = "Assets/Materials and items/icon_wood.png",
+         .description = "Crafting material"},
+        {.id = Bark, .name = "Bark", .image = "Assets/Materials and items/icon_bark.png",
+         .description = "Crafting material"},
+        {.id = Stick, .name = "Stick", .image = "Assets/Materials and items/icon_stick.png",
+         .description = "Crafting material"},
+        {.id = Tinder, .name = "Tinder", .image = "Assets/Materials and items/icon_tinder.png",
+         .description = "Item"},
+        {.id = Stone, .name = "Stone", .image = "Assets/Materials and items/icon_stone.png",
+         .description = "Crafting material"},
+        {.id = SharpStone, .name = "Sharp Stone", .image = "Assets/Materials and items/icon_sharpstone.png",
+         .description = "Crafting material"},
+        {.id = IronOre, .name = "Iron Ore", .image = "Assets/Materials and items/icon_ironore.png",
+         .description = "Crafting material"},
+        {.id = Coal, .name = "Coal", .image = "Assets/Materials and items/icon_coal.png",
+         .description = "Crafting material"},
+        {.id = Leaf, .name = "Leaf", .image = "Assets/Materials and items/icon_leaf.png",
+         .description = "Crafting material"},
+        {.id = Grass, .name = "Grass", .image = "Assets/Materials and items/icon_grass.png",
+         .description = "Crafting material"},
+        {.id = GrassThread, .name = "Grass Thread", .image = "Assets/Materials and items/icon_grassthread.png",
+         .description = "Crafting material"},
+        {.id = IronIngot, .name = "Iron Ingot", .image = "Assets/Materials and items/icon_ironingot.png",
+         .description = "Crafting material"},
+        {.id = SteelIngot, .name = "Steel Ingot", .image = "Assets/Materials and items/icon_steelingot.png",
+         .description = "Crafting material"},
+        {.id = AnimalHide, .name = "Animal Hide", .image = "Assets/Materials and items/icon_animalhide.png",
+         .description = "Crafting material"},
+        {.id = Worm, .name = "Worm", .image = "Assets/Materials and items/icon_worm.png",
+         .description = "Fishing Bait"},
+        {.id = Fly, .name = "Fly", .image = "Assets/Materials and items/icon_fly.png",
+         .description = "Fishing Bait"},
+        {.id = Leach, .name = "Leach", .image = "Assets/Materials and items/icon_leach.png",
+         .description = "Fishing Bait"},
+        {.id = Clay, .name = "Clay", .image = "Assets/Materials and items/icon_clay.png",
+         .description = "Crafting material"},
+        {.id = Mud, .name = "Mud", .image = "Assets/Materials and items/icon_mud.png",
+         .description = "Crafting material"},
+        {.id = String, .name = "String", .image = "Assets/Materials and items/icon_string.png",
+         .description = "Crafting material"},
+        {.id = Hook, .name = "Hook", .image = "Assets/Materials and items/icon_hook.png",
+         .description = "Crafting material"},
+        {.id = Feather, .name = "Feather", .image = "Assets/Materials and items/icon_feather.png",
+         .description = "Crafting material"},
+        {.id = AnimalFur, .name = "Animal Fur", .image = "Assets/Materials and items/icon_fur.png",
+         .description = "Crafting material"},
+        {.id = ArrowHead, .name = "Arrow head", .image = "Assets/Materials and items/icon_arrowhead.png",
+         .description = "Crafting material"},
+        {.id = AgaveLeaf, .name = "Agave Leaf", .image = "Assets/items/Icon_agave.png",
+         .description = "Crafting material"},
+        {.id = AgaveThorn, .name = "Agave Thorn", .image = "Assets/items/Icon_agavethorn.png",
+         .description = "Fishing hook"},
+        {.id = Nightcrawler, .name = "Nightcrawler", .image = "Assets/Materials and items/nightcrawler_earthworm.png",
+         .description = "Fishing bait"},
+    };
+}();
 
-const std::vector<CatalogueRow> Item_data::tool_database = {
-    {1, "Fishing Rod", "Assets/items/icon_fishingrod.png", "Level 1 Tool", 0, 10},
-    {2, "Stone Knife", "Assets/items/icon_StoneKnife.png", "Level 1 Tool", 0, 6},
-    {3, "Stone Axe", "Assets/items/icon_StoneAxe.png", "Level 1 Tool", 0, 3},
-    {4, "Stone Pickaxe", "Assets/items/icon_StonePickaxe.png", "Level 1 Tool", 0, 6},
-    {5, "Pot", "Assets/items/icon_pot.png", "Cooking Tool", 0, 10},
-    {6, "Flask", "Assets/items/icon_flask.png", "Cooking Tool", 0, 5},
-    {7, "WoodenBow", "Assets/items/icon_HardWoodenBow.png", "Level 1 Tool", 0, 5},
-    {8, "WoodenArrow", "Assets/items/icon_WoodArrow.png", "Level 1 Tool", 0, 0},
-    {9, "IronArrow", "Assets/items/icon_IronArrow.png", "Tool", 0, 0},
-    {10, "Stone Spade", "Assets/items/icon_StoneSpade.png", "Tool", 0, 0},
-    {11, "Iron Axe", "Assets/items/icon_iron_axe.png", "Level 5 Tool", 0, 0},
-    {12, "Iron Pickaxe", "Assets/items/icon_iron_pickaxe.png", "Level 5 Tool", 0, 0},
-    {13, "Iron Knife", "Assets/items/icon_iron_knife.png", "Level 5 Tool", 0, 0},
-    {14, "Steel Axe", "Assets/items/icon_iron_axe.png", "Level 8 Tool", 0, 0},
-    {15, "Steel Pickaxe", "Assets/items/icon_iron_pickaxe.png", "Level 8 Tool", 0, 0},
-    {16, "Steel Knife", "Assets/items/icon_iron_knife.png", "Level 8 Tool", 0, 0},
-    {17, "Torch", "Assets/items/Icon_torch.png", "Torch", 0, 0},
-    {18, "fishing net", "Assets/items/Icone_fishing_net.png", "Fishing net used to catch smaller fish", 0, 0},
-};
+const std::vector<ToolRow> Item_data::tool_database = [] {
+    using enum ToolId;
+    return std::vector<ToolRow>{
+        {.id = FishingRod, .name = "Fishing Rod", .image = "Assets/items/icon_fishingrod.png",
+         .weight = 10, .description = "Level 1 Tool"},
+        {.id = StoneKnife, .name = "Stone Knife", .image = "Assets/items/icon_StoneKnife.png",
+         .weight = 6, .description = "Level 1 Tool"},
+        {.id = StoneAxe, .name = "Stone Axe", .image = "Assets/items/icon_StoneAxe.png",
+         .weight = 3, .description = "Level 1 Tool"},
+        {.id = StonePickaxe, .name = "Stone Pickaxe", .image = "Assets/items/icon_StonePickaxe.png",
+         .weight = 6, .description = "Level 1 Tool"},
+        {.id = Pot, .name = "Pot", .image = "Assets/items/icon_pot.png",
+         .weight = 10, .description = "Cooking Tool"},
+        {.id = Flask, .name = "Flask", .image = "Assets/items/icon_flask.png",
+         .weight = 5, .description = "Cooking Tool"},
+        {.id = WoodenBow, .name = "WoodenBow", .image = "Assets/items/icon_HardWoodenBow.png",
+         .weight = 5, .description = "Level 1 Tool"},
+        {.id = WoodenArrow, .name = "WoodenArrow", .image = "Assets/items/icon_WoodArrow.png",
+         .description = "Level 1 Tool"},
+        {.id = IronArrow, .name = "IronArrow", .image = "Assets/items/icon_IronArrow.png",
+         .description = "Tool"},
+        {.id = StoneSpade, .name = "Stone Spade", .image = "Assets/items/icon_StoneSpade.png",
+         .description = "Tool"},
+        {.id = IronAxe, .name = "Iron Axe", .image = "Assets/items/icon_iron_axe.png",
+         .description = "Level 5 Tool"},
+        {.id = IronPickaxe, .name = "Iron Pickaxe", .image = "Assets/items/icon_iron_pickaxe.png",
+         .description = "Level 5 Tool"},
+        {.id = IronKnife, .name = "Iron Knife", .image = "Assets/items/icon_iron_knife.png",
+         .description = "Level 5 Tool"},
+        {.id = SteelAxe, .name = "Steel Axe", .image = "Assets/items/icon_iron_axe.png",
+         .description = "Level 8 Tool"},
+        {.id = SteelPickaxe, .name = "Steel Pickaxe", .image = "Assets/items/icon_iron_pickaxe.png",
+         .description = "Level 8 Tool"},
+        {.id = SteelKnife, .name = "Steel Knife", .image = "Assets/items/icon_iron_knife.png",
+         .description = "Level 8 Tool"},
+        {.id = Torch, .name = "Torch", .image = "Assets/items/Icon_torch.png",
+         .description = "Torch"},
+        {.id = FishingNet, .name = "fishing net", .image = "Assets/items/Icone_fishing_net.png",
+         .description = "Fishing net used to catch smaller fish"},
+    };
+}();
 
-const std::vector<CatalogueRow> Item_data::clothes_database = {
-    {1, "HideJacket", "Assets/items/icon_HideJacket.png", "", 0, 0, 30, 20},
-    {2, "FurCoat", "Assets/items/icon_FurCoat.png", "", 0, 0, 50, 30},
-    {3, "LeafCoat", "Assets/items/icon_leafJumper.png", "", 0, 0, 10, 10},
-    {4, "HideTrousers", "Assets/items/icon_HideTrousers.png", "", 0, 0, 20, 10},
-    {5, "FurTrousers", "Assets/items/icon_FurTrousers.png", "", 0, 0, 30, 20},
-    {6, "LeafTrousers", "Assets/items/icon_leafTrousers.png", "", 0, 0, 10, 10},
-    {7, "HideFootWraps", "Assets/items/icon_Hidefootwraps.png", "", 0, 0, 20, 20},
-    {8, "FurFootWraps", "Assets/items/icon_Furfootwraps.png", "", 0, 0, 20, 30},
-    {9, "LeafFootWraps", "Assets/items/icon_leaffootwraps.png", "", 0, 0, 10, 10},
-};
+const std::vector<ClothesRow> Item_data::clothes_database = [] {
+    using enum ClothesId;
+    return std::vector<ClothesRow>{
+        {.id = HideJacket, .name = "HideJacket", .image = "Assets/items/icon_HideJacket.png",
+         .warmth = 30, .waterproof = 20},
+        {.id = FurCoat, .name = "FurCoat", .image = "Assets/items/icon_FurCoat.png",
+         .warmth = 50, .waterproof = 30},
+        {.id = LeafCoat, .name = "LeafCoat", .image = "Assets/items/icon_leafJumper.png",
+         .warmth = 10, .waterproof = 10},
+        {.id = HideTrousers, .name = "HideTrousers", .image = "Assets/items/icon_HideTrousers.png",
+         .warmth = 20, .waterproof = 10},
+        {.id = FurTrousers, .name = "FurTrousers", .image = "Assets/items/icon_FurTrousers.png",
+         .warmth = 30, .waterproof = 20},
+        {.id = LeafTrousers, .name = "LeafTrousers", .image = "Assets/items/icon_leafTrousers.png",
+         .warmth = 10, .waterproof = 10},
+        {.id = HideFootWraps, .name = "HideFootWraps", .image = "Assets/items/icon_Hidefootwraps.png",
+         .warmth = 20, .waterproof = 20},
+        {.id = FurFootWraps, .name = "FurFootWraps", .image = "Assets/items/icon_Furfootwraps.png",
+         .warmth = 20, .waterproof = 30},
+        {.id = LeafFootWraps, .name = "LeafFootWraps", .image = "Assets/items/icon_leaffootwraps.png",
+         .warmth = 10, .waterproof = 10},
+    };
+}();
 
-const std::vector<CatalogueRow> Item_data::food_database = {
-    {1, "Asparagus", "Assets/items/Icon_Asparagus.png", "", 0, 1, 0, 0, 5, 10, 5, 5},
-    {2, "Watercress", "Assets/items/icon_watercress.png", "", 0, 1, 0, 0, 5, 10, 5, 5},
-    {3, "Asparagus Soup", "Assets/items/icon_flask.png", "", 0, 1, 0, 0, 50, 50, 50, 50},
-    {4, "Mushroom", "Assets/items/icon_mushroom.png", "", 0, 0.2, 0, 0, 2, 5, 5, 5},
-    {5, "BlueBerry", "Assets/items/berries/icon_blueberry.png", "", 0, 0.1, 0, 0, 2, 5, 5, 5},
-    {6, "RasBerry", "Assets/items/berries/icon_Rasberry.png", "", 0, 0.1, 0, 0, 2, 5, 5, 5},
-    {7, "BlackCurrant", "Assets/items/berries/icon_BlackCurrant.png", "", 0, 0.1, 0, 0, 2, 5, 5, 5},
-    {8, "RedCurrant", "Assets/items/berries/icon_redCurrant.png", "", 0, 0.1, 0, 0, 2, 5, 5, 5},
-    {9, "Jam", "Assets/items/icon_Jam.png", "", 0, 99, 0, 0, 20, 40, 100, 10},
-    {10, "Cattail", "Assets/items/Icon_cattail.png", "", 0, 99, 0, 0, 5, 5, 5, 5},
-    {11, "Acorn", "Assets/items/Icon_Acorn.png", "", 0, 99, 0, 0, 2, 5, 5, 5},
-    {12, "Boiled Acorns", "Assets/items/Icon_boiledacorns.png", "", 0, 99, 0, 0, 20, 30, 40, 30},
-    {13, "Cattail Stirfry", "Assets/items/icon_Cattail_strifry.png", "", 0, 99, 0, 0, 20, 30, 40, 30},
-    {14, "Cooked Fish", "Assets/items/icon_CookedFish.png", "", 0, 99, 0, 0, 30, 30, 30, 20},
-    {15, "Cooked Meat", "Assets/items/icon_cookedBearMeat.png", "", 0, 1, 0, 0, 20, 50, 40, 20},
-    {16, "Poison Mushroom", "Assets/items/icon_mushroom2.png", "", 0, 0.1, 0, 0, 5, 10, 20, 5},
-    {17, "Rosemary", "Assets/items/Icon_RoseMary.png", "", 0, 0.1, 0, 0, 10, 1, 1, 5},
-    {18, "Raw Carp", "Assets/items/fish/carp.png", "", 0, 1, 0, 0, 5, 15, 10, 10},
-    {19, "Cooked Carp", "Assets/items/icon_carp_cooked.png", "", 0, 1, 0, 0, 20, 40, 40, 10},
-    {20, "Raw Pike", "Assets/items/icon_pike.png", "", 0, 1, 0, 0, 5, 15, 10, 10},
-    {21, "Cooked Pike", "Assets/items/icon_pike_cooked.png", "", 0, 1, 0, 0, 20, 40, 40, 10},
-    {22, "Mushroom Soup", "Assets/items/icon_flask.png", "", 0, 1, 0, 0, 20, 50, 20, 50},
-    {23, "Raw rabbit meat", "Assets/items/icon_RabbitMeat.png", "", 0, 1, 0, 0, 0, 20, 20, 10},
-    {24, "Cooked rabbit", "Assets/items/icon_cookedRabbitMeat.png", "", 0, 1, 0, 0, 20, 60, 30, 40},
-    {25, "Raw squirell meat", "Assets/items/icon_SquirrelMeat.png", "", 0, 1, 0, 0, 0, 20, 20, 10},
-    {26, "Cooked Squirell", "Assets/items/icon_cookedSquirrelMeat.png", "", 0, 1, 0, 0, 20, 60, 30, 40},
-    {27, "Raw Meat", "Assets/items/Icon_RawMeat.png", "", 0, 1, 0, 0, 0, 20, 20, 10},
-    {28, "Raw Trout", "Assets/items/fish/trout.png", "", 0, 1, 0, 0, 5, 15, 10, 10},
-    {29, "Raw Salmon", "Assets/items/fish/salmon.png", "", 0, 1, 0, 0, 5, 15, 10, 10},
-    {30, "BlueGill", "Assets/items/fish/bluegill.png", "", 0, 1, 0, 0, 5, 15, 10, 10},
-    {31, "Yellow Perch", "Assets/items/fish/yellow_perch.png", "", 0, 1, 0, 0, 5, 15, 10, 10},
-    {32, "Black Crappie", "Assets/items/fish/black_crappie.png", "", 0, 1, 0, 0, 5, 15, 10, 10},
-    {33, "White Crappie", "Assets/items/fish/white_crappie.png", "", 0, 1, 0, 0, 5, 15, 10, 10},
-    {34, "Chanel Catfish", "Assets/items/fish/chanel_catfish.png", "", 0, 1, 0, 0, 5, 15, 10, 10},
-    {35, "Flayhead Catfish", "Assets/items/fish/flathead_catfish.png", "", 0, 1, 0, 0, 5, 15, 10, 10},
-    {36, "Freshwater Drum", "Assets/items/fish/fresh_water_drum.png", "", 0, 1, 0, 0, 5, 15, 10, 10},
-    {37, "White Bass", "Assets/items/fish/white_bass.png", "", 0, 1, 0, 0, 5, 15, 10, 10},
-    {38, "Agave leaves", "Assets/items/Icon_agave.png", "", 0, 1, 0, 0, 5, 15, 10, 10},
-    {39, "Amaranth", "Assets/items/Icon_Amaranth.png", "", 0, 1, 0, 0, 10, 5, 5, 5},
-    {40, "Rosemary Tea", "Assets/items/icon_flask.png", "", 0, 1, 0, 0, 10, 70, 20, 50},
-    {41, "Amaranth Tea", "Assets/items/icon_flask.png", "", 0, 1, 0, 0, 10, 70, 40, 50},
-    {42, "Wax Currant", "Assets/items/WaxCurrant.png", "", 0, 1, 0, 0, 2, 5, 5, 5},
-    {43, "Dandelion leaves", "Assets/items/Icon_dandelionleaf.png", "", 0, 1, 0, 0, 2, 5, 5, 5},
-    {44, "Purple Dead nettle", "Assets/items/Icon_purpledeadnettle.png", "", 0, 1, 0, 0, 10, 5, 10, 5},
-    {45, "Valerian Leaf", "Assets/items/Icon_ValerianLeaf.png", "", 0, 1, 0, 0, 10, 5, 10, 5},
-    {46, "Brown cap", "Assets/items/mushrooms/icon_browncap_mushroom.png", "", 0, 1, 0, 0, 10, 5, 10, 5},
-    {47, "Chanterelle", "Assets/items/mushrooms/chanterella.png", "", 0, 1, 0, 0, 10, 5, 10, 5},
-    {48, "Giant puffball", "Assets/items/mushrooms/icon_giantpuffball_mushroom.png", "", 0, 1, 0, 0, 10, 5, 10, 5},
-    {49, "Meadow mushroom", "Assets/items/mushrooms/icon_meadow_mushroom.png", "", 0, 1, 0, 0, 10, 5, 10, 5},
-    {50, "Death cap", "Assets/items/mushrooms/icon_deathcap.png", "", 0, 1, 0, 0, 10, 5, 10, 5},
-    {51, "Crimini", "Assets/items/mushrooms/icon_criminimushroom.png", "", 0, 1, 0, 0, 10, 5, 10, 5},
-    {52, "False Parasol", "Assets/items/mushrooms/icon_FalseParasol_mushroom.png", "", 0, 1, 0, 0, 10, 5, 10, 5},
-    {53, "Liberty Cap", "Assets/items/mushrooms/Icon_libertycap.png", "", 0, 1, 0, 0, 10, 5, 10, 5},
-    {54, "Porotobello", "Assets/items/mushrooms/icon_portobella_mushroom.png", "", 0, 1, 0, 0, 10, 5, 10, 5},
-    {55, "Shiitake", "Assets/items/mushrooms/icon_Shiitakemushroom.png", "", 0, 1, 0, 0, 10, 5, 10, 5},
-    {56, "Sulfur Tuft", "Assets/items/mushrooms/icon_sulfurtuft.png", "", 0, 1, 0, 0, 10, 5, 10, 5},
-    {57, "Oyster mushroom", "Assets/items/mushrooms/icon_oyster_mushroom.png", "", 0, 1, 0, 0, 10, 5, 10, 5},
-    {58, "Enoki", "Assets/items/mushrooms/icon_enoki_mushroom.png", "", 0, 1, 0, 0, 10, 5, 10, 5},
-    {59, "King Trumpet", "Assets/items/mushrooms/icon_kingtrumpet_mushroom.png", "", 0, 1, 0, 0, 10, 5, 10, 5},
-    {60, "Black Trumpet", "Assets/items/mushrooms/icon_blacktrumpet_mushroom.png", "", 0, 1, 0, 0, 10, 5, 10, 5},
-    {61, "Hedgehog", "Assets/items/mushrooms/icon_hedgehog_mushroom.png", "", 0, 1, 0, 0, 10, 5, 10, 5},
-    {62, "Morel", "Assets/items/mushrooms/icon_morel_mushroom.png", "", 0, 1, 0, 0, 10, 5, 10, 5},
-    {63, "Porchini", "Assets/items/mushrooms/icon__porcini_mushroom.png", "", 0, 1, 0, 0, 10, 5, 10, 5},
-    {64, "beech", "Assets/items/mushrooms/icon_beech_mushroom.png", "", 0, 1, 0, 0, 10, 5, 10, 5},
-    {65, "American bittersweet", "Assets/items/berries/american_bittersweet_berry.png", "", 0, 1, 0, 0, 2, 5, 5, 5},
-    {66, "Bog cranberry", "Assets/items/berries/bog_cranberry.png", "", 0, 1, 0, 0, 2, 5, 5, 5},
-    {67, "cotoneaster berry", "Assets/items/berries/cotoneaster_berry.png", "", 0, 1, 0, 0, 2, 5, 5, 5},
-    {68, "elderberry", "Assets/items/berries/elderberry.png", "", 0, 1, 0, 0, 2, 5, 5, 5},
-    {69, "holly berry", "Assets/items/berries/holly_berry.png", "", 0, 1, 0, 0, 2, 5, 5, 5},
-    {70, "huckleberry", "Assets/items/berries/huckleberry.png", "", 0, 1, 0, 0, 2, 5, 5, 5},
-    {71, "miracle berry", "Assets/items/berries/miracle_berry.png", "", 0, 1, 0, 0, 2, 5, 5, 5},
-    {72, "oregon grape", "Assets/items/berries/oregon_grape.png", "", 0, 1, 0, 0, 2, 5, 5, 5},
-    {73, "salmonberry", "Assets/items/berries/salmonberry.png", "", 0, 1, 0, 0, 2, 5, 5, 5},
-    {74, "thimble berry", "Assets/items/berries/thimble_berry.png", "", 0, 1, 0, 0, 2, 5, 5, 5},
-    {75, "Aloe vera", "Assets/items/aloe_vera.png", "", 0, 1, 0, 0, 2, 5, 5, 5},
-    {76, "tench", "Assets/items/fish/tench.png", "", 0, 1, 0, 0, 5, 15, 10, 10},
-    {77, "sea lamprey", "Assets/items/fish/sea_lamprey.png", "", 0, 1, 0, 0, 5, 15, 10, 10},
-    {78, "eel", "Assets/items/fish/eel.png", "", 0, 1, 0, 0, 5, 15, 10, 10},
-    {79, "sterlet", "Assets/items/fish/sterlet.png", "", 0, 1, 0, 0, 5, 15, 10, 10},
-    {80, "green sturgeon", "Assets/items/fish/sturgeon.png", "", 0, 1, 0, 0, 5, 15, 10, 10},
-    {81, "minnow", "Assets/items/fish/minnow.png", "", 0, 1, 0, 0, 5, 15, 10, 10},
-    {82, "sardine", "Assets/items/fish/sardine.png", "", 0, 1, 0, 0, 5, 15, 10, 10},
-    {83, "halibut", "Assets/items/fish/halibut.png", "", 0, 1, 0, 0, 5, 15, 10, 10},
-    {84, "sole", "Assets/items/fish/sole.png", "", 0, 1, 0, 0, 5, 15, 10, 10},
-    {85, "creek chub", "Assets/items/fish/creek_chub.png", "", 0, 1, 0, 0, 5, 15, 10, 10},
-    {86, "White sturgeon", "Assets/items/fish/white_sturgeon.png", "", 0, 1, 0, 0, 5, 15, 10, 10},
-    {87, "arctic char", "Assets/items/fish/arctic_char.png", "", 0, 1, 0, 0, 5, 15, 10, 10},
-    {88, "oscar", "Assets/items/fish/oscar.png", "", 0, 1, 0, 0, 5, 15, 10, 10},
-    {89, "molly", "Assets/items/fish/mollies.png", "", 0, 1, 0, 0, 5, 15, 10, 10},
-    {90, "platy", "Assets/items/fish/platies.png", "", 0, 1, 0, 0, 5, 15, 10, 10},
-    {91, "cherry barb", "Assets/items/fish/cherry_barb.png", "", 0, 1, 0, 0, 5, 15, 10, 10},
-    {92, "arctic greyling", "Assets/items/fish/arctic_greyling.png", "", 0, 1, 0, 0, 5, 15, 10, 10},
-    {93, "arctic lamprey", "Assets/items/fish/arctic_lamprey.png", "", 0, 1, 0, 0, 5, 15, 10, 10},
-    {94, "arctic char", "Assets/items/fish/arctic_char.png", "", 0, 1, 0, 0, 5, 15, 10, 10},
-    {95, "Wax currant tea", "Assets/items/icon_flask.png", "", 0, 1, 0, 0, 30, 70, 20, 70},
-    {96, "Dandelion Tea", "Assets/items/icon_flask.png", "", 0, 1, 0, 0, 30, 70, 20, 70},
-    {97, "Purple Nettle soup", "Assets/items/icon_flask.png", "", 0, 1, 0, 0, 40, 40, 60, 50},
-    {98, "Valerian soup", "Assets/items/icon_flask.png", "", 0, 1, 0, 0, 70, 15, 50, 50},
-};
+const std::vector<FoodRow> Item_data::food_database = [] {
+    using enum FoodId;
+    return std::vector<FoodRow>{
+        {.id = Asparagus, .name = "Asparagus", .image = "Assets/items/Icon_Asparagus.png",
+         .health = 5, .hunger = 10, .energy = 5, .bodytemp = 5},
+        {.id = Watercress, .name = "Watercress", .image = "Assets/items/icon_watercress.png",
+         .health = 5, .hunger = 10, .energy = 5, .bodytemp = 5},
+        {.id = AsparagusSoup, .name = "Asparagus Soup", .image = "Assets/items/icon_flask.png",
+         .health = 50, .hunger = 50, .energy = 50, .bodytemp = 50},
+        {.id = Mushroom, .name = "Mushroom", .image = "Assets/items/icon_mushroom.png",
+         .weight = 0.2, .health = 2, .hunger = 5, .energy = 5, .bodytemp = 5},
+        {.id = BlueBerry, .name = "BlueBerry", .image = "Assets/items/berries/icon_blueberry.png",
+         .weight = 0.1, .health = 2, .hunger = 5, .energy = 5, .bodytemp = 5},
+        {.id = RasBerry, .name = "RasBerry", .image = "Assets/items/berries/icon_Rasberry.png",
+         .weight = 0.1, .health = 2, .hunger = 5, .energy = 5, .bodytemp = 5},
+        {.id = BlackCurrant, .name = "BlackCurrant", .image = "Assets/items/berries/icon_BlackCurrant.png",
+         .weight = 0.1, .health = 2, .hunger = 5, .energy = 5, .bodytemp = 5},
+        {.id = RedCurrant, .name = "RedCurrant", .image = "Assets/items/berries/icon_redCurrant.png",
+         .weight = 0.1, .health = 2, .hunger = 5, .energy = 5, .bodytemp = 5},
+        {.id = Jam, .name = "Jam", .image = "Assets/items/icon_Jam.png",
+         .weight = 99, .health = 20, .hunger = 40, .energy = 100, .bodytemp = 10},
+        {.id = Cattail, .name = "Cattail", .image = "Assets/items/Icon_cattail.png",
+         .weight = 99, .health = 5, .hunger = 5, .energy = 5, .bodytemp = 5},
+        {.id = Acorn, .name = "Acorn", .image = "Assets/items/Icon_Acorn.png",
+         .weight = 99, .health = 2, .hunger = 5, .energy = 5, .bodytemp = 5},
+        {.id = BoiledAcorns, .name = "Boiled Acorns", .image = "Assets/items/Icon_boiledacorns.png",
+         .weight = 99, .health = 20, .hunger = 30, .energy = 40, .bodytemp = 30},
+        {.id = CattailStirfry, .name = "Cattail Stirfry", .image = "Assets/items/icon_Cattail_strifry.png",
+         .weight = 99, .health = 20, .hunger = 30, .energy = 40, .bodytemp = 30},
+        {.id = CookedFish, .name = "Cooked Fish", .image = "Assets/items/icon_CookedFish.png",
+         .weight = 99, .health = 30, .hunger = 30, .energy = 30, .bodytemp = 20},
+        {.id = CookedMeat, .name = "Cooked Meat", .image = "Assets/items/icon_cookedBearMeat.png",
+         .health = 20, .hunger = 50, .energy = 40, .bodytemp = 20},
+        {.id = PoisonMushroom, .name = "Poison Mushroom", .image = "Assets/items/icon_mushroom2.png",
+         .weight = 0.1, .health = 5, .hunger = 10, .energy = 20, .bodytemp = 5},
+        {.id = Rosemary, .name = "Rosemary", .image = "Assets/items/Icon_RoseMary.png",
+         .weight = 0.1, .health = 10, .hunger = 1, .energy = 1, .bodytemp = 5},
+        {.id = RawCarp, .name = "Raw Carp", .image = "Assets/items/fish/carp.png",
+         .health = 5, .hunger = 15, .energy = 10, .bodytemp = 10},
+        {.id = CookedCarp, .name = "Cooked Carp", .image = "Assets/items/icon_carp_cooked.png",
+         .health = 20, .hunger = 40, .energy = 40, .bodytemp = 10},
+        {.id = RawPike, .name = "Raw Pike", .image = "Assets/items/icon_pike.png",
+         .health = 5, .hunger = 15, .energy = 10, .bodytemp = 10},
+        {.id = CookedPike, .name = "Cooked Pike", .image = "Assets/items/icon_pike_cooked.png",
+         .health = 20, .hunger = 40, .energy = 40, .bodytemp = 10},
+        {.id = MushroomSoup, .name = "Mushroom Soup", .image = "Assets/items/icon_flask.png",
+         .health = 20, .hunger = 50, .energy = 20, .bodytemp = 50},
+        {.id = RawRabbitMeat, .name = "Raw rabbit meat", .image = "Assets/items/icon_RabbitMeat.png",
+         .health = 0, .hunger = 20, .energy = 20, .bodytemp = 10},
+        {.id = CookedRabbit, .name = "Cooked rabbit", .image = "Assets/items/icon_cookedRabbitMeat.png",
+         .health = 20, .hunger = 60, .energy = 30, .bodytemp = 40},
+        {.id = RawSquirellMeat, .name = "Raw squirell meat", .image = "Assets/items/icon_SquirrelMeat.png",
+         .health = 0, .hunger = 20, .energy = 20, .bodytemp = 10},
+        {.id = CookedSquirell, .name = "Cooked Squirell", .image = "Assets/items/icon_cookedSquirrelMeat.png",
+         .health = 20, .hunger = 60, .energy = 30, .bodytemp = 40},
+        {.id = RawMeat, .name = "Raw Meat", .image = "Assets/items/Icon_RawMeat.png",
+         .health = 0, .hunger = 20, .energy = 20, .bodytemp = 10},
+        {.id = RawTrout, .name = "Raw Trout", .image = "Assets/items/fish/trout.png",
+         .health = 5, .hunger = 15, .energy = 10, .bodytemp = 10},
+        {.id = RawSalmon, .name = "Raw Salmon", .image = "Assets/items/fish/salmon.png",
+         .health = 5, .hunger = 15, .energy = 10, .bodytemp = 10},
+        {.id = BlueGill, .name = "BlueGill", .image = "Assets/items/fish/bluegill.png",
+         .health = 5, .hunger = 15, .energy = 10, .bodytemp = 10},
+        {.id = YellowPerch, .name = "Yellow Perch", .image = "Assets/items/fish/yellow_perch.png",
+         .health = 5, .hunger = 15, .energy = 10, .bodytemp = 10},
+        {.id = BlackCrappie, .name = "Black Crappie", .image = "Assets/items/fish/black_crappie.png",
+         .health = 5, .hunger = 15, .energy = 10, .bodytemp = 10},
+        {.id = WhiteCrappie, .name = "White Crappie", .image = "Assets/items/fish/white_crappie.png",
+         .health = 5, .hunger = 15, .energy = 10, .bodytemp = 10},
+        {.id = ChanelCatfish, .name = "Chanel Catfish", .image = "Assets/items/fish/chanel_catfish.png",
+         .health = 5, .hunger = 15, .energy = 10, .bodytemp = 10},
+        {.id = FlayheadCatfish, .name = "Flayhead Catfish", .image = "Assets/items/fish/flathead_catfish.png",
+         .health = 5, .hunger = 15, .energy = 10, .bodytemp = 10},
+        {.id = FreshwaterDrum, .name = "Freshwater Drum", .image = "Assets/items/fish/fresh_water_drum.png",
+         .health = 5, .hunger = 15, .energy = 10, .bodytemp = 10},
+        {.id = WhiteBass, .name = "White Bass", .image = "Assets/items/fish/white_bass.png",
+         .health = 5, .hunger = 15, .energy = 10, .bodytemp = 10},
+        {.id = AgaveLeaves, .name = "Agave leaves", .image = "Assets/items/Icon_agave.png",
+         .health = 5, .hunger = 15, .energy = 10, .bodytemp = 10},
+        {.id = Amaranth, .name = "Amaranth", .image = "Assets/items/Icon_Amaranth.png",
+         .health = 10, .hunger = 5, .energy = 5, .bodytemp = 5},
+        {.id = RosemaryTea, .name = "Rosemary Tea", .image = "Assets/items/icon_flask.png",
+         .health = 10, .hunger = 70, .energy = 20, .bodytemp = 50},
+        {.id = AmaranthTea, .name = "Amaranth Tea", .image = "Assets/items/icon_flask.png",
+         .health = 10, .hunger = 70, .energy = 40, .bodytemp = 50},
+        {.id = WaxCurrant, .name = "Wax Currant", .image = "Assets/items/WaxCurrant.png",
+         .health = 2, .hunger = 5, .energy = 5, .bodytemp = 5},
+        {.id = DandelionLeaves, .name = "Dandelion leaves", .image = "Assets/items/Icon_dandelionleaf.png",
+         .health = 2, .hunger = 5, .energy = 5, .bodytemp = 5},
+        {.id = PurpleDeadNettle, .name = "Purple Dead nettle", .image = "Assets/items/Icon_purpledeadnettle.png",
+         .health = 10, .hunger = 5, .energy = 10, .bodytemp = 5},
+        {.id = ValerianLeaf, .name = "Valerian Leaf", .image = "Assets/items/Icon_ValerianLeaf.png",
+         .health = 10, .hunger = 5, .energy = 10, .bodytemp = 5},
+        {.id = BrownCap, .name = "Brown cap", .image = "Assets/items/mushrooms/icon_browncap_mushroom.png",
+         .health = 10, .hunger = 5, .energy = 10, .bodytemp = 5},
+        {.id = Chanterelle, .name = "Chanterelle", .image = "Assets/items/mushrooms/chanterella.png",
+         .health = 10, .hunger = 5, .energy = 10, .bodytemp = 5},
+        {.id = GiantPuffball, .name = "Giant puffball",
+         .image = "Assets/items/mushrooms/icon_giantpuffball_mushroom.png",
+         .health = 10, .hunger = 5, .energy = 10, .bodytemp = 5},
+        {.id = MeadowMushroom, .name = "Meadow mushroom", .image = "Assets/items/mushrooms/icon_meadow_mushroom.png",
+         .health = 10, .hunger = 5, .energy = 10, .bodytemp = 5},
+        {.id = DeathCap, .name = "Death cap", .image = "Assets/items/mushrooms/icon_deathcap.png",
+         .health = 10, .hunger = 5, .energy = 10, .bodytemp = 5},
+        {.id = Crimini, .name = "Crimini", .image = "Assets/items/mushrooms/icon_criminimushroom.png",
+         .health = 10, .hunger = 5, .energy = 10, .bodytemp = 5},
+        {.id = FalseParasol, .name = "False Parasol", .image = "Assets/items/mushrooms/icon_FalseParasol_mushroom.png",
+         .health = 10, .hunger = 5, .energy = 10, .bodytemp = 5},
+        {.id = LibertyCap, .name = "Liberty Cap", .image = "Assets/items/mushrooms/Icon_libertycap.png",
+         .health = 10, .hunger = 5, .energy = 10, .bodytemp = 5},
+        {.id = Porotobello, .name = "Porotobello", .image = "Assets/items/mushrooms/icon_portobella_mushroom.png",
+         .health = 10, .hunger = 5, .energy = 10, .bodytemp = 5},
+        {.id = Shiitake, .name = "Shiitake", .image = "Assets/items/mushrooms/icon_Shiitakemushroom.png",
+         .health = 10, .hunger = 5, .energy = 10, .bodytemp = 5},
+        {.id = SulfurTuft, .name = "Sulfur Tuft", .image = "Assets/items/mushrooms/icon_sulfurtuft.png",
+         .health = 10, .hunger = 5, .energy = 10, .bodytemp = 5},
+        {.id = OysterMushroom, .name = "Oyster mushroom", .image = "Assets/items/mushrooms/icon_oyster_mushroom.png",
+         .health = 10, .hunger = 5, .energy = 10, .bodytemp = 5},
+        {.id = Enoki, .name = "Enoki", .image = "Assets/items/mushrooms/icon_enoki_mushroom.png",
+         .health = 10, .hunger = 5, .energy = 10, .bodytemp = 5},
+        {.id = KingTrumpet, .name = "King Trumpet", .image = "Assets/items/mushrooms/icon_kingtrumpet_mushroom.png",
+         .health = 10, .hunger = 5, .energy = 10, .bodytemp = 5},
+        {.id = BlackTrumpet, .name = "Black Trumpet", .image = "Assets/items/mushrooms/icon_blacktrumpet_mushroom.png",
+         .health = 10, .hunger = 5, .energy = 10, .bodytemp = 5},
+        {.id = Hedgehog, .name = "Hedgehog", .image = "Assets/items/mushrooms/icon_hedgehog_mushroom.png",
+         .health = 10, .hunger = 5, .energy = 10, .bodytemp = 5},
+        {.id = Morel, .name = "Morel", .image = "Assets/items/mushrooms/icon_morel_mushroom.png",
+         .health = 10, .hunger = 5, .energy = 10, .bodytemp = 5},
+        {.id = Porchini, .name = "Porchini", .image = "Assets/items/mushrooms/icon__porcini_mushroom.png",
+         .health = 10, .hunger = 5, .energy = 10, .bodytemp = 5},
+        {.id = Beech, .name = "beech", .image = "Assets/items/mushrooms/icon_beech_mushroom.png",
+         .health = 10, .hunger = 5, .energy = 10, .bodytemp = 5},
+        {.id = AmericanBittersweet, .name = "American bittersweet",
+         .image = "Assets/items/berries/american_bittersweet_berry.png",
+         .health = 2, .hunger = 5, .energy = 5, .bodytemp = 5},
+        {.id = BogCranberry, .name = "Bog cranberry", .image = "Assets/items/berries/bog_cranberry.png",
+         .health = 2, .hunger = 5, .energy = 5, .bodytemp = 5},
+        {.id = CotoneasterBerry, .name = "cotoneaster berry", .image = "Assets/items/berries/cotoneaster_berry.png",
+         .health = 2, .hunger = 5, .energy = 5, .bodytemp = 5},
+        {.id = Elderberry, .name = "elderberry", .image = "Assets/items/berries/elderberry.png",
+         .health = 2, .hunger = 5, .energy = 5, .bodytemp = 5},
+        {.id = HollyBerry, .name = "holly berry", .image = "Assets/items/berries/holly_berry.png",
+         .health = 2, .hunger = 5, .energy = 5, .bodytemp = 5},
+        {.id = Huckleberry, .name = "huckleberry", .image = "Assets/items/berries/huckleberry.png",
+         .health = 2, .hunger = 5, .energy = 5, .bodytemp = 5},
+        {.id = MiracleBerry, .name = "miracle berry", .image = "Assets/items/berries/miracle_berry.png",
+         .health = 2, .hunger = 5, .energy = 5, .bodytemp = 5},
+        {.id = OregonGrape, .name = "oregon grape", .image = "Assets/items/berries/oregon_grape.png",
+         .health = 2, .hunger = 5, .energy = 5, .bodytemp = 5},
+        {.id = Salmonberry, .name = "salmonberry", .image = "Assets/items/berries/salmonberry.png",
+         .health = 2, .hunger = 5, .energy = 5, .bodytemp = 5},
+        {.id = ThimbleBerry, .name = "thimble berry", .image = "Assets/items/berries/thimble_berry.png",
+         .health = 2, .hunger = 5, .energy = 5, .bodytemp = 5},
+        {.id = AloeVera, .name = "Aloe vera", .image = "Assets/items/aloe_vera.png",
+         .health = 2, .hunger = 5, .energy = 5, .bodytemp = 5},
+        {.id = Tench, .name = "tench", .image = "Assets/items/fish/tench.png",
+         .health = 5, .hunger = 15, .energy = 10, .bodytemp = 10},
+        {.id = SeaLamprey, .name = "sea lamprey", .image = "Assets/items/fish/sea_lamprey.png",
+         .health = 5, .hunger = 15, .energy = 10, .bodytemp = 10},
+        {.id = Eel, .name = "eel", .image = "Assets/items/fish/eel.png",
+         .health = 5, .hunger = 15, .energy = 10, .bodytemp = 10},
+        {.id = Sterlet, .name = "sterlet", .image = "Assets/items/fish/sterlet.png",
+         .health = 5, .hunger = 15, .energy = 10, .bodytemp = 10},
+        {.id = GreenSturgeon, .name = "green sturgeon", .image = "Assets/items/fish/sturgeon.png",
+         .health = 5, .hunger = 15, .energy = 10, .bodytemp = 10},
+        {.id = Minnow, .name = "minnow", .image = "Assets/items/fish/minnow.png",
+         .health = 5, .hunger = 15, .energy = 10, .bodytemp = 10},
+        {.id = Sardine, .name = "sardine", .image = "Assets/items/fish/sardine.png",
+         .health = 5, .hunger = 15, .energy = 10, .bodytemp = 10},
+        {.id = Halibut, .name = "halibut", .image = "Assets/items/fish/halibut.png",
+         .health = 5, .hunger = 15, .energy = 10, .bodytemp = 10},
+        {.id = Sole, .name = "sole", .image = "Assets/items/fish/sole.png",
+         .health = 5, .hunger = 15, .energy = 10, .bodytemp = 10},
+        {.id = CreekChub, .name = "creek chub", .image = "Assets/items/fish/creek_chub.png",
+         .health = 5, .hunger = 15, .energy = 10, .bodytemp = 10},
+        {.id = WhiteSturgeon, .name = "White sturgeon", .image = "Assets/items/fish/white_sturgeon.png",
+         .health = 5, .hunger = 15, .energy = 10, .bodytemp = 10},
+        {.id = ArcticChar, .name = "arctic char", .image = "Assets/items/fish/arctic_char.png",
+         .health = 5, .hunger = 15, .energy = 10, .bodytemp = 10},
+        {.id = Oscar, .name = "oscar", .image = "Assets/items/fish/oscar.png",
+         .health = 5, .hunger = 15, .energy = 10, .bodytemp = 10},
+        {.id = Molly, .name = "molly", .image = "Assets/items/fish/mollies.png",
+         .health = 5, .hunger = 15, .energy = 10, .bodytemp = 10},
+        {.id = Platy, .name = "platy", .image = "Assets/items/fish/platies.png",
+         .health = 5, .hunger = 15, .energy = 10, .bodytemp = 10},
+        {.id = CherryBarb, .name = "cherry barb", .image = "Assets/items/fish/cherry_barb.png",
+         .health = 5, .hunger = 15, .energy = 10, .bodytemp = 10},
+        {.id = ArcticGreyling, .name = "arctic greyling", .image = "Assets/items/fish/arctic_greyling.png",
+         .health = 5, .hunger = 15, .energy = 10, .bodytemp = 10},
+        {.id = ArcticLamprey, .name = "arctic lamprey", .image = "Assets/items/fish/arctic_lamprey.png",
+         .health = 5, .hunger = 15, .energy = 10, .bodytemp = 10},
+        {.id = ArcticChar2, .name = "arctic char", .image = "Assets/items/fish/arctic_char.png",
+         .health = 5, .hunger = 15, .energy = 10, .bodytemp = 10},
+        {.id = WaxCurrantTea, .name = "Wax currant tea", .image = "Assets/items/icon_flask.png",
+         .health = 30, .hunger = 70, .energy = 20, .bodytemp = 70},
+        {.id = DandelionTea, .name = "Dandelion Tea", .image = "Assets/items/icon_flask.png",
+         .health = 30, .hunger = 70, .energy = 20, .bodytemp = 70},
+        {.id = PurpleNettleSoup, .name = "Purple Nettle soup", .image = "Assets/items/icon_flask.png",
+         .health = 40, .hunger = 40, .energy = 60, .bodytemp = 50},
+        {.id = ValerianSoup, .name = "Valerian soup", .image = "Assets/items/icon_flask.png",
+         .health = 70, .hunger = 15, .energy = 50, .bodytemp = 50},
+    };
+}();
+// clang-format on
 
 }  // namespace game

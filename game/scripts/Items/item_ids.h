@@ -5,6 +5,8 @@
 //     food->add_item(item_id(FoodId::BlueBerry), ...);
 #pragma once
 
+#include <optional>
+
 namespace game {
 
 // clang-format off
@@ -53,9 +55,34 @@ constexpr int item_id(ToolId t) { return static_cast<int>(t); }
 constexpr int item_id(ClothesId c) { return static_cast<int>(c); }
 constexpr int item_id(FoodId f) { return static_cast<int>(f); }
 
+// The arrows, the tools the equipment's extra slot holds.
+constexpr bool is_arrow(int tool_id) {
+    return tool_id == item_id(ToolId::WoodenArrow) || tool_id == item_id(ToolId::IronArrow);
+}
+
+// Where a garment is worn. Each place has a group of three garments with consecutive ids, hide,
+// fur and leaf, starting at the place's hide garment.
+enum class BodyPart { Chest, Legs, Feet };
+constexpr ClothesId kHideGarment[3] = {ClothesId::HideJacket, ClothesId::HideTrousers, ClothesId::HideFootWraps};
+
+// The garment's place in the group worn on `part` (0 hide, 1 fur, 2 leaf), or -1 when it is no
+// garment of that group.
+constexpr int garment_in_group(BodyPart part, int clothes_id) {
+    const int k = clothes_id - item_id(kHideGarment[int(part)]);
+    return k >= 0 && k < 3 ? k : -1;
+}
+// Where garment `clothes_id` is worn; nowhere for an id of no garment.
+constexpr std::optional<BodyPart> worn_on(int clothes_id) {
+    for (BodyPart p : {BodyPart::Chest, BodyPart::Legs, BodyPart::Feet})
+        if (garment_in_group(p, clothes_id) >= 0) return p;
+    return std::nullopt;
+}
+
 static_assert(item_id(MaterialId::Nightcrawler) == 27);
 static_assert(item_id(ToolId::FishingNet) == 18);
 static_assert(item_id(ClothesId::LeafFootWraps) == 9);
 static_assert(item_id(FoodId::ValerianSoup) == 98 && item_id(FoodId::ArcticChar2) == 94);
+static_assert(worn_on(item_id(ClothesId::LeafCoat)) == BodyPart::Chest && !worn_on(10));
+static_assert(garment_in_group(BodyPart::Feet, item_id(ClothesId::FurFootWraps)) == 1);
 
 }  // namespace game

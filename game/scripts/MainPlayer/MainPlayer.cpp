@@ -5,7 +5,8 @@
 
 #include "engine/core/scene_tree.h"
 #include "engine/scene/animation.h"
-#include "engine/scene/visuals.h"
+#include "engine/scene/audio_player.h"
+#include "engine/scene/sprite.h"
 #include "game/scripts/global.h"
 #include "game/scripts/links.h"
 

@@ -3,7 +3,8 @@
 #include <iterator>
 #include <string>
 
-#include "engine/scene/visuals.h"
+#include "engine/scene/sprite.h"
+#include "game/scripts/Items/item_ids.h"
 #include "game/scripts/UI/Inventory/Inventory_root.h"
 #include "game/scripts/links.h"
 
@@ -44,15 +45,15 @@ const Part kFeetParts[] = {
 };
 
 struct Group {
-    int first_id;             // the group's garments are first_id .. first_id + 2
+    BodyPart part;            // where the group's three garments are worn
     const char* folders[3];   // their folders under "Assets/Player/"
     const Part* parts;
     size_t count;
 };
 const Group kGroups[] = {
-    {1, {"HideJacket", "FurJacket", "LeafCoat"}, kChestParts, std::size(kChestParts)},
-    {4, {"Hide_trousers", "FurLegs", "leaf_trousers"}, kLegsParts, std::size(kLegsParts)},
-    {7, {"Hide_trousers", "FurLegs", "leaf_trousers"}, kFeetParts, std::size(kFeetParts)},
+    {BodyPart::Chest, {"HideJacket", "FurJacket", "LeafCoat"}, kChestParts, std::size(kChestParts)},
+    {BodyPart::Legs, {"Hide_trousers", "FurLegs", "leaf_trousers"}, kLegsParts, std::size(kLegsParts)},
+    {BodyPart::Feet, {"Hide_trousers", "FurLegs", "leaf_trousers"}, kFeetParts, std::size(kFeetParts)},
 };
 
 std::string picture(const char* folder, const std::string& cell) {
@@ -87,8 +88,8 @@ void PlayerClothes::setgear() {
     const int worn[3] = {Chest, Legs, Feet};
     for (size_t g = 0; g < std::size(kGroups); ++g) {
         const Group& group = kGroups[g];
-        const int k = worn[g] - group.first_id;
-        const bool dressed = k >= 0 && k < 3;
+        const int k = garment_in_group(group.part, worn[g]);
+        const bool dressed = k >= 0;
         const char* folder = dressed ? group.folders[k] : "Naked";
         for (size_t p = 0; p < group.count; ++p) {
             const Part& part = group.parts[p];

@@ -1,7 +1,7 @@
 // `Tool`: the picture of the equipped tool in the player's right hand, with the torch's flame.
 #pragma once
 
-#include "engine/scene/visuals.h"
+#include "engine/scene/sprite.h"
 
 namespace game {
 

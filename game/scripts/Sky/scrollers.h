@@ -4,7 +4,7 @@
 
 #include "engine/scene/camera_path.h"
 #include "engine/scene/physics.h"
-#include "engine/scene/visuals.h"
+#include "engine/scene/sprite.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/scene/camera_path.h"
-#include "engine/scene/visuals.h"
+#include "engine/scene/sprite.h"
 
 namespace bc {
 class AnimationPlayer;

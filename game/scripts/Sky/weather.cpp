@@ -4,6 +4,7 @@
 
 #include "engine/core/scene_tree.h"
 #include "engine/scene/animation.h"
+#include "engine/scene/audio_player.h"
 #include "game/scripts/global.h"
 #include "game/scripts/links.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/scene_tree.h"
 #include "engine/scene/animation.h"
-#include "engine/scene/visuals.h"
+#include "engine/scene/label.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #include "game/scripts/UI/Pause.h"
-#include "game/scripts/UI/hud_layout.h"
 
 #include "engine/core/scene_tree.h"
-#include "engine/scene/visuals.h"
+#include "engine/scene/color_rect.h"
 #include "game/scripts/TheRoot.h"
+#include "game/scripts/UI/hud_layout.h"
 #include "game/scripts/global.h"
 #include "game/scripts/saving/save_game.h"
 

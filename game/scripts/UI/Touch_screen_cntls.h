@@ -2,7 +2,8 @@
 // buttons in the scene), `run` toggles running.
 #pragma once
 
-#include "engine/scene/visuals.h"
+#include "engine/scene/label.h"
+#include "engine/scene/texture_button.h"
 #include "game/scripts/UI/hud.h"
 
 namespace bc {

@@ -1,8 +1,8 @@
 #include "game/scripts/resources/Dig_area.h"
 
 #include "engine/core/scene_tree.h"
-#include "engine/scene/animation.h"
-#include "engine/scene/visuals.h"
+#include "engine/scene/audio_player.h"
+#include "engine/scene/label.h"
 #include "game/scripts/UI/Inventory/ItemList.h"
 #include "game/scripts/global.h"
 
@@ -20,7 +20,7 @@ void Dig_area::ready() {
     links_ = Links::of(*this);
     dig_ = require<bc::Node2D>("Dig");
     count_ = require<bc::Label>("count");
-    sound_ = get_node_as<bc::AudioPlayer>("DigSound");
+    sound_ = require<bc::AudioPlayer>("DigSound");
 }
 
 void Dig_area::_on_Area_area_entered(bc::Node* area) {
@@ -32,7 +32,7 @@ void Dig_area::_on_Area_area_exited(bc::Node* area) {
 }
 
 bool Dig_area::has_room() const {
-    const Materials* m = links_.materials;
+    const ItemStacks* m = links_.material_stacks;
     return m && m->has_room_below(item_id(MaterialId::Clay), 41, kStacks) &&
            m->has_room_below(item_id(MaterialId::Mud), 31, kStacks) &&
            m->has_room_below(item_id(MaterialId::Worm), 46, kStacks);

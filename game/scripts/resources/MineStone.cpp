@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/scene/animation.h"
-#include "engine/scene/visuals.h"
+#include "engine/scene/audio_player.h"
+#include "engine/scene/label.h"
 #include "game/scripts/UI/Inventory/ItemList.h"
-#include "game/scripts/UI/craftmenu/camp_kit.h"
+#include "game/scripts/Crafting/camp_kit.h"
 #include "game/scripts/global.h"
 
 namespace game {

@@ -4,7 +4,9 @@
 
 #include "engine/core/scene_tree.h"
 #include "engine/scene/animation.h"
-#include "engine/scene/visuals.h"
+#include "engine/scene/audio_player.h"
+#include "engine/scene/label.h"
+#include "engine/scene/sprite.h"
 #include "game/scripts/UI/Inventory/ItemList.h"
 #include "game/scripts/global.h"
 
@@ -103,7 +105,7 @@ void SwampBase::close_menu(std::initializer_list<bc::Node2D*> show) {
 // ---- Swamp
 
 void Swamp::bind(bc::ClassBuilder<Swamp>& b) {
-    b.prop("type", &Swamp::type)
+    b.prop_range("type", &Swamp::type, 0, int(swamp_kinds().size()) - 1)
         .prop("bait", &Swamp::bait)
         .prop("fish_timer", &Swamp::fish_timer)
         .prop("fish_minus", &Swamp::fish_minus)

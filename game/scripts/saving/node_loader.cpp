@@ -5,32 +5,11 @@
 #include "engine/core/scene_tree.h"
 #include "engine/io/files.h"
 #include "game/scripts/Items/Item_data.h"
-#include "game/scripts/UI/Inventory/ItemList.h"
+#include "game/scripts/Items/item_stacks.h"
 
 namespace game::saving {
 
 namespace {
-
-// The members of a stack record after "id", "id_name", "image" and "quantity", in the order of
-// that list's `add_item` arguments.
-struct RecordShape {
-    const char* list;
-    std::vector<std::pair<const char*, bc::Kind>> stats;
-};
-const RecordShape kShapes[] = {
-    {"FoodAndDrink", {{"health", bc::Kind::Int}, {"hunger", bc::Kind::Int}, {"energy", bc::Kind::Int}, {"bodytemp", bc::Kind::Int}}},
-    {"Materials", {{"description", bc::Kind::Text}}},
-    {"ToolsAndWeapons", {{"description", bc::Kind::Text}}},
-    {"Clothes", {{"warmth", bc::Kind::Int}, {"waterproof", bc::Kind::Int}}},
-};
-
-const RecordShape* shape_of(const std::string& list) {
-    for (const RecordShape& s : kShapes)
-        if (list == s.list) return &s;
-    return nullptr;
-}
-
-bool is_arrow(int id) { return id == 8 || id == 9; }
 
 // The equipment slots of `Inventory_root`: the key it saves, the operation that puts a record
 // back, the list whose items the slot holds, and which of them fit it.
@@ -43,10 +22,10 @@ struct EquipSlot {
 };
 const EquipSlot kEquipSlots[] = {
     {"tool_slot", "equip_tool", "ToolsAndWeapons", [](int id) { return !is_arrow(id); }, false},
-    {"extra_slot", "equip_extra", "ToolsAndWeapons", is_arrow, false},
-    {"chest_slot", "equip_chest", "Clothes", [](int id) { return id >= 1 && id <= 3; }, true},
-    {"legs_slot", "equip_legs", "Clothes", [](int id) { return id >= 4 && id <= 6; }, true},
-    {"feet_slot", "equip_feet", "Clothes", [](int id) { return id >= 7 && id <= 9; }, true},
+    {"extra_slot", "equip_extra", "ToolsAndWeapons", [](int id) { return is_arrow(id); }, false},
+    {"chest_slot", "equip_chest", "Clothes", [](int id) { return worn_on(id) == BodyPart::Chest; }, true},
+    {"legs_slot", "equip_legs", "Clothes", [](int id) { return worn_on(id) == BodyPart::Legs; }, true},
+    {"feet_slot", "equip_feet", "Clothes", [](int id) { return worn_on(id) == BodyPart::Feet; }, true},
 };
 
 const EquipSlot* equip_slot(const std::string& key) {
@@ -141,7 +120,8 @@ bool NodeLoader::apply_key(bc::Node& saver, const std::string& key, const bc::Va
     if (key == kPastTwentyKey) return queue_past_twenty(saver, v);
     if (equip_slot(key)) return equip(saver, key, v);
     // A slot view's record goes to its list, the view's parent's parent.
-    if (auto* list = dynamic_cast<ItemList*>(saver.ancestor(2)); list && key == list->traits().slot_key)
+    bc::Node* list = saver.ancestor(2);
+    if (const ListKind* kind = list ? list_kind(list->name()) : nullptr; kind && key == kind->slot_key)
         return add_slot_record(*list, v);
     std::optional<bc::Value> f = fitting_value(saver, key, v);
     return f && saver.set(key, *f);
@@ -179,12 +159,12 @@ bool NodeLoader::equip(bc::Node& inventory, const std::string& key, const bc::Va
 
 std::optional<std::vector<bc::Value>> NodeLoader::item_arguments(const std::string& list, const bc::Value& record,
                                                                  bool stats_default_zero) const {
-    const RecordShape* shape = shape_of(list);
+    const ListKind* kind = list_kind(list);
     const bc::Value* id = member(record, "id");
     const bc::Value* name = member(record, "id_name");
     const bc::Value* image = member(record, "image");
     const bc::Value* quantity = member(record, "quantity");
-    if (!shape || !id || !name || !image || !quantity) return std::nullopt;
+    if (!kind || !id || !name || !image || !quantity) return std::nullopt;
     std::optional<int> item = whole(*id);
     std::optional<int> amount = quantity_of(*quantity, catalogue_.stack_limit(list));
     if (!item || !catalogue_.known_item(list, *item) || !amount || name->kind() != bc::Kind::Text ||
@@ -193,9 +173,9 @@ std::optional<std::vector<bc::Value>> NodeLoader::item_arguments(const std::stri
     // An icon path that could leave the game's folders is dropped: the stack shows no picture.
     std::string icon = bc::is_safe_asset_path(image->as_text()) ? image->as_text() : "";
     std::vector<bc::Value> args{*item, name->as_text(), icon, *amount};
-    for (const auto& [key, kind] : shape->stats) {
-        const bc::Value* stat = member(record, key);
-        if (kind == bc::Kind::Text) {
+    for (const RecordMember& m : record_members(kind->fields)) {
+        const bc::Value* stat = member(record, m.key);
+        if (m.text) {
             if (!stat || stat->kind() != bc::Kind::Text) return std::nullopt;
             args.emplace_back(stat->as_text());
             continue;

@@ -204,6 +204,8 @@ void save::process(double) {
     loading = 0;
     load_globals();
     load_nodes();
+    // The loaded XP gives levels that were awarded before the save: no points for them again.
+    Links::of(*this).settle_levels();
 }
 
 void save::load_globals() {

@@ -4,8 +4,9 @@
 #include <deque>
 
 #include "engine/core/registry.h"
-#include "engine/scene/animation.h"
-#include "engine/scene/visuals.h"
+#include "engine/scene/audio_player.h"
+#include "engine/scene/base_button.h"
+#include "engine/scene/sprite.h"
 #include "game/scripts/Items/Item_data.h"
 #include "game/scripts/TheRoot.h"
 #include "game/scripts/UI/Inventory/ItemList.h"

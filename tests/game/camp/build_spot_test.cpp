@@ -1,9 +1,10 @@
 // The build spot: every blueprint placed ahead of the player by its facing, for its materials,
 // experience and objective; the rotations through each area's structure nodes; the cost checked
 // again at Build.
+#include "engine/scene/sprite.h"
 #include "game/PlayerScenes/BuildSpot.h"
+#include "game/scripts/Crafting/recipes.h"
 #include "game/scripts/UI/craftmenu/CraftMenu.h"
-#include "game/scripts/UI/craftmenu/recipes.h"
 #include "game/scripts/global.h"
 #include "tests/game/camp/camp_fixture.h"
 
@@ -108,7 +109,7 @@ TEST_F(BuildSpotTest, ChoosingAgainOnlyChangesThePictureAndTheBlueprint) {
 TEST_F(BuildSpotTest, MaterialsSpentBeforeBuildBuildNothing) {
     choose_blueprint(5);
     const bc::Vec2 parked = at("WorkBench");
-    materials->remove_from_one_stack(1, 1);  // a wood burnt meanwhile
+    materials->stacks.remove_from_one_stack(game::item_id(game::MaterialId::Wood), 1);  // a wood burnt meanwhile
     ASSERT_TRUE(build());
     EXPECT_EQ(at("WorkBench"), parked);
     EXPECT_EQ(g().craftingXP, 0);

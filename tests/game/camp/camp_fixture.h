@@ -11,8 +11,8 @@
 #include "engine/core/scene_tree.h"
 #include "engine/io/scene_loader.h"
 #include "engine/scene/animation.h"
+#include "engine/scene/base_button.h"
 #include "engine/scene/physics.h"
-#include "engine/scene/visuals.h"
 #include "game/scripts/Items/Item_data.h"
 #include "game/scripts/MainPlayer/MainPlayer.h"
 #include "game/scripts/UI/Inventory/ItemList.h"
@@ -22,6 +22,28 @@ namespace camp_test {
 
 constexpr double kGround = 860;
 constexpr double kPlayerX = 1000;
+
+// Adds "<row's name>: <field> <value>" to `out` for every field in which `made` differs from
+// the catalogue's `row`.
+inline void add_differences(std::vector<std::string>& out, const game::ItemStack& made, const game::ItemStack& row) {
+    auto number = [&](const char* field, int a, int b) {
+        if (a != b) out.push_back(row.name + ": " + field + " " + std::to_string(a));
+    };
+    auto text = [&](const char* field, const std::string& a, const std::string& b) {
+        if (a != b) out.push_back(row.name + ": " + field + " " + a);
+    };
+    number("id", made.id, row.id);
+    text("name", made.name, row.name);
+    text("image", made.image, row.image);
+    number("quantity", made.quantity, row.quantity);
+    number("health", made.health, row.health);
+    number("hunger", made.hunger, row.hunger);
+    number("energy", made.energy, row.energy);
+    number("bodytemp", made.bodytemp, row.bodytemp);
+    text("description", made.description, row.description);
+    number("warmth", made.warmth, row.warmth);
+    number("waterproof", made.waterproof, row.waterproof);
+}
 
 class Camp : public ::testing::Test {
 protected:
@@ -79,34 +101,27 @@ protected:
             l->stacks.clear();
     }
 
-    // A stack exactly as a producer adds it, appended without merging.
-    static game::ItemStack stack_of(const game::CatalogueRow& row, int quantity) {
-        game::ItemStack s;
-        s.id = row.id;
-        s.name = row.name;
-        s.image = row.image;
-        s.quantity = quantity;
-        s.description = row.description;
-        s.health = row.health;
-        s.hunger = row.hunger;
-        s.energy = row.energy;
-        s.bodytemp = row.bodytemp;
-        return s;
+    // Stacks exactly as a producer adds them, appended without merging.
+    void give(game::MaterialId material, int n) {
+        if (n > 0) materials->stacks.place(game::catalogue_stack(material, n));
     }
-    void give(int material, int n) {
-        if (n > 0) materials->stacks.push_back(stack_of(game::Item_data::material_database[size_t(material)], n));
+    void give(int material, int n) { give(game::MaterialId(material), n); }
+    void give_food(game::FoodId id, int n) {
+        if (n > 0) food->stacks.place(game::catalogue_stack(id, n));
     }
-    void give_food(int id, int n) {
-        if (n > 0) food->stacks.push_back(stack_of(game::Item_data::food_database[size_t(id - 1)], n));
-    }
-    void give_tool(int id, int n) {
-        if (n > 0) tools->stacks.push_back(stack_of(game::Item_data::tool_database[size_t(id - 1)], n));
+    void give_food(int id, int n) { give_food(game::FoodId(id), n); }
+    void give_tool(game::ToolId id, int n) {
+        if (n > 0) tools->stacks.place(game::catalogue_stack(id, n));
     }
     int count(const game::ItemList& list, int id) const {
         int n = 0;
         for (const game::ItemStack& s : list.stacks)
             if (s.id == id) n += s.quantity;
         return n;
+    }
+    template <class Id>
+    int count(const game::ItemList& list, Id id) const {
+        return count(list, game::item_id(id));
     }
 
     bc::Node* structure(const std::string& name) {

@@ -2,6 +2,8 @@
 // fuel burning down, rain, and a fire that a load restores burning.
 #include "game/scripts/Moveableworld/structures/Campfire.h"
 
+#include "engine/scene/audio_player.h"
+#include "engine/scene/sprite.h"
 #include "game/scripts/Moveableworld/structures/CookingMenu.h"
 #include "game/scripts/UI/craftmenu/CraftMenu.h"
 #include "game/scripts/global.h"
@@ -13,8 +15,8 @@ using camp_test::Camp;
 using camp_test::kPlayerX;
 using game::Campfire;
 
-constexpr int kWood = 1, kBark = 2, kStick = 3, kTinder = 4, kStone = 5, kSharpStone = 6, kRawCarp = 18,
-              kCookedCarp = 19;
+using enum game::MaterialId;
+using game::FoodId;
 
 class CampfireTest : public Camp {
 protected:
@@ -28,7 +30,7 @@ protected:
     bool flames() { return fire->get_node_as<bc::Node2D>("Logs/Fire")->visible; }
     bool sound() { return fire->get_node_as<bc::AudioPlayer>("FireSound")->is_playing(); }
     void light() {
-        give(kTinder, 1);
+        give(Tinder, 1);
         ASSERT_TRUE(menu("Light"));
         ASSERT_EQ(fire->campfirelit, 1);
     }
@@ -38,8 +40,8 @@ TEST_F(CampfireTest, TheRoadOfACamp) {
     clear_lists();
     fire->position = {100, -3000};
     h.frames(1);
-    for (auto [id, n] : {std::pair{kStone, 2}, {kStick, 1}, {kBark, 3}, {kWood, 3}}) give(id, n);
-    give_food(kRawCarp, 1);
+    for (auto [id, n] : {std::pair{Stone, 2}, {Stick, 1}, {Bark, 3}, {Wood, 3}}) give(id, n);
+    give_food(FoodId::RawCarp, 1);
     ASSERT_TRUE(h.press("UI/CraftMenu/CraftMenu"));
     h.frames(1);
     bc::Node* panel = h.node("UI/CraftMenu/Holder/CraftMenu");
@@ -52,9 +54,9 @@ TEST_F(CampfireTest, TheRoadOfACamp) {
         ASSERT_TRUE(press(panel, "CraftMenu/Craft"));
         h.frames(200);
     }
-    EXPECT_EQ(count(*tools, 2), 1);  // the stone knife
-    EXPECT_EQ(count(*materials, kTinder), 1);
-    EXPECT_EQ(count(*materials, kSharpStone) + count(*materials, kStone) + count(*materials, kBark), 0);
+    EXPECT_EQ(count(*tools, game::ToolId::StoneKnife), 1);
+    EXPECT_EQ(count(*materials, Tinder), 1);
+    EXPECT_EQ(count(*materials, SharpStone) + count(*materials, Stone) + count(*materials, Bark), 0);
     EXPECT_EQ(g().craftingXP, 400);
     EXPECT_EQ(g().craftsharprock + g().craftstoneknife + g().crafttinder, 3);
 
@@ -67,7 +69,7 @@ TEST_F(CampfireTest, TheRoadOfACamp) {
     EXPECT_EQ(fire->position, bc::Vec2(kPlayerX + 120, camp_test::kGround));
     EXPECT_EQ(g().craftingXP, 600);
     EXPECT_EQ(g().buildcampfire, 1);
-    EXPECT_EQ(count(*materials, kWood), 1);
+    EXPECT_EQ(count(*materials, Wood), 1);
 
     h.frames(1);
     EXPECT_TRUE(shown(fire, "Use"));
@@ -78,12 +80,12 @@ TEST_F(CampfireTest, TheRoadOfACamp) {
     ASSERT_TRUE(menu("Light"));
     EXPECT_EQ(fire->campfirelit, 1);
     EXPECT_EQ(g().lightcampfire, 1);
-    EXPECT_EQ(count(*materials, kTinder), 0);
+    EXPECT_EQ(count(*materials, Tinder), 0);
     EXPECT_EQ(logs(), Campfire::kLogsLit);
     EXPECT_TRUE(flames() && sound());
     ASSERT_TRUE(menu("Fuel"));
     EXPECT_EQ(fire->fuel, 3);
-    EXPECT_EQ(count(*materials, kWood), 0);
+    EXPECT_EQ(count(*materials, Wood), 0);
 
     ASSERT_TRUE(menu("Cook"));
     bc::Node* cook = fire->get_node("Layer/CookingMenu");
@@ -92,10 +94,10 @@ TEST_F(CampfireTest, TheRoadOfACamp) {
     ASSERT_TRUE(press(cook, "UI/Cook"));
     EXPECT_EQ(g().cookafish, 1);
     h.frames(199);
-    EXPECT_EQ(count(*food, kCookedCarp), 0);
+    EXPECT_EQ(count(*food, FoodId::CookedCarp), 0);
     h.frames(1);
-    EXPECT_EQ(count(*food, kCookedCarp), 1);
-    EXPECT_EQ(count(*food, kRawCarp), 0);
+    EXPECT_EQ(count(*food, FoodId::CookedCarp), 1);
+    EXPECT_EQ(count(*food, FoodId::RawCarp), 0);
     EXPECT_EQ(g().cookingXP, 200);
 
     ASSERT_TRUE(menu("Exit"));
@@ -121,16 +123,16 @@ TEST_F(CampfireTest, ANewFireBurnsTwoFuelUnitsThenLiesInAsh) {
     EXPECT_FALSE(flames() || sound());
 
     // Wood on the ashes leaves them ash until lit; lit with no fuel it goes out at once.
-    give(kWood, 1);
+    give(Wood, 1);
     ASSERT_TRUE(menu("Fuel"));
     h.frames(1);
     EXPECT_EQ(logs(), Campfire::kLogsAsh);
-    EXPECT_EQ(count(*materials, kWood), 0);
+    EXPECT_EQ(count(*materials, Wood), 0);
     fire->fuel = 0;
     light();
     h.frames(1);
     EXPECT_EQ(fire->campfirelit, 0);
-    EXPECT_EQ(count(*materials, kTinder), 0);
+    EXPECT_EQ(count(*materials, Tinder), 0);
 }
 
 TEST_F(CampfireTest, PuttingOutKeepsTheFuelUnitWhereItWas) {
@@ -171,11 +173,11 @@ TEST_F(CampfireTest, RainPutsEveryFireOutAndDimsLight) {
     EXPECT_FALSE(flames() || sound());
     EXPECT_FLOAT_EQ(light_button->modulate.a, 105.0f / 255.0f);
     EXPECT_EQ(other->get_node_as<bc::Sprite>("Logs")->texture, Campfire::kLogs);
-    give(kTinder, 1);
+    give(Tinder, 1);
     ASSERT_TRUE(menu("Light"));  // no light in the rain, and no word about it
     EXPECT_EQ(fire->campfirelit, 0);
-    EXPECT_EQ(count(*materials, kTinder), 1);
-    give(kWood, 1);
+    EXPECT_EQ(count(*materials, Tinder), 1);
+    give(Wood, 1);
     ASSERT_TRUE(menu("Fuel"));  // wood goes on all the same
     EXPECT_EQ(fire->fuel, 3);
 

@@ -9,8 +9,9 @@ namespace {
 
 using camp_test::Camp;
 using game::Dish;
-
-constexpr int kPot = 5, kFlask = 6, kTinder = 4;
+using game::FoodId;
+using game::MaterialId;
+using game::ToolId;
 
 class CookingTest : public Camp {
 protected:
@@ -21,7 +22,7 @@ protected:
         fire = place<game::Campfire>("Campfire");
         cook = fire->get_node_as<game::CookingMenu>("Layer/CookingMenu");
         ASSERT_TRUE(press(fire, "Use"));
-        give(kTinder, 1);
+        give(MaterialId::Tinder, 1);
         ASSERT_TRUE(press(fire, "Layer/CampfireMenu/Light"));
         ASSERT_TRUE(press(fire, "Layer/CampfireMenu/Cook"));
     }
@@ -37,10 +38,10 @@ protected:
         clear_lists();
         for (size_t i = 0; i < d.ingredients.size(); ++i)
             give_food(d.ingredients[i].id, d.ingredients[i].amount - (int(i) == short_one ? 1 : 0));
-        if (d.any_fish && short_one != 0) give_food(28, 1);  // a raw trout
+        if (d.any_fish && short_one != 0) give_food(FoodId::RawTrout, 1);
         if (tools_too) {
-            give_tool(kPot, 1);
-            give_tool(kFlask, 2);
+            give_tool(ToolId::Pot, 1);
+            give_tool(ToolId::Flask, 2);
         }
         g().waterskin = water >= 0 ? water : 10;
     }
@@ -54,7 +55,7 @@ TEST_F(CookingTest, EveryDishIsCookedFromItsIngredientsToolsAndWater) {
         ASSERT_TRUE(choose(d));
         EXPECT_EQ(cook->cook_option, d.option);
         EXPECT_EQ(last(cook, "UI/CookWindow/AnimationPlayer"), d.preview);
-        if (d.dish == 0) {  // purifying water: chosen, but nothing to cook
+        if (!d.dish) {  // purifying water: chosen, but nothing to cook
             supply(d);
             ASSERT_TRUE(cook_it());
             EXPECT_EQ(cook->cook_minus, 0);
@@ -86,16 +87,17 @@ TEST_F(CookingTest, EveryDishIsCookedFromItsIngredientsToolsAndWater) {
         ASSERT_TRUE(cook_it());
         EXPECT_EQ(g().cookafish, d.any_fish ? 1 : 0);
         h.frames(199);
-        EXPECT_EQ(count(*food, d.dish), 0);
+        EXPECT_EQ(count(*food, *d.dish), 0);
         h.frames(1);
         ASSERT_EQ(food->stacks.size(), 1u);  // the ingredients used up, the dish added
         const game::ItemStack& s = food->stacks[0];
+        const game::ItemStack want = d.stack();
         EXPECT_EQ(std::make_tuple(s.id, s.name, s.image, s.quantity),
-                  std::make_tuple(d.dish, std::string(d.name), std::string(d.icon), 1));
+                  std::make_tuple(game::item_id(*d.dish), want.name, want.image, 1));
         EXPECT_EQ(std::make_tuple(s.health, s.hunger, s.energy, s.bodytemp),
-                  std::make_tuple(d.health, d.hunger, d.energy, d.bodytemp));
-        EXPECT_EQ(count(*tools, kFlask), d.takes_flask ? 1 : 2);
-        EXPECT_EQ(count(*tools, kPot), 1);
+                  std::make_tuple(want.health, want.hunger, want.energy, want.bodytemp));
+        EXPECT_EQ(count(*tools, ToolId::Flask), d.takes_flask ? 1 : 2);
+        EXPECT_EQ(count(*tools, ToolId::Pot), 1);
         EXPECT_EQ(g().waterskin, 10 - d.water_taken);
         EXPECT_EQ(g().cookingXP, d.xp);
     }
@@ -107,7 +109,7 @@ TEST_F(CookingTest, FlaskDishesCookWithoutAFlaskAndTheWaterTestIsItsOwn) {
     ASSERT_TRUE(choose(jam));
     ASSERT_TRUE(cook_it());
     h.frames(200);
-    EXPECT_EQ(count(*food, jam.dish), 1);
+    EXPECT_EQ(count(*food, *jam.dish), 1);
 
     // With waterskin 3: the mushroom soup wants more than 4, the wax currant tea more than 2 and takes none.
     supply(*game::dish(1), -1, true, 3);
@@ -118,7 +120,7 @@ TEST_F(CookingTest, FlaskDishesCookWithoutAFlaskAndTheWaterTestIsItsOwn) {
     ASSERT_TRUE(choose(*game::dish(11)));
     ASSERT_TRUE(cook_it());
     h.frames(200);
-    EXPECT_EQ(count(*food, 95), 1);
+    EXPECT_EQ(count(*food, FoodId::WaxCurrantTea), 1);
     EXPECT_EQ(g().waterskin, 3);
 }
 
@@ -126,18 +128,22 @@ TEST_F(CookingTest, AFishIsTakenFromTheFirstGroupThatHoldsOne) {
     const Dish& fish = *game::dish(4);
     ASSERT_TRUE(choose(fish));
     struct Case {
-        std::vector<int> held;  // one of each, in list order
-        int taken;
+        std::vector<FoodId> held;  // one of each, in list order
+        FoodId taken;
     };
-    const Case cases[] = {{{90}, 90}, {{90, 78, 29}, 29}, {{94, 85}, 85}, {{37, 18}, 37}};
+    using enum FoodId;
+    const Case cases[] = {{{Platy}, Platy},
+                          {{Platy, Eel, RawSalmon}, RawSalmon},
+                          {{ArcticChar2, CreekChub}, CreekChub},
+                          {{WhiteBass, RawCarp}, WhiteBass}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.taken);
+        SCOPED_TRACE(game::item_id(c.taken));
         clear_lists();
-        for (int id : c.held) give_food(id, 1);
+        for (FoodId id : c.held) give_food(id, 1);
         ASSERT_TRUE(cook_it());
         h.frames(200);
-        EXPECT_EQ(count(*food, 19), 1);
-        for (int id : c.held) EXPECT_EQ(count(*food, id), id == c.taken ? 0 : 1) << id;
+        EXPECT_EQ(count(*food, CookedCarp), 1);
+        for (FoodId id : c.held) EXPECT_EQ(count(*food, id), id == c.taken ? 0 : 1) << game::item_id(id);
     }
 }
 
@@ -163,12 +169,12 @@ TEST_F(CookingTest, NothingStopsACountdownButNothingComesWithoutItsCost) {
     ASSERT_TRUE(press(fire, "Layer/CampfireMenu/Light"));  // the fire goes out
     ASSERT_TRUE(press(fire, "Layer/CampfireMenu/Exit"));   // the player stands up
     h.frames(150);
-    EXPECT_EQ(count(*food, meat.dish), 1);
+    EXPECT_EQ(count(*food, *meat.dish), 1);
     EXPECT_FALSE(cook->get_node_as<bc::Node2D>("UI/CookWindow/countdown")->visible);
 
     // The meat eaten during the countdown: no dish, and the refusal says why.
     ASSERT_TRUE(press(fire, "Use"));
-    give(kTinder, 1);
+    give(MaterialId::Tinder, 1);
     ASSERT_TRUE(press(fire, "Layer/CampfireMenu/Light"));
     ASSERT_TRUE(press(fire, "Layer/CampfireMenu/Cook"));
     supply(meat);
@@ -176,7 +182,7 @@ TEST_F(CookingTest, NothingStopsACountdownButNothingComesWithoutItsCost) {
     h.frames(100);
     food->eat(0);
     h.frames(100);
-    EXPECT_EQ(count(*food, meat.dish), 0);
+    EXPECT_EQ(count(*food, *meat.dish), 0);
     EXPECT_EQ(g().cookingXP, 200);
     EXPECT_EQ(refusal(), "NoIngredients");
 
@@ -188,8 +194,17 @@ TEST_F(CookingTest, NothingStopsACountdownButNothingComesWithoutItsCost) {
     h.frames(100);
     g().waterskin = 1;
     h.frames(100);
-    EXPECT_EQ(count(*food, soup.dish), 0);
+    EXPECT_EQ(count(*food, *soup.dish), 0);
     EXPECT_EQ(g().waterskin, 1);
+}
+
+// A dish adds its catalogue row's record; these are the only values a dish gives otherwise.
+TEST(Dishes, OnlyCookedMeatAndAmaranthTeaDifferFromTheirCatalogueRows) {
+    std::vector<std::string> found;
+    for (const Dish& d : game::dishes())
+        if (d.dish) camp_test::add_differences(found, d.stack(), game::catalogue_stack(*d.dish, 1));
+    EXPECT_EQ(found, (std::vector<std::string>{"Cooked Meat: energy 20", "Amaranth Tea: energy 20"}));
+    EXPECT_EQ(game::dish(8)->stack().id, 0);  // purifying water makes nothing
 }
 
 }  // namespace

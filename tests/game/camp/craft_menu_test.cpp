@@ -1,8 +1,9 @@
 // The craft menu: the recipe table walked recipe by recipe, the selectors' level gates and
 // objectives, the tabs, the toggle, the countdown, the room checks and the cost of a result.
+#include "engine/scene/label.h"
+#include "game/scripts/Crafting/recipes.h"
 #include "game/scripts/UI/craftmenu/CraftMenu.h"
 #include "game/scripts/UI/craftmenu/CraftMenu_rightside.h"
-#include "game/scripts/UI/craftmenu/recipes.h"
 #include "game/scripts/global.h"
 #include "tests/game/camp/camp_fixture.h"
 
@@ -11,8 +12,7 @@ namespace {
 using camp_test::Camp;
 using game::Recipe;
 using game::ResultList;
-
-constexpr int kStick = 3, kStone = 5, kSharpStone = 6, kBark = 2, kWood = 1, kTinder = 4;
+using enum game::MaterialId;
 
 class CraftMenuTest : public Camp {
 protected:
@@ -55,8 +55,8 @@ protected:
         }
     }
     const game::ItemList& result_list(const Recipe& r) {
-        if (r.list == ResultList::Tools) return *tools;
-        if (r.list == ResultList::Clothes) return *clothes;
+        if (r.makes.list == ResultList::Tools) return *tools;
+        if (r.makes.list == ResultList::Clothes) return *clothes;
         return *materials;
     }
 };
@@ -99,9 +99,9 @@ TEST_F(CraftMenuTest, EveryRecipeIsMadeFromExactlyItsNeedsAndNothingLess) {
         clear_lists();
         give_needs(r);
         ASSERT_TRUE(craft());
-        if (r.list == ResultList::Blueprint) {
+        if (r.makes.list == ResultList::Blueprint) {
             // The build spot takes it from here; nothing is spent yet.
-            EXPECT_EQ(g().buildblueprint, r.result);
+            EXPECT_EQ(g().buildblueprint, r.makes.id);
             EXPECT_EQ(g().craftvisibility, 0);
             EXPECT_EQ(materials->stacks.size(),
                       size_t(std::count_if(r.needs.begin(), r.needs.end(), [](auto& n) { return n.id; })));
@@ -111,26 +111,27 @@ TEST_F(CraftMenuTest, EveryRecipeIsMadeFromExactlyItsNeedsAndNothingLess) {
         }
         EXPECT_EQ(menu->currently_crafting, 1);
         h.frames(199);
-        EXPECT_EQ(result_list(r).stacks.size(), r.list == ResultList::Materials ? materials->stacks.size() : 0u);
+        EXPECT_EQ(result_list(r).stacks.size(), r.makes.list == ResultList::Materials ? materials->stacks.size() : 0u);
         EXPECT_EQ(g().craftingXP, 0);
         h.frames(1);
         EXPECT_EQ(menu->currently_crafting, 0);
         ASSERT_EQ(result_list(r).stacks.size(), 1u);  // every need used up, only the result left
         const game::ItemStack& s = result_list(r).stacks[0];
-        EXPECT_EQ(s.id, r.result);
+        EXPECT_EQ(s.id, r.makes.id);
         EXPECT_EQ(s.quantity, r.amount);
-        if (r.list == ResultList::Materials) {
-            const game::CatalogueRow& row = game::Item_data::material_database[size_t(r.result)];
+        const game::ItemStack want = r.stack();
+        if (r.makes.list == ResultList::Materials) {
+            const game::MaterialRow& row = game::Item_data::row(game::MaterialId(r.makes.id));
             EXPECT_EQ(s.name, row.name);
             EXPECT_EQ(s.image, row.image);
             EXPECT_EQ(s.description, row.description);
         } else {
-            EXPECT_EQ(s.name, r.name);
-            EXPECT_EQ(s.image, r.icon);
-            if (r.list == ResultList::Tools) {
-                EXPECT_EQ(s.description, r.description);
+            EXPECT_EQ(s.name, want.name);
+            EXPECT_EQ(s.image, want.image);
+            if (r.makes.list == ResultList::Tools) {
+                EXPECT_EQ(s.description, want.description);
             } else {
-                EXPECT_EQ(std::make_pair(s.warmth, s.waterproof), std::make_pair(r.warmth, r.waterproof));
+                EXPECT_EQ(std::make_pair(s.warmth, s.waterproof), std::make_pair(want.warmth, want.waterproof));
             }
         }
         EXPECT_EQ(g().craftingXP, r.xp);
@@ -205,8 +206,8 @@ TEST_F(CraftMenuTest, TheToggleOpensClosesMergesAndHidesOutsideAreasAndWhileSeat
 
     // 30 sticks held as 20 and 10 are not one stack of 30 until the menu merges them.
     clear_lists();
-    give(kStick, 20);
-    give(kStick, 10);
+    give(Stick, 20);
+    give(Stick, 10);
     ASSERT_TRUE(press(panel, "Shelter/Shelter_button"));
     ASSERT_TRUE(craft());
     EXPECT_EQ(refusal(), "NoMats");
@@ -232,7 +233,7 @@ TEST_F(CraftMenuTest, TheToggleOpensClosesMergesAndHidesOutsideAreasAndWhileSeat
 
 TEST_F(CraftMenuTest, ACraftRunsItsCountdownWhateverThePlayerDoes) {
     open();
-    give(kStone, 4);
+    give(Stone, 4);
     ASSERT_TRUE(craft());  // nothing chosen yet: recipe 1, the Sharp Stone
     auto* countdown = side->get_node_as<bc::Label>("Result/countdown");
     EXPECT_TRUE(countdown->visible);
@@ -249,10 +250,10 @@ TEST_F(CraftMenuTest, ACraftRunsItsCountdownWhateverThePlayerDoes) {
     ASSERT_TRUE(h.press("UI/CraftMenu/CraftMenu"));
     h.enter_area(2);
     h.frames(147);
-    EXPECT_EQ(count(*materials, kSharpStone), 0);
+    EXPECT_EQ(count(*materials, SharpStone), 0);
     h.frames(1);
-    EXPECT_EQ(count(*materials, kSharpStone), 1);
-    EXPECT_EQ(count(*materials, kStone), 2);
+    EXPECT_EQ(count(*materials, SharpStone), 1);
+    EXPECT_EQ(count(*materials, Stone), 2);
     EXPECT_FALSE(countdown->visible);
     EXPECT_EQ(side->crafttimer, 200);
 }
@@ -264,26 +265,32 @@ TEST_F(CraftMenuTest, RoomIsCheckedByTheListTheResultGoesInto) {
         int held_id, held_quantity;  // the twentieth stack of the result's list
         bool room;
     };
+    using game::item_id;
     const Case cases[] = {
-        {1, kSharpStone, 46, false}, {1, kSharpStone, 45, true}, {2, kTinder, 49, true}, {2, kTinder, 50, false},
-        {1, kWood, 10, false},       {5, 2, 1, false},           {15, 1, 1, false},
+        {1, item_id(SharpStone), 46, false},
+        {1, item_id(SharpStone), 45, true},
+        {2, item_id(Tinder), 49, true},
+        {2, item_id(Tinder), 50, false},
+        {1, item_id(Wood), 10, false},
+        {5, item_id(game::ToolId::StoneKnife), 1, false},
+        {15, item_id(game::ClothesId::HideJacket), 1, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.recipe);
         const Recipe& r = *game::recipe(c.recipe);
         clear_lists();
         give_needs(r);
-        game::ItemList& list = r.list == ResultList::Tools     ? static_cast<game::ItemList&>(*tools)
-                               : r.list == ResultList::Clothes ? static_cast<game::ItemList&>(*clothes)
-                                                               : *materials;
+        game::ItemList& list = r.makes.list == ResultList::Tools     ? static_cast<game::ItemList&>(*tools)
+                               : r.makes.list == ResultList::Clothes ? static_cast<game::ItemList&>(*clothes)
+                                                                     : *materials;
         game::ItemStack filler;
         filler.id = 99;
         filler.quantity = 1;
-        while (list.get_Listsize() < 19) list.stacks.push_back(filler);
+        while (list.get_Listsize() < 19) list.stacks.place(filler);
         game::ItemStack held;
         held.id = c.held_id;
         held.quantity = c.held_quantity;
-        list.stacks.push_back(held);
+        list.stacks.place(held);
         messages->stop();
         menu->craftselected = c.recipe;
         ASSERT_TRUE(craft());
@@ -300,17 +307,27 @@ TEST_F(CraftMenuTest, RoomIsCheckedByTheListTheResultGoesInto) {
 
 TEST_F(CraftMenuTest, MaterialsSpentDuringTheCountdownMakeNothing) {
     open();
-    give(kBark, 3);
+    give(Bark, 3);
     ASSERT_TRUE(press(panel, "Materials/Materials/Tinder"));
     ASSERT_TRUE(craft());
     h.frames(100);
-    materials->remove_from_one_stack(kBark, 1);  // dropped meanwhile
+    materials->stacks.remove_from_one_stack(game::item_id(Bark), 1);  // dropped meanwhile
     h.frames(100);
-    EXPECT_EQ(count(*materials, kTinder), 0);
-    EXPECT_EQ(count(*materials, kBark), 2);
+    EXPECT_EQ(count(*materials, Tinder), 0);
+    EXPECT_EQ(count(*materials, Bark), 2);
     EXPECT_EQ(g().craftingXP, 0);
     EXPECT_EQ(refusal(), "NoMats");
     EXPECT_EQ(menu->currently_crafting, 0);
+}
+
+// A tool or garment a recipe makes is its catalogue row's; only the Stone Spade's description
+// differs on purpose.
+TEST(Recipes, ResultsDifferFromTheirCatalogueRowsOnlyWhereTheyMeanTo) {
+    std::vector<std::string> found;
+    for (const Recipe& r : game::recipes())
+        if (r.makes.list == ResultList::Tools || r.makes.list == ResultList::Clothes)
+            camp_test::add_differences(found, r.stack(), game::made_stack(r.makes, r.amount));
+    EXPECT_EQ(found, (std::vector<std::string>{"Stone Spade: description Level 1 Tool"}));
 }
 
 }  // namespace

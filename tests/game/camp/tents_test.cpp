@@ -2,6 +2,8 @@
 // point, packing up the hide tent, and the position every structure saves.
 #include "game/scripts/Moveableworld/structures/Tents.h"
 
+#include "engine/scene/label.h"
+#include "engine/scene/sprite.h"
 #include "game/scripts/global.h"
 #include "tests/game/camp/camp_fixture.h"
 
@@ -87,11 +89,11 @@ TEST_F(TentTest, TheHideTentSleepsWithoutShelterOrObjectiveAndPacksUp) {
     game::ItemStack filler;
     filler.id = 99;
     filler.quantity = 1;
-    materials->stacks.assign(20, filler);
+    for (int i = 0; i < 20; ++i) materials->stacks.place(filler);
     ASSERT_TRUE(press(tent, "PackUp"));
-    EXPECT_EQ(count(*materials, 14), 5);
-    EXPECT_EQ(count(*materials, 20), 10);
-    EXPECT_EQ(count(*materials, 3), 10);
+    EXPECT_EQ(count(*materials, game::MaterialId::AnimalHide), 5);
+    EXPECT_EQ(count(*materials, game::MaterialId::String), 10);
+    EXPECT_EQ(count(*materials, game::MaterialId::Stick), 10);
     EXPECT_EQ(materials->stacks[20].name, "Animal Hide");
     const std::string lines = "UI/Labels/items/content/lines/line";
     for (auto [n, text] : {std::pair{1, "Animal Hide + 5"}, {2, "String + 10"}, {3, "Sticks + 10"}})

@@ -2,6 +2,9 @@
 // smelts, their refusals, and results that are never had without their cost.
 #include "game/scripts/Moveableworld/structures/WorkBench.h"
 
+#include "engine/scene/audio_player.h"
+#include "engine/scene/label.h"
+#include "engine/scene/sprite.h"
 #include "game/scripts/Moveableworld/structures/Furnace.h"
 #include "game/scripts/global.h"
 #include "tests/game/camp/camp_fixture.h"
@@ -10,8 +13,8 @@ namespace {
 
 using camp_test::Camp;
 using game::BenchRecipe;
-
-constexpr int kWood = 1, kIronOre = 7, kCoal = 8, kIronIngot = 12, kSteelIngot = 13, kString = 20, kHook = 21;
+using game::ResultList;
+using enum game::MaterialId;
 
 class WorkBenchTest : public Camp {
 protected:
@@ -74,18 +77,20 @@ TEST_F(WorkBenchTest, EveryRecipeWorksFromItsLevelAndItsMaterials) {
         for (const game::Need& n : r.needs) give(n.id, n.amount);
         ASSERT_TRUE(craft());
         EXPECT_EQ(bench->currently_crafting, 1);
+        const bool to_materials = r.makes.list == ResultList::Materials;
         h.frames(199);
-        EXPECT_EQ(count(r.to_materials ? static_cast<game::ItemList&>(*materials) : *tools, r.result), 0);
+        EXPECT_EQ(count(to_materials ? static_cast<game::ItemList&>(*materials) : *tools, r.makes.id), 0);
         h.frames(1);
-        const game::ItemList& list = r.to_materials ? static_cast<game::ItemList&>(*materials) : *tools;
-        ASSERT_EQ(list.stacks.size() + (r.to_materials ? 0 : materials->stacks.size()), 1u);
+        const game::ItemList& list = to_materials ? static_cast<game::ItemList&>(*materials) : *tools;
+        ASSERT_EQ(list.stacks.size() + (to_materials ? 0 : materials->stacks.size()), 1u);
         const game::ItemStack& s = list.stacks[0];
-        EXPECT_EQ(std::make_pair(s.id, s.quantity), std::make_pair(r.result, r.amount));
-        if (!r.to_materials) {
+        EXPECT_EQ(std::make_pair(s.id, s.quantity), std::make_pair(r.makes.id, r.amount));
+        if (!to_materials) {
+            const game::ItemStack want = r.stack();
             EXPECT_EQ(std::make_tuple(s.name, s.image, s.description),
-                      std::make_tuple(std::string(r.name), std::string(r.icon), std::string(r.description)));
+                      std::make_tuple(want.name, want.image, want.description));
         } else {
-            EXPECT_EQ(s.name, game::Item_data::material_database[size_t(r.result)].name);
+            EXPECT_EQ(s.name, game::Item_data::row(game::MaterialId(r.makes.id)).name);
         }
         EXPECT_EQ(bench->currently_crafting, 0);
         ASSERT_TRUE(press(bench, menu + "Exit"));
@@ -102,8 +107,8 @@ TEST_F(WorkBenchTest, TheBowAndArrowsAtLevelOneAndTheTextsByLevel) {
     EXPECT_EQ(name_of(game::bench_recipes().back())->text, "Level 5");  // the iron shovel follows the iron rule
     EXPECT_EQ(name_of(*game::bench_recipe(11))->text, "Level 7");
 
-    give(kWood, 1);
-    give(kString, 1);
+    give(Wood, 1);
+    give(String, 1);
     ASSERT_TRUE(pick(*game::bench_recipe(4)));
     EXPECT_EQ(g().craftabow, 1);
     ASSERT_TRUE(craft());
@@ -114,7 +119,7 @@ TEST_F(WorkBenchTest, TheBowAndArrowsAtLevelOneAndTheTextsByLevel) {
     EXPECT_EQ(g().craftarrows, 0);
     ASSERT_TRUE(press(bench, menu + "Exit"));  // the craft goes on with the menu closed
     h.frames(200);
-    EXPECT_EQ(count(*tools, 7), 1);
+    EXPECT_EQ(count(*tools, game::ToolId::WoodenBow), 1);
     EXPECT_TRUE(materials->stacks.empty());
 
     // The Materials tab shows its recipes without marking one that Craft would not make.
@@ -139,10 +144,10 @@ TEST_F(WorkBenchTest, AHookNeedsRoomInAFullMaterialsList) {
         game::ItemStack filler;
         filler.id = 99;
         filler.quantity = 1;
-        materials->stacks.assign(18, filler);
-        give(kHook, c.hook_stack);
-        if (c.ingot) give(kIronIngot, 1);
-        while (materials->get_Listsize() < 20) materials->stacks.push_back(filler);
+        for (int i = 0; i < 18; ++i) materials->stacks.place(filler);
+        give(Hook, c.hook_stack);
+        if (c.ingot) give(IronIngot, 1);
+        while (materials->get_Listsize() < 20) materials->stacks.place(filler);
         bench->get_node_as<bc::AnimationPlayer>(menu + "craftslotWindow/AnimationPlayer")->play("FishingHook");
         ASSERT_TRUE(craft());
         EXPECT_EQ(bench->currently_crafting, c.refusal ? 0 : 1);
@@ -157,15 +162,15 @@ TEST_F(WorkBenchTest, AHookNeedsRoomInAFullMaterialsList) {
 TEST_F(WorkBenchTest, MaterialsSpentDuringACraftMakeNothing) {
     g().craftinglevel = 7;
     ASSERT_TRUE(open());
-    give(kSteelIngot, 1);
-    give(kWood, 1);
+    give(SteelIngot, 1);
+    give(Wood, 1);
     ASSERT_TRUE(pick(*game::bench_recipe(13)));
     ASSERT_TRUE(craft());
     h.frames(10);
-    materials->remove_from_one_stack(kWood, 1);
+    materials->stacks.remove_from_one_stack(game::item_id(Wood), 1);
     h.frames(190);
-    EXPECT_EQ(count(*tools, 16), 0);
-    EXPECT_EQ(count(*materials, kSteelIngot), 1);
+    EXPECT_EQ(count(*tools, game::ToolId::SteelKnife), 0);
+    EXPECT_EQ(count(*materials, SteelIngot), 1);
     EXPECT_EQ(refusal(), "NoMats");
 }
 
@@ -189,8 +194,8 @@ TEST_F(FurnaceTest, AnIronIngotFromThreeOreAndAWoodIn200Frames) {
     EXPECT_EQ(g().hide_menu_buttons + g().proformingaction, 2);
     EXPECT_TRUE(shown(furnace, "Picture/Fire"));
     clear_lists();
-    give(kIronOre, 3);
-    give(kWood, 1);
+    give(IronOre, 3);
+    give(Wood, 1);
     ASSERT_TRUE(smelt());  // nothing chosen: nothing happens, nothing plays
     EXPECT_EQ(furnace->craftminus, 0);
     EXPECT_EQ(refusal(), "");
@@ -206,10 +211,10 @@ TEST_F(FurnaceTest, AnIronIngotFromThreeOreAndAWoodIn200Frames) {
     EXPECT_EQ(g().hide_menu_buttons + g().proformingaction, 0);
     EXPECT_FALSE(shown(furnace, "Picture/Fire"));
     h.frames(198);
-    EXPECT_EQ(count(*materials, kIronIngot), 0);
+    EXPECT_EQ(count(*materials, IronIngot), 0);
     h.frames(1);
-    EXPECT_EQ(count(*materials, kIronIngot), 1);
-    EXPECT_EQ(count(*materials, kIronOre) + count(*materials, kWood), 0);
+    EXPECT_EQ(count(*materials, IronIngot), 1);
+    EXPECT_EQ(count(*materials, IronOre) + count(*materials, Wood), 0);
     EXPECT_EQ(g().craftironingots, 0);
     EXPECT_EQ(g().craftingXP, 0);
 }
@@ -217,34 +222,47 @@ TEST_F(FurnaceTest, AnIronIngotFromThreeOreAndAWoodIn200Frames) {
 TEST_F(FurnaceTest, RefusalsAndTheSteelIngot) {
     ASSERT_TRUE(pick("IronIngot"));
     clear_lists();
-    give(kIronOre, 2);
-    give(kIronOre, 1);
-    give(kWood, 1);
+    give(IronOre, 2);
+    give(IronOre, 1);
+    give(Wood, 1);
     ASSERT_TRUE(smelt());
     EXPECT_EQ(refusal(), "NoMats");  // 2 and 1 ore are not one stack of 3
     EXPECT_EQ(furnace->craftminus, 0);
 
     ASSERT_TRUE(pick("SteelIngot"));
     clear_lists();
-    give(kIronOre, 3);
-    give(kCoal, 4);
-    give(kWood, 1);
+    give(IronOre, 3);
+    give(Coal, 4);
+    give(Wood, 1);
     ASSERT_TRUE(smelt());
     EXPECT_EQ(refusal(), "NoMats");
-    give(kCoal, 1);
+    give(Coal, 1);
     materials->readd_all();
     ASSERT_TRUE(smelt());
     h.frames(100);
-    materials->remove_from_one_stack(kCoal, 5);  // spent meanwhile: no ingot
+    materials->stacks.remove_from_one_stack(game::item_id(Coal), 5);  // spent meanwhile: no ingot
     h.frames(100);
-    EXPECT_EQ(count(*materials, kSteelIngot), 0);
+    EXPECT_EQ(count(*materials, SteelIngot), 0);
     EXPECT_EQ(g().craftironingots, 0);
-    give(kCoal, 5);
+    give(Coal, 5);
     materials->readd_all();
     ASSERT_TRUE(smelt());
     h.frames(200);
-    EXPECT_EQ(count(*materials, kSteelIngot), 1);
+    EXPECT_EQ(count(*materials, SteelIngot), 1);
     EXPECT_EQ(g().craftironingots, 1);
+}
+
+// A tool the bench makes is its catalogue row's; the iron arrows' description and the steel
+// tools' icons differ on purpose.
+TEST(BenchRecipes, ToolsDifferFromTheirCatalogueRowsOnlyWhereTheyMeanTo) {
+    std::vector<std::string> found;
+    for (const BenchRecipe& r : game::bench_recipes())
+        if (r.makes.list == ResultList::Tools)
+            camp_test::add_differences(found, r.stack(), game::made_stack(r.makes, r.amount));
+    EXPECT_EQ(found, (std::vector<std::string>{"IronArrow: description Level 5 Tool",
+                                               "Steel Axe: image Assets/items/icon_steel_axe.png",
+                                               "Steel Pickaxe: image Assets/items/icon_steel_pickaxe.png",
+                                               "Steel Knife: image Assets/items/icon_steel_knife.png"}));
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/visuals.h"
+#include "engine/scene/node2d.h"
 #include "game/scripts/Items/item_ids.h"
 #include "game/scripts/TheRoot.h"
 #include "game/scripts/links.h"
@@ -57,7 +57,7 @@ TEST_F(MissingLinks, TheMainMenuAndEveryArea) {
     expect_no_missing_link();
 }
 
-TEST_F(MissingLinks, TheBagTheCraftMenuTheMapPauseAndGameOver) {
+TEST_F(MissingLinks, TheBagTheCraftMenuTheHuntPanelTheMapPauseAndGameOver) {
     using game::item_id;
     h.enter_area(1);
     const game::Links& links = h.root().links();
@@ -85,6 +85,9 @@ TEST_F(MissingLinks, TheBagTheCraftMenuTheMapPauseAndGameOver) {
     for (const char* tab : {"Materials", "Tools", "Shelter", "Clothing", "Other"})
         press("UI/CraftMenu/Holder/CraftMenu/" + std::string(tab) + "/" + tab + "_button");
     press("UI/CraftMenu/CraftMenu");
+
+    // The hunt panel.
+    press_each("UI/HuntMenu/", {"Hunt_button", "Panel/Exit"});
 
     // The map, a neighbour's confirmation turned down, then taken.
     press_each("UI/TravelMap/",

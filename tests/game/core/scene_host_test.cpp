@@ -7,7 +7,8 @@
 #include "engine/core/registry.h"
 #include "engine/io/scene_loader.h"
 #include "engine/scene/animation.h"
-#include "engine/scene/visuals.h"
+#include "engine/scene/button.h"
+#include "engine/scene/label.h"
 #include "game/scripts/screen_change.h"
 #include "tests/support/game_harness.h"
 

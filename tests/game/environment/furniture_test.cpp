@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/camera_path.h"
-#include "engine/scene/visuals.h"
+#include "engine/scene/label.h"
 #include "game/scripts/Moveableworld/cave/Cave.h"
 #include "game/scripts/Moveableworld/details/details.h"
 #include "game/scripts/Sky/scrollers.h"

@@ -5,7 +5,8 @@
 #include <map>
 #include <vector>
 
-#include "engine/scene/visuals.h"
+#include "engine/scene/audio_player.h"
+#include "engine/scene/label.h"
 #include "game/scripts/Sky/hours.h"
 #include "tests/game/environment/sky_fixture.h"
 

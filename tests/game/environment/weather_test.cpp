@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "engine/scene/audio_player.h"
 #include "tests/game/environment/sky_fixture.h"
 
 namespace {

@@ -3,7 +3,11 @@
 #include <functional>
 #include <set>
 
+#include "engine/scene/animation.h"
+#include "engine/scene/audio_player.h"
+#include "engine/scene/base_button.h"
 #include "engine/scene/physics.h"
+#include "engine/scene/sprite.h"
 #include "game/scripts/MainPlayer/MainPlayer.h"
 #include "game/scripts/TheRoot.h"
 #include "game/scripts/global.h"
@@ -43,6 +47,8 @@ TEST_F(PlacedPickUps, EveryKindStandsOnTheGroundInSomeAreaClearOfEveryOtherTrigg
             const std::string container = p->parent()->name();
             EXPECT_EQ(container, std::string(p->kind().folder) == "resources" ? "Resources" : "Vegetation");
             EXPECT_EQ(p->global_position().y, forage_test::kGround);
+            const std::string picture = p->get_node_as<bc::Sprite>("Picture")->texture;
+            EXPECT_TRUE(h.game().assets().paths().resolve(picture)) << picture;
             auto* own = p->get_node_as<bc::Area2D>("Area");
             ASSERT_NE(own, nullptr);
             const bc::Rect r = own->global_rect();

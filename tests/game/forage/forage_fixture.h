@@ -8,7 +8,7 @@
 
 #include "engine/core/scene_tree.h"
 #include "engine/scene/animation.h"
-#include "engine/scene/visuals.h"
+#include "engine/scene/label.h"
 #include "game/scripts/UI/Inventory/ItemList.h"
 #include "game/scripts/vegatation/PickUp.h"
 #include "tests/support/game_harness.h"

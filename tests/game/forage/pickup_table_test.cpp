@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/core/registry.h"
+#include "engine/scene/sprite.h"
+#include "game/scripts/Items/Item_data.h"
 #include "game/scripts/global.h"
 #include "tests/game/forage/forage_fixture.h"
 
@@ -152,6 +154,26 @@ TEST_F(PickUpTable, EveryClassIsARowWithItsScene) {
     EXPECT_EQ(rows, expected);
     h.frames(1);
     EXPECT_EQ(h.tree().missing_links(), 0);
+}
+
+TEST_F(PickUpTable, EveryPictureAndIconAKindNamesIsDrawn) {
+    const bc::AssetPaths& assets = h.game().assets().paths();
+    for (const PickUpKind& k : game::pickup_kinds()) {
+        SCOPED_TRACE(k.cls);
+        PickUp* p = spawn(k);
+        ASSERT_NE(p, nullptr);
+        const std::string picture = p->get_node_as<bc::Sprite>("Picture")->texture;
+        EXPECT_TRUE(assets.resolve(picture)) << picture;
+        if (!k.bare.empty()) {
+            EXPECT_TRUE(assets.resolve(k.bare)) << k.bare;
+        }
+        for (const game::ForageItem& item : k.items.empty() ? k.types : k.items) {
+            const std::string icon = item.is_material() ? game::Item_data::material_database[size_t(id_of(item))].image
+                                                        : item.food_stack(0).image;
+            EXPECT_TRUE(assets.resolve(icon)) << icon;
+        }
+        p->queue_free();
+    }
 }
 
 TEST_F(PickUpTable, TheRoomCheckPassesExactlyWhenTheYieldFits) {

@@ -1,6 +1,7 @@
 // The two simpler swamps, stood directly under the area's world as a scene may place them: their
 // gates, the menu, a cast with bait from the item lists, a carp or a pike at every press of Hook,
 // the bait chooser of the level-3 swamp, and the water.
+#include "engine/scene/sprite.h"
 #include "game/scripts/global.h"
 #include "game/scripts/resources/Swamp.h"
 #include "tests/game/gathering/gathering_fixture.h"
@@ -18,7 +19,7 @@ protected:
     T* at_swamp(const std::string& cls, int fishing_level) {
         g.fishingXP = kLevelXP[fishing_level];
         g.fishinglevel = fishing_level;
-        auto* s = plant<T>("MoveableWorldScenes/Resources/" + cls, "", kAt);
+        auto* s = plant<T>("MoveableWorldScenes/resources/" + cls, "", kAt);
         stand_at(kAt);
         return s;
     }

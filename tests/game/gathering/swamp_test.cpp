@@ -6,6 +6,11 @@
 #include <sstream>
 #include <vector>
 
+#include "engine/scene/animation.h"
+#include "engine/scene/audio_player.h"
+#include "engine/scene/base_button.h"
+#include "engine/scene/label.h"
+#include "engine/scene/sprite.h"
 #include "game/scripts/global.h"
 #include "tests/game/gathering/gathering_fixture.h"
 

@@ -67,7 +67,7 @@ TEST_F(Trees, EveryKindOpensFromItsLevelAndGivesItsYieldsXPAndObjectives) {
         if (kind.unlock_level > 1) {
             set_level(kind.unlock_level - 1);
             game::Tree* t = at_tree(kind.cls);
-            ASSERT_EQ(t->kind(), &kind);
+            ASSERT_EQ(&t->kind(), &kind);
             EXPECT_TRUE(shown(t, "NamePlate") && locked(t));
             EXPECT_EQ(plate_colour(t), kRed);
             gone(t);
@@ -247,8 +247,9 @@ TEST_F(Trees, ALockedTreeOpensOnlyWhenThePlayerComesBack) {
 // frame after the 3000th, and a barking started meanwhile ends first and frees the player.
 TEST_F(Trees, TheFirstFirOfAreaOneFallsToAStoneAxeAndGivesBark) {
     const std::string fir = kWorld + "MoveableWorld/Trees/DouglasFir";
-    auto* t = h.node_as<game::DouglasFir>(fir);
+    auto* t = h.node_as<game::Tree>(fir);
     ASSERT_NE(t, nullptr);
+    ASSERT_STREQ(t->kind().cls, "DouglasFir");
     bc::Handle<game::Tree> standing(t);
     stand_at(t->position.x - 60);
     ASSERT_TRUE(shown(t, "NamePlate") && open(t));

@@ -1,9 +1,9 @@
-// The top row of HUD buttons from four screens (pause, map, bag, craft menu, waterskin): on any
+// The top row of HUD buttons from four screens (pause, map, bag, craft menu, waterskin, journal): on any
 // screen width they stand in one row on screen, none over another.
 #include <gtest/gtest.h>
 
+#include "engine/scene/base_button.h"
 #include "engine/scene/canvas.h"
-#include "engine/scene/visuals.h"
 #include "tests/support/game_harness.h"
 
 namespace {
@@ -14,8 +14,8 @@ TEST(HudRow, TopButtonsStayOnScreenAndApart) {
         game.enter_area(1);
         game.frames(2);
         std::vector<std::pair<std::string, bc::Rect>> rects;
-        for (const char* path : {"UI/Pause/Pause", "UI/TravelMap/Map", "UI/Inventory/Bag_button", "UI/CraftMenu/CraftMenu",
-                                 "UI/Inventory/Waterskin"}) {
+        for (const char* path : {"UI/Pause/Pause", "UI/TravelMap/Map", "UI/Inventory/Bag_button",
+                                 "UI/CraftMenu/CraftMenu", "UI/Inventory/Waterskin", "UI/Journal/BOOK"}) {
             auto* b = game.node_as<bc::BaseButton>(path);
             ASSERT_NE(b, nullptr) << path;
             EXPECT_TRUE(b->is_visible_in_tree()) << path;

@@ -7,7 +7,9 @@
 
 #include "engine/scene/animation.h"
 #include "engine/scene/canvas.h"
-#include "engine/scene/visuals.h"
+#include "engine/scene/label.h"
+#include "engine/scene/progress_bar.h"
+#include "engine/scene/texture_button.h"
 #include "game/scripts/MainPlayer/MainPlayer.h"
 #include "game/scripts/UI/Labels.h"
 #include "tests/support/game_harness.h"

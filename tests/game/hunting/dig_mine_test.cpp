@@ -1,5 +1,8 @@
 // Dig areas and mine stones: the spade's dig at the rate of strength with its room check and its
 // clay, mud and bait; the mining mode, swing by swing, with its room check, its yields and Quit.
+#include "engine/scene/audio_player.h"
+#include "engine/scene/base_button.h"
+#include "engine/scene/label.h"
 #include "game/scripts/global.h"
 #include "game/scripts/resources/Dig_area.h"
 #include "game/scripts/resources/MineStone.h"
@@ -24,7 +27,7 @@ protected:
     Dig_area* spot = nullptr;
     void SetUp() override {
         AreaTest::SetUp();
-        spot = place<Dig_area>("MoveableWorldScenes/Resources/Dig_area", "Resources", kPlace);
+        spot = place<Dig_area>("MoveableWorldScenes/resources/Dig_area", "Resources", kPlace);
         ASSERT_NE(spot, nullptr);
         stand_at(kPlace);
         ASSERT_TRUE(shown(spot, "Dig"));
@@ -264,6 +267,7 @@ TEST_F(Mining, IronOreChosenDuringAStoneSwingIsWhatThatSwingYields) {
     EXPECT_EQ(count(*materials, kStone), 0);
     EXPECT_EQ(g.minestone, 0);
     EXPECT_EQ(pop_up_line(1), "Iron Ore + 1");
+    EXPECT_FALSE(shown(rock, "Layer/Menu/Stone/count") || shown(rock, "Layer/Menu/IronOre/count"));
     // Ten swings in all: 1000 XP for 100 energy.
     for (int i = 0; i < 9; ++i) {
         ASSERT_EQ(tap(i % 2 ? "Stone" : "IronOre"), "");

@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "engine/scene/animation.h"
-#include "engine/scene/visuals.h"
+#include "engine/scene/base_button.h"
+#include "engine/scene/label.h"
 #include "game/scripts/Items/Item_data.h"
 #include "game/scripts/UI/Inventory/Inventory_root.h"
 #include "game/scripts/UI/Inventory/ItemList.h"

@@ -70,7 +70,10 @@ TEST_F(Scents, EveryAnimalIsHuntedPastItsGatesForItsYield) {
             EXPECT_TRUE(shown(s, "locked"));
             EXPECT_TRUE(shown(s, "Box"));
             EXPECT_FALSE(shown(s, "Hunt"));
+            // A level gained while standing there leaves nothing behind when the player walks off.
             g.huntinglevel = r.level_gate + 1;
+            stand_at(kSpot);
+            EXPECT_FALSE(shown(s, "locked") || shown(s, "Box") || shown(s, "Hunt"));
             approach(*s);
             EXPECT_FALSE(shown(s, "locked"));
             EXPECT_TRUE(shown(s, "Box"));

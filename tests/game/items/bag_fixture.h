@@ -1,10 +1,13 @@
 // A game in area 1 with the bag open and its nodes at hand, for the item and equipment tests.
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <vector>
 
-#include "engine/scene/visuals.h"
+#include "engine/scene/label.h"
+#include "engine/scene/sprite.h"
+#include "game/scripts/Items/item_ids.h"
 #include "game/scripts/UI/Inventory/Equipment.h"
 #include "game/scripts/UI/Inventory/Inventory_root.h"
 #include "game/scripts/UI/Inventory/ItemList.h"
@@ -14,13 +17,33 @@ namespace itemtest {
 
 inline const std::string kBag = "UI/Inventory/Inventory/";
 
-// (id, quantity) of every stack of a list, in order.
-using Shape = std::vector<std::pair<int, int>>;
-inline Shape shape(const game::ItemList& l) {
+// An item id as a list holds it, given by the item's catalogue name, or as a number for an id
+// that names no item.
+struct ItemNumber {
+    int value;
+    constexpr ItemNumber(int v) : value(v) {}
+    template <class Id>
+    requires requires(Id id) { game::item_id(id); }
+    constexpr ItemNumber(Id id) : value(game::item_id(id)) {}
+};
+
+// (id, quantity) of a stack.
+struct Held {
+    int id, quantity;
+    Held(ItemNumber i, int q) : id(i.value), quantity(q) {}
+    bool operator==(const Held&) const = default;
+    friend std::ostream& operator<<(std::ostream& o, const Held& h) {
+        return o << "(" << h.id << ", " << h.quantity << ")";
+    }
+};
+// Every stack of a list, in order.
+using Shape = std::vector<Held>;
+inline Shape shape(const game::ItemStacks& l) {
     Shape s;
-    for (const game::ItemStack& x : l.stacks) s.emplace_back(x.id, x.quantity);
+    for (const game::ItemStack& x : l) s.emplace_back(x.id, x.quantity);
     return s;
 }
+inline Shape shape(const game::ItemList& l) { return shape(l.stacks); }
 
 class BagTest : public ::testing::Test {
 protected:
@@ -53,14 +76,18 @@ protected:
     }
     std::string label(const std::string& path) { return h.node_as<bc::Label>(path)->text; }
 
-    void add_food(int id, const std::string& name, int quantity, int health, int hunger, int energy, int bodytemp) {
-        call(kBag + "FoodAndDrink", "add_item", {id, name, "Assets/items/" + name + ".png", quantity, health, hunger, energy, bodytemp});
+    void add_food(ItemNumber id, const std::string& name, int quantity, int health, int hunger, int energy,
+                  int bodytemp) {
+        call(kBag + "FoodAndDrink", "add_item",
+             {id.value, name, "Assets/items/" + name + ".png", quantity, health, hunger, energy, bodytemp});
     }
-    void add_garment(int id, const std::string& name, int quantity, int warmth, int waterproof) {
-        call(kBag + "Clothes", "add_item", {id, name, "Assets/items/icon_" + name + ".png", quantity, warmth, waterproof});
+    void add_garment(ItemNumber id, const std::string& name, int quantity, int warmth, int waterproof) {
+        call(kBag + "Clothes", "add_item",
+             {id.value, name, "Assets/items/icon_" + name + ".png", quantity, warmth, waterproof});
     }
-    void add_tool(int id, const std::string& name, int quantity) {
-        call(kBag + "ToolsAndWeapons", "add_item", {id, name, "Assets/items/icon_" + name + ".png", quantity, "Level 1 Tool"});
+    void add_tool(ItemNumber id, const std::string& name, int quantity) {
+        call(kBag + "ToolsAndWeapons", "add_item",
+             {id.value, name, "Assets/items/icon_" + name + ".png", quantity, "Level 1 Tool"});
     }
 };
 

@@ -1,7 +1,9 @@
 // The bag screen: opening and closing, the HUD buttons' rule, the waterskin, the layout.
 #include <gtest/gtest.h>
 
-#include "engine/scene/animation.h"
+#include "engine/scene/audio_player.h"
+#include "engine/scene/label.h"
+#include "engine/scene/texture_button.h"
 #include "game/scripts/UI/Inventory/Inventory.h"
 #include "tests/game/items/bag_fixture.h"
 
@@ -17,9 +19,9 @@ TEST(BagScreen, TheBagButtonOpensAndClosesTheScreenAndRegroupsMaterials) {
     h.enter_area(1);
     game::global& g = h.g();
     auto& materials = *h.node_as<game::Materials>(kBag + "Materials");
-    materials.add_item(1, "Wood", "w.png", 10, "Crafting material");
-    materials.add_item(3, "Stick", "s.png", 5, "Crafting material");
-    materials.stacks.push_back(materials.stacks[0]);
+    materials.add_item(game::item_id(game::MaterialId::Wood), "Wood", "w.png", 10, "Crafting material");
+    materials.add_item(game::item_id(game::MaterialId::Stick), "Stick", "s.png", 5, "Crafting material");
+    materials.stacks.place(materials.stacks[0]);
     EXPECT_FALSE(shown(h, kBag + "Equip"));
     auto* sound = h.node_as<bc::AudioPlayer>("UI/Inventory/bag_sound");
     h.frames(1);
@@ -72,7 +74,8 @@ TEST(BagScreen, TheOpenBagTakesTheTapsThatLandOnIt) {
 TEST(BagScreen, ClosingTheBagLeavesAnOpenPanelWorking) {
     GameHarness h;
     h.enter_area(1);
-    h.node_as<game::FoodAndDrink>(kBag + "FoodAndDrink")->add_item(5, "BlueBerry", "b.png", 3, 2, 5, 5, 5);
+    h.node_as<game::FoodAndDrink>(kBag + "FoodAndDrink")
+        ->add_item(game::item_id(game::FoodId::BlueBerry), "BlueBerry", "b.png", 3, 2, 5, 5, 5);
     ASSERT_TRUE(h.press("UI/Inventory/Bag_button"));
     h.frames(1);
     ASSERT_TRUE(h.press(kBag + "FoodAndDrink/slot_list/Item_Slot1/Icon"));

@@ -5,25 +5,34 @@
 
 namespace {
 
+using game::item_id;
 using itemtest::BagTest;
+using itemtest::ItemNumber;
 using itemtest::kBag;
+using enum game::ToolId;
+using enum game::ClothesId;
 
-void wear(game::Inventory_root& inv, game::global& g, int id, const char* name, int warmth, int waterproof) {
+void wear(game::Inventory_root& inv, game::global& g, game::ClothesId id, const char* name, int warmth,
+          int waterproof) {
     // As the clothes panel does: the garment's values first, then the slot.
     g.gear_warmth += warmth;
     g.gear_waterproof += waterproof;
-    std::vector<bc::Value> args{id, name, std::string("Assets/items/icon_") + name + ".png", 1, warmth, waterproof};
-    const char* op = id <= 3 ? "equip_chest" : id <= 6 ? "equip_legs" : "equip_feet";
+    std::vector<bc::Value> args{item_id(id), name,   std::string("Assets/items/icon_") + name + ".png",
+                                1,           warmth, waterproof};
+    const game::BodyPart part = *game::worn_on(item_id(id));
+    const char* op = part == game::BodyPart::Chest  ? "equip_chest"
+                     : part == game::BodyPart::Legs ? "equip_legs"
+                                                    : "equip_feet";
     ASSERT_TRUE(inv.call(op, args));
 }
 
 TEST_F(BagTest, SwappingGarmentsMovesTheSumsByTheDifferenceAndUnequippingAllBringsThemToZero) {
-    wear(inv, g, 1, "HideJacket", 30, 20);
-    wear(inv, g, 4, "HideTrousers", 20, 10);
-    wear(inv, g, 8, "FurFootWraps", 20, 30);
+    wear(inv, g, HideJacket, "HideJacket", 30, 20);
+    wear(inv, g, HideTrousers, "HideTrousers", 20, 10);
+    wear(inv, g, FurFootWraps, "FurFootWraps", 20, 30);
     EXPECT_EQ(g.gear_warmth, 70);
     EXPECT_EQ(g.gear_waterproof, 60);
-    wear(inv, g, 2, "FurCoat", 50, 30);
+    wear(inv, g, FurCoat, "FurCoat", 50, 30);
     EXPECT_EQ(g.gear_warmth, 90);
     EXPECT_EQ(g.gear_waterproof, 70);
     ASSERT_EQ(clothes.get_Listsize(), 1);
@@ -40,23 +49,35 @@ TEST_F(BagTest, SwappingGarmentsMovesTheSumsByTheDifferenceAndUnequippingAllBrin
 }
 
 TEST_F(BagTest, TheToolSlotNamesTheHeldToolAndArrowsKeepTheirCounts) {
-    const std::pair<int, const char*> names[] = {
-        {1, "FishingRod"}, {2, "StoneKnife"}, {3, "StoneAxe"},     {4, "StonePickaxe"}, {5, ""},
-        {6, ""},           {7, "Bow"},        {10, "StoneSpade"},  {11, "IronAxe"},     {12, "IronPickaxe"},
-        {13, "IronKnife"}, {14, "SteelAxe"},  {15, "SteelPickaxe"}, {16, "SteelKnife"}, {17, "Torch"},
-        {18, "net"},
+    const std::pair<game::ToolId, const char*> names[] = {
+        {FishingRod, "FishingRod"},
+        {StoneKnife, "StoneKnife"},
+        {StoneAxe, "StoneAxe"},
+        {StonePickaxe, "StonePickaxe"},
+        {Pot, ""},
+        {Flask, ""},
+        {WoodenBow, "Bow"},
+        {StoneSpade, "StoneSpade"},
+        {IronAxe, "IronAxe"},
+        {IronPickaxe, "IronPickaxe"},
+        {IronKnife, "IronKnife"},
+        {SteelAxe, "SteelAxe"},
+        {SteelPickaxe, "SteelPickaxe"},
+        {SteelKnife, "SteelKnife"},
+        {Torch, "Torch"},
+        {FishingNet, "net"},
     };
     for (auto [id, name] : names) {
         g.tool_equiped = "StoneAxe";
-        inv.equip_tool(id, "tool", "t.png", 1, "Level 1 Tool");
-        EXPECT_EQ(g.tool_equiped, name) << id;  // a pot or a flask in the hand is no tool
+        inv.equip_tool(item_id(id), "tool", "t.png", 1, "Level 1 Tool");
+        EXPECT_EQ(g.tool_equiped, name) << item_id(id);  // a pot or a flask in the hand is no tool
     }
-    inv.equip_extra(8, "WoodenArrow", "a.png", 20, "Level 1 Tool");
-    inv.equip_extra(9, "IronArrow", "i.png", 7, "Tool");
+    inv.equip_extra(item_id(WoodenArrow), "WoodenArrow", "a.png", 20, "Level 1 Tool");
+    inv.equip_extra(item_id(IronArrow), "IronArrow", "i.png", 7, "Tool");
     EXPECT_EQ(g.extra_equiped, "IronArrow");
     EXPECT_EQ(g.iron_arrows, 7);
     EXPECT_EQ(g.wooden_arrows, 20);
-    EXPECT_EQ(tools.get_item_id(tools.get_Listsize() - 1), 8);  // the wooden arrows went back
+    EXPECT_EQ(tools.get_item_id(tools.get_Listsize() - 1), item_id(WoodenArrow));  // the wooden arrows went back
     ASSERT_TRUE(h.press(kBag + "Equip/extra_Slot/Slot_button"));
     ASSERT_TRUE(h.press(kBag + "Equip/extra_Slot/Unequip"));
     EXPECT_EQ(g.extra_equiped, "");
@@ -73,14 +94,14 @@ TEST_F(BagTest, UnequipIsOfferedForAWhileAndOnlyOnAFilledSlot) {
     EXPECT_FALSE(unequip->visible);
     ASSERT_TRUE(h.press(kBag + "Equip/Chest_Slot/Slot_button"));
     EXPECT_FALSE(unequip->visible);
-    wear(inv, g, 3, "LeafCoat", 10, 10);
+    wear(inv, g, LeafCoat, "LeafCoat", 10, 10);
     ASSERT_TRUE(h.press(kBag + "Equip/Chest_Slot/Slot_button"));
     EXPECT_TRUE(unequip->visible);
     h.frames(179);
     EXPECT_TRUE(unequip->visible);
     h.frames(1);
     EXPECT_FALSE(unequip->visible);
-    EXPECT_EQ(call("UI/Inventory", "get_chest_id", {0}), bc::Value(3));
+    EXPECT_EQ(call("UI/Inventory", "get_chest_id", {0}), bc::Value(item_id(LeafCoat)));
 }
 
 TEST_F(BagTest, TheSaveDictionaryWritesEmptySlotsAsTheyAlwaysWereAndTheArrows) {
@@ -93,11 +114,14 @@ TEST_F(BagTest, TheSaveDictionaryWritesEmptySlotsAsTheyAlwaysWereAndTheArrows) {
                          {"feet_slot", bc::Dict{{"id", 0}, {"id_name", nil}, {"image", nil}, {"quantity", 0}, {"warmth", 0}, {"waterproof", 0}}},
                          {"extra_slot", bc::Dict{{"id", 0}, {"id_name", 0}, {"image", 0}, {"quantity", 0}, {"description", 0}}},
                      }));
-    inv.equip_extra(8, "WoodenArrow", "Assets/items/icon_WoodArrow.png", 12, "Level 1 Tool");
-    wear(inv, g, 7, "HideFootWraps", 20, 20);
+    inv.equip_extra(item_id(WoodenArrow), "WoodenArrow", "Assets/items/icon_WoodArrow.png", 12, "Level 1 Tool");
+    wear(inv, g, HideFootWraps, "HideFootWraps", 20, 20);
     bc::Dict full = inv.save();
-    EXPECT_EQ(full.find("extra_slot")->as_dict(), (bc::Dict{{"id", 8}, {"id_name", "WoodenArrow"}, {"image", "Assets/items/icon_WoodArrow.png"},
-                                                             {"quantity", 12}, {"description", "Level 1 Tool"}}));
+    EXPECT_EQ(full.find("extra_slot")->as_dict(), (bc::Dict{{"id", item_id(WoodenArrow)},
+                                                            {"id_name", "WoodenArrow"},
+                                                            {"image", "Assets/items/icon_WoodArrow.png"},
+                                                            {"quantity", 12},
+                                                            {"description", "Level 1 Tool"}}));
     EXPECT_EQ(full.find("feet_slot")->as_dict().find("waterproof")->as_int(), 20);
 
     // What the loader does in a new game: re-equip every member whose "id" is not 0.
@@ -125,9 +149,9 @@ TEST_F(BagTest, TheSaveDictionaryWritesEmptySlotsAsTheyAlwaysWereAndTheArrows) {
 }
 
 TEST_F(BagTest, ClearingTheEquipmentEmptiesEverySlotAndTheSums) {
-    inv.equip_tool(3, "Stone Axe", "a.png", 1, "Level 1 Tool");
-    inv.equip_extra(9, "IronArrow", "i.png", 5, "Tool");
-    wear(inv, g, 2, "FurCoat", 50, 30);
+    inv.equip_tool(item_id(StoneAxe), "Stone Axe", "a.png", 1, "Level 1 Tool");
+    inv.equip_extra(item_id(IronArrow), "IronArrow", "i.png", 5, "Tool");
+    wear(inv, g, FurCoat, "FurCoat", 50, 30);
     ASSERT_TRUE(inv.call("clear_equipment"));
     for (const char* s : {"tool", "extra", "chest", "legs", "feet"})
         EXPECT_EQ(call("UI/Inventory", std::string("get_") + s + "_Listsize"), bc::Value(0)) << s;

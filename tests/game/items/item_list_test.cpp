@@ -1,199 +1,181 @@
 // The item lists: merging and overflow, the single-stack checks and removals, regrouping, the
-// catalogue's material lookup.
+// catalogue's material lookup. The rules are the stacks' own and run without a game; the answer
+// flags in the record are the list nodes'.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
+
 #include "game/scripts/Items/Item_data.h"
+#include "game/scripts/Items/item_stacks.h"
 #include "game/scripts/UI/Inventory/ItemList.h"
+#include "game/scripts/global.h"
 #include "tests/game/items/bag_fixture.h"
 
 namespace {
 
 using game::GameHarness;
+using game::item_id;
 using game::ItemStack;
+using game::ItemStacks;
+using itemtest::Held;
+using itemtest::ItemNumber;
 using itemtest::Shape;
 using itemtest::shape;
+using enum game::FoodId;
+using enum game::MaterialId;
+using enum game::ToolId;
+using enum game::ClothesId;
 
-void fill(game::ItemList& l, const Shape& s) {
-    l.stacks.clear();
+void fill(ItemStacks& l, const Shape& s) {
+    l.clear();
     for (auto [id, q] : s) {
         ItemStack x;
         x.id = id;
         x.name = "item " + std::to_string(id);
         x.quantity = q;
-        l.stacks.push_back(x);
+        l.place(x);
     }
 }
 
 class Lists : public ::testing::Test {
 protected:
-    GameHarness h;
-    game::FoodAndDrink& food = *h.node_as<game::FoodAndDrink>("UI/Inventory/Inventory/FoodAndDrink");
-    game::Materials& materials = *h.node_as<game::Materials>("UI/Inventory/Inventory/Materials");
-    game::ToolsAndWeapons& tools = *h.node_as<game::ToolsAndWeapons>("UI/Inventory/Inventory/ToolsAndWeapons");
-    game::Clothes& clothes = *h.node_as<game::Clothes>("UI/Inventory/Inventory/Clothes");
+    ItemStacks food{game::kFoodList};
+    ItemStacks materials{game::kMaterialList};
+    ItemStacks tools{game::kToolList};
+    ItemStacks clothes{game::kClothesList};
 };
-
-constexpr int kBlueberry = 5, kCarp = 18, kWood = 1, kSticks = 3;
 
 TEST_F(Lists, AddMergesIntoOpenStacksAndOverflowsIntoNewOnes) {
     struct Case {
         bool materials;
         Shape before;
-        int id, amount;
+        ItemNumber id;
+        int amount;
         Shape after;
     };
     const Case cases[] = {
-        {false, {{kBlueberry, 18}, {kCarp, 3}, {kBlueberry, 10}}, kBlueberry, 5, {{kBlueberry, 20}, {kCarp, 3}, {kBlueberry, 13}}},
-        {false, {{kBlueberry, 20}}, kBlueberry, 5, {{kBlueberry, 20}, {kBlueberry, 5}}},
-        {false, {{kBlueberry, 3}, {kBlueberry, 20}}, kBlueberry, 19, {{kBlueberry, 20}, {kBlueberry, 20}, {kBlueberry, 2}}},
-        {false, {}, kCarp, 99, {{kCarp, 20}, {kCarp, 20}, {kCarp, 20}, {kCarp, 20}, {kCarp, 19}}},
-        {false, {{kCarp, 2}}, kCarp, 100000, {}},  // checked by totals below: any amount is safe
-        {true, {{kWood, 45}}, kWood, 10, {{kWood, 50}, {kWood, 5}}},
-        {true, {{kWood, 50}}, kWood, 1, {{kWood, 50}, {kWood, 1}}},
-        {true, {{kWood, 10}}, kWood, 0, {{kWood, 10}}},
+        {false,
+         {{BlueBerry, 18}, {RawCarp, 3}, {BlueBerry, 10}},
+         BlueBerry,
+         5,
+         {{BlueBerry, 20}, {RawCarp, 3}, {BlueBerry, 13}}},
+        {false, {{BlueBerry, 20}}, BlueBerry, 5, {{BlueBerry, 20}, {BlueBerry, 5}}},
+        {false, {{BlueBerry, 3}, {BlueBerry, 20}}, BlueBerry, 19, {{BlueBerry, 20}, {BlueBerry, 20}, {BlueBerry, 2}}},
+        {false, {}, RawCarp, 99, {{RawCarp, 20}, {RawCarp, 20}, {RawCarp, 20}, {RawCarp, 20}, {RawCarp, 19}}},
+        {false, {{RawCarp, 2}}, RawCarp, 100000, {}},  // checked by totals below: any amount is safe
+        {true, {{Wood, 45}}, Wood, 10, {{Wood, 50}, {Wood, 5}}},
+        {true, {{Wood, 50}}, Wood, 1, {{Wood, 50}, {Wood, 1}}},
+        {true, {{Wood, 10}}, Wood, 0, {{Wood, 10}}},
     };
     for (const Case& c : cases) {
-        game::ItemList& l = c.materials ? static_cast<game::ItemList&>(materials) : food;
+        ItemStacks& l = c.materials ? materials : food;
         fill(l, c.before);
         ItemStack s;
-        s.id = c.id;
+        s.id = c.id.value;
         s.quantity = c.amount;
-        l.add_stack(s);
+        l.add(s);
         if (c.amount == 100000) {
             int total = 0;
-            for (const ItemStack& x : l.stacks) {
+            for (const ItemStack& x : l) {
                 EXPECT_LE(x.quantity, 20);
                 total += x.quantity;
             }
             EXPECT_EQ(total, 100002);
             continue;
         }
-        EXPECT_EQ(shape(l), c.after) << "adding " << c.amount << " of " << c.id;
+        EXPECT_EQ(shape(l), c.after) << "adding " << c.amount << " of " << c.id.value;
     }
 }
 
+// An add passes the stacks once and makes each new stack once, so a huge amount comes out in
+// whole stacks, and a merge near the integer limit neither wraps nor loses items.
+TEST_F(Lists, HugeAmountsAndMergesNearTheIntegerLimitComeOutWhole) {
+    fill(food, {{RawCarp, 2}, {RawPike, 7}, {RawCarp, 20}, {RawCarp, 11}});
+    food.add(ItemStack::food(item_id(RawCarp), "Raw Carp", "", 1'000'000, 5, 15, 10, 10));
+    // 18 and 9 top up the open stacks; 999,973 more make 49,998 full stacks and one of 13.
+    ASSERT_EQ(food.size(), 4u + 49'998u + 1u);
+    EXPECT_EQ(shape(food).front(), Held(RawCarp, 20));
+    EXPECT_EQ(food[1].quantity, 7);
+    EXPECT_EQ(food[3].quantity, 20);
+    EXPECT_EQ(food[food.size() - 1].quantity, 13);
+    int64_t total = 0;
+    for (const ItemStack& x : food) {
+        EXPECT_LE(x.quantity, 20);
+        if (x.id == item_id(RawCarp)) total += x.quantity;
+    }
+    EXPECT_EQ(total, 1'000'000 + 2 + 20 + 11);
+
+    // A list whose stacks hold up to the integer limit: the sum of a merge is past it.
+    const game::ListKind huge{"Huge", INT_MAX, "huge_slot", game::StackFields::Food};
+    ItemStacks big(huge);
+    fill(big, {{RawCarp, INT_MAX - 10}, {RawCarp, INT_MAX}});
+    big.add(ItemStack::food(item_id(RawCarp), "Raw Carp", "", INT_MAX, 0, 0, 0, 0));
+    EXPECT_EQ(shape(big), (Shape{{RawCarp, INT_MAX}, {RawCarp, INT_MAX}, {RawCarp, INT_MAX - 10}}));
+    big.add(ItemStack::food(item_id(RawCarp), "Raw Carp", "", INT_MAX, 0, 0, 0, 0));
+    EXPECT_EQ(shape(big), (Shape{{RawCarp, INT_MAX}, {RawCarp, INT_MAX}, {RawCarp, INT_MAX}, {RawCarp, INT_MAX - 10}}));
+}
+
 TEST_F(Lists, AMergeKeepsTheStacksRecordAndOverflowCopiesIt) {
-    food.add_item(kBlueberry, "BlueBerry", "Assets/items/berries/icon_blueberry.png", 15, 2, 5, 5, 5);
-    food.add_item(kBlueberry, "Other name", "other.png", 10, 9, 9, 9, 9);
-    ASSERT_EQ(shape(food), (Shape{{kBlueberry, 20}, {kBlueberry, 5}}));
-    for (const ItemStack& s : food.stacks) {
+    food.add(
+        ItemStack::food(item_id(BlueBerry), "BlueBerry", "Assets/items/berries/icon_blueberry.png", 15, 2, 5, 5, 5));
+    food.add(ItemStack::food(item_id(BlueBerry), "Other name", "other.png", 10, 9, 9, 9, 9));
+    ASSERT_EQ(shape(food), (Shape{{BlueBerry, 20}, {BlueBerry, 5}}));
+    for (const ItemStack& s : food) {
         EXPECT_EQ(s.name, "BlueBerry");
         EXPECT_EQ(s.image, "Assets/items/berries/icon_blueberry.png");
         EXPECT_EQ(s.health, 2);
     }
-    clothes.add_item(1, "HideJacket", "Assets/items/icon_HideJacket.png", 15, 30, 20);
-    clothes.add_item(1, "HideJacket", "Assets/items/icon_HideJacket.png", 10, 30, 20);
-    EXPECT_EQ(shape(clothes), (Shape{{1, 20}, {1, 5}}));
-    EXPECT_EQ(clothes.stacks[1].warmth, 30);
-    EXPECT_EQ(clothes.stacks[1].waterproof, 20);
-}
-
-TEST_F(Lists, MoreThanTwentyStacksAreHeldCountedAndSavedByTheList) {
-    for (int id = 1; id <= 21; ++id) tools.add_item(id, "tool", "", 1, "");
-    EXPECT_EQ(tools.get_Listsize(), 21);
-    bc::Dict saved = tools.save();
-    const bc::Array& past = saved.find("stacks_past_twenty")->as_array();
-    ASSERT_EQ(past.size(), 1u);
-    EXPECT_EQ(past[0].as_dict().find("id")->as_int(), 21);
-    EXPECT_EQ(past[0].as_dict().find("description")->as_text(), "");
-    EXPECT_EQ(tools.record(25).size(), 1u);  // {"data": 0}
+    clothes.add(ItemStack::garment(item_id(HideJacket), "HideJacket", "Assets/items/icon_HideJacket.png", 15, 30, 20));
+    clothes.add(ItemStack::garment(item_id(HideJacket), "HideJacket", "Assets/items/icon_HideJacket.png", 10, 30, 20));
+    EXPECT_EQ(shape(clothes), (Shape{{HideJacket, 20}, {HideJacket, 5}}));
+    EXPECT_EQ(clothes[1].warmth, 30);
+    EXPECT_EQ(clothes[1].waterproof, 20);
 }
 
 TEST_F(Lists, RoomCheckNeedsFewerStacksOrAStackWithRoomForTheAmount) {
-    for (int id = 1; id <= 20; ++id) food.add_item(id, "f", "", id == kBlueberry ? 15 : 1, 0, 0, 0, 0);
-    EXPECT_TRUE(food.has_room(kBlueberry, 5));
-    EXPECT_FALSE(food.has_room(kBlueberry, 6));
+    for (int id = 1; id <= 20; ++id)
+        food.add(ItemStack::food(id, "f", "", id == item_id(BlueBerry) ? 15 : 1, 0, 0, 0, 0));
+    EXPECT_TRUE(food.has_room(item_id(BlueBerry), 5));
+    EXPECT_FALSE(food.has_room(item_id(BlueBerry), 6));
     EXPECT_FALSE(food.has_room(99, 1));
     EXPECT_TRUE(food.has_room(99, 1, 21));
 }
 
 TEST_F(Lists, ChecksCountSingleStacksAndRemovalsTakeFromOneStack) {
-    game::global& g = h.g();
-    fill(materials, {{kSticks, 30}, {kSticks, 50}});
-    materials.check_inventory(kSticks, 39, 0, 0, 0, 0);
-    EXPECT_EQ(g.material1, 1);
-    materials.remove_inventory(kSticks, 40, 0, 0, 0, 0);
-    EXPECT_EQ(shape(materials), (Shape{{kSticks, 30}, {kSticks, 10}}));
+    fill(materials, {{Stick, 30}, {Stick, 50}});
+    EXPECT_TRUE(materials.holds_more_than(item_id(Stick), 39));
+    materials.remove_from_one_stack(item_id(Stick), 40);
+    EXPECT_EQ(shape(materials), (Shape{{Stick, 30}, {Stick, 10}}));
 
-    fill(materials, {{kWood, 3}, {kWood, 3}});
-    g.material2 = g.material3 = 1;
-    materials.check_inventory(kWood, 4, 0, 0, 0, 0);
-    EXPECT_EQ(g.material1 + g.material2 + g.material3, 0);  // all three reset, 6 wood in two stacks don't count
-    materials.remove_inventory(kWood, 5, 0, 0, 0, 0);
-    EXPECT_EQ(shape(materials), (Shape{{kWood, 3}, {kWood, 3}}));
+    fill(materials, {{Wood, 3}, {Wood, 3}});
+    EXPECT_FALSE(materials.holds_more_than(item_id(Wood), 4));  // 6 wood in two stacks don't count
+    materials.remove_from_one_stack(item_id(Wood), 5);
+    EXPECT_EQ(shape(materials), (Shape{{Wood, 3}, {Wood, 3}}));
 
-    fill(materials, {{4, 1}, {kWood, 7}});
-    materials.remove_inventory(4, 1, 0, 0, 0, 0);
-    EXPECT_EQ(shape(materials), (Shape{{kWood, 7}}));
-    fill(materials, {{kWood, 2}, {kWood, 20}});
-    materials.remove_inventory(kWood, 5, 0, 0, 0, 0);
-    EXPECT_EQ(shape(materials), (Shape{{kWood, 2}, {kWood, 15}}));
-
-    fill(food, {{kBlueberry, 5}, {6, 4}});
-    food.check_inventory(kBlueberry, 4, 6, 4, 7, 0);
-    EXPECT_EQ(std::vector<int>({g.ingredient1, g.ingredient2, g.ingredient3}), std::vector<int>({1, 0, 0}));
-}
-
-TEST_F(Lists, FishGroupCheckFindsAnyPairAndRemovesFromTheFirstFish) {
-    game::global& g = h.g();
-    std::vector<game::ItemPair> group(13, {0, 0});
-    group[4] = {20, 0};
-    fill(food, {{kBlueberry, 3}, {20, 2}});
-    food.check_inventory_multi(group);
-    EXPECT_EQ(g.ingredient4, 1);
-    group[4] = {0, 0};
-    food.check_inventory_multi(group);
-    EXPECT_EQ(g.ingredient4, 0);
-
-    fill(food, {{18, 1}, {20, 3}});
-    std::vector<game::ItemPair> fish(13, {0, 0});
-    fish[0] = {18, 1};
-    fish[1] = {20, 1};
-    testing::internal::CaptureStdout();
-    food.remove_inventory_multi(fish);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "checking\nremoving\n");
-    EXPECT_EQ(shape(food), (Shape{{20, 3}}));
-    // By name, with the 26 arguments.
-    std::vector<bc::Value> args(26, bc::Value(0));
-    args[0] = bc::Value(20);
-    args[1] = bc::Value(1);
-    testing::internal::CaptureStdout();
-    ASSERT_TRUE(food.call("remove_inventory_multi", args));
-    testing::internal::GetCapturedStdout();
-    EXPECT_EQ(shape(food), (Shape{{20, 2}}));
-}
-
-TEST_F(Lists, FlaskAndPot) {
-    game::global& g = h.g();
-    fill(tools, {{5, 1}});
-    tools.check_flask_pot();
-    EXPECT_EQ(g.Flask, 0);
-    EXPECT_EQ(g.CookingPot, 1);
-    fill(tools, {{6, 20}, {6, 1}});
-    tools.remove_flask();
-    EXPECT_EQ(shape(tools), (Shape{{6, 19}, {6, 1}}));
-    fill(tools, {{6, 1}});
-    tools.remove_flask();
-    tools.check_flask_pot();
-    EXPECT_EQ(g.Flask, 0);
-    tools.remove_flask();  // none left: nothing happens
+    fill(materials, {{Tinder, 1}, {Wood, 7}});
+    materials.remove_from_one_stack(item_id(Tinder), 1);
+    EXPECT_EQ(shape(materials), (Shape{{Wood, 7}}));
+    fill(materials, {{Wood, 2}, {Wood, 20}});
+    materials.remove_from_one_stack(item_id(Wood), 5);
+    EXPECT_EQ(shape(materials), (Shape{{Wood, 2}, {Wood, 15}}));
 }
 
 TEST_F(Lists, EatTakesOneAndTheLastOneRemovesTheStack) {
-    fill(food, {{kBlueberry, 1}, {kCarp, 3}});
-    food.eat(0);
-    EXPECT_EQ(shape(food), (Shape{{kCarp, 3}}));
-    food.eat(0);
-    EXPECT_EQ(shape(food), (Shape{{kCarp, 2}}));
-    food.eat(7);  // past the end: nothing
-    EXPECT_EQ(shape(food), (Shape{{kCarp, 2}}));
+    fill(food, {{BlueBerry, 1}, {RawCarp, 3}});
+    food.take_one(0);
+    EXPECT_EQ(shape(food), (Shape{{RawCarp, 3}}));
+    food.take_one(0);
+    EXPECT_EQ(shape(food), (Shape{{RawCarp, 2}}));
+    food.take_one(7);  // past the end: nothing
+    EXPECT_EQ(shape(food), (Shape{{RawCarp, 2}}));
 }
 
 TEST_F(Lists, ReaddAllPoursPartialStacksTogether) {
     const std::pair<Shape, Shape> cases[] = {
-        {{{kWood, 10}, {kWood, 10}, {kSticks, 5}}, {{kWood, 20}, {kSticks, 5}}},
-        {{{kWood, 30}, {kSticks, 10}, {kWood, 30}}, {{kWood, 50}, {kSticks, 10}, {kWood, 10}}},
-        {{{kWood, 50}, {kSticks, 50}}, {{kWood, 50}, {kSticks, 50}}},
+        {{{Wood, 10}, {Wood, 10}, {Stick, 5}}, {{Wood, 20}, {Stick, 5}}},
+        {{{Wood, 30}, {Stick, 10}, {Wood, 30}}, {{Wood, 50}, {Stick, 10}, {Wood, 10}}},
+        {{{Wood, 50}, {Stick, 50}}, {{Wood, 50}, {Stick, 50}}},
     };
     for (const auto& [before, after] : cases) {
         fill(materials, before);
@@ -209,9 +191,89 @@ TEST_F(Lists, ReaddAllPoursPartialStacksTogether) {
     EXPECT_EQ(shape(materials), expected);
 }
 
-TEST(Catalogue, MaterialLookupFillsTheRegistersAndIgnoresBadIndices) {
+// The list nodes write the checks' answers into the record.
+class ListNodes : public ::testing::Test {
+protected:
     GameHarness h;
-    auto& data = *h.node_as<game::Item_data>("/root/Item_data");
+    game::global& g = h.g();
+    game::FoodAndDrink& food = *h.node_as<game::FoodAndDrink>(itemtest::kBag + "FoodAndDrink");
+    game::Materials& materials = *h.node_as<game::Materials>(itemtest::kBag + "Materials");
+    game::ToolsAndWeapons& tools = *h.node_as<game::ToolsAndWeapons>(itemtest::kBag + "ToolsAndWeapons");
+};
+
+TEST_F(ListNodes, ChecksSetTheirFlagsFromSingleStacks) {
+    fill(materials.stacks, {{Stick, 30}, {Stick, 50}});
+    materials.check_inventory(item_id(Stick), 39, 0, 0, 0, 0);
+    EXPECT_EQ(g.material1, 1);
+    materials.remove_inventory(item_id(Stick), 40, 0, 0, 0, 0);
+    EXPECT_EQ(shape(materials), (Shape{{Stick, 30}, {Stick, 10}}));
+
+    fill(materials.stacks, {{Wood, 3}, {Wood, 3}});
+    g.material2 = g.material3 = 1;
+    materials.check_inventory(item_id(Wood), 4, 0, 0, 0, 0);
+    EXPECT_EQ(g.material1 + g.material2 + g.material3, 0);  // all three reset, 6 wood in two stacks don't count
+
+    fill(food.stacks, {{BlueBerry, 5}, {RasBerry, 4}});
+    food.check_inventory(item_id(BlueBerry), 4, item_id(RasBerry), 4, item_id(BlackCurrant), 0);
+    EXPECT_EQ(std::vector<int>({g.ingredient1, g.ingredient2, g.ingredient3}), std::vector<int>({1, 0, 0}));
+}
+
+TEST_F(ListNodes, FishGroupCheckFindsAnyPairAndRemovesFromTheFirstFish) {
+    std::vector<game::ItemPair> group(13, {0, 0});
+    group[4] = {item_id(RawPike), 0};
+    fill(food.stacks, {{BlueBerry, 3}, {RawPike, 2}});
+    food.check_inventory_multi(group);
+    EXPECT_EQ(g.ingredient4, 1);
+    group[4] = {0, 0};
+    food.check_inventory_multi(group);
+    EXPECT_EQ(g.ingredient4, 0);
+
+    fill(food.stacks, {{RawCarp, 1}, {RawPike, 3}});
+    std::vector<game::ItemPair> fish(13, {0, 0});
+    fish[0] = {item_id(RawCarp), 1};
+    fish[1] = {item_id(RawPike), 1};
+    testing::internal::CaptureStdout();
+    food.remove_inventory_multi(fish);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "checking\nremoving\n");
+    EXPECT_EQ(shape(food), (Shape{{RawPike, 3}}));
+    // By name, with the 26 arguments.
+    std::vector<bc::Value> args(26, bc::Value(0));
+    args[0] = bc::Value(item_id(RawPike));
+    args[1] = bc::Value(1);
+    testing::internal::CaptureStdout();
+    ASSERT_TRUE(food.call("remove_inventory_multi", args));
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(shape(food), (Shape{{RawPike, 2}}));
+}
+
+TEST_F(ListNodes, FlaskAndPot) {
+    fill(tools.stacks, {{Pot, 1}});
+    tools.check_flask_pot();
+    EXPECT_EQ(g.Flask, 0);
+    EXPECT_EQ(g.CookingPot, 1);
+    fill(tools.stacks, {{Flask, 20}, {Flask, 1}});
+    tools.remove_flask();
+    EXPECT_EQ(shape(tools), (Shape{{Flask, 19}, {Flask, 1}}));
+    fill(tools.stacks, {{Flask, 1}});
+    tools.remove_flask();
+    tools.check_flask_pot();
+    EXPECT_EQ(g.Flask, 0);
+    tools.remove_flask();  // none left: nothing happens
+}
+
+TEST_F(ListNodes, MoreThanTwentyStacksAreHeldCountedAndSavedByTheList) {
+    for (int id = 1; id <= 21; ++id) tools.add_item(id, "tool", "", 1, "");
+    EXPECT_EQ(tools.get_Listsize(), 21);
+    bc::Dict saved = tools.save();
+    const bc::Array& past = saved.find("stacks_past_twenty")->as_array();
+    ASSERT_EQ(past.size(), 1u);
+    EXPECT_EQ(past[0].as_dict().find("id")->as_int(), 21);
+    EXPECT_EQ(past[0].as_dict().find("description")->as_text(), "");
+    EXPECT_EQ(tools.stacks.record(25).size(), 1u);  // {"data": 0}
+}
+
+TEST(Catalogue, MaterialLookupFillsTheRegistersAndIgnoresBadIndices) {
+    game::Item_data data;
     data.get_material(0);
     EXPECT_EQ(data.material_name, "Empty");
     EXPECT_EQ(data.material_image, "");
@@ -231,8 +293,13 @@ TEST(Catalogue, MaterialLookupFillsTheRegistersAndIgnoresBadIndices) {
     EXPECT_EQ(game::Item_data::material_database.size(), 28u);
     EXPECT_EQ(game::Item_data::tool_database.size(), 18u);
     EXPECT_EQ(game::Item_data::clothes_database.size(), 9u);
-    for (const auto* table : {&game::Item_data::food_database, &game::Item_data::tool_database, &game::Item_data::clothes_database})
-        for (size_t i = 0; i < table->size(); ++i) EXPECT_EQ((*table)[i].id, int(i) + 1);
+    auto ids_in_order = [](const auto& table, int first) {
+        for (size_t i = 0; i < table.size(); ++i) EXPECT_EQ(game::item_id(table[i].id), int(i) + first);
+    };
+    ids_in_order(game::Item_data::food_database, 1);
+    ids_in_order(game::Item_data::material_database, 0);
+    ids_in_order(game::Item_data::tool_database, 1);
+    ids_in_order(game::Item_data::clothes_database, 1);
     EXPECT_EQ(data.known_item("Materials", 0), 0);
     EXPECT_EQ(data.known_item("Materials", 27), 1);
     EXPECT_EQ(data.known_item("FoodAndDrink", 99), 0);
@@ -248,10 +315,14 @@ TEST(Catalogue, EveryIconOfTheCatalogueAndEveryWornPictureIsDrawn) {
     GameHarness h;
     bc::Assets& assets = h.game().assets();
     std::vector<std::string> paths;
-    for (const auto* table : {&game::Item_data::food_database, &game::Item_data::material_database,
-                              &game::Item_data::tool_database, &game::Item_data::clothes_database})
-        for (const auto& row : *table)
+    auto icons_of = [&](const auto& table) {
+        for (const auto& row : table)
             if (!row.image.empty()) paths.push_back(row.image);
+    };
+    icons_of(game::Item_data::food_database);
+    icons_of(game::Item_data::material_database);
+    icons_of(game::Item_data::tool_database);
+    icons_of(game::Item_data::clothes_database);
     for (const char* garment : {"Man", "HideJacket", "FurJacket", "GrassJacket", "HideTrousers", "FurTrousers", "GrassTrousers",
                                 "HideFootWraps", "FurFootWraps", "GrassFootWraps"})
         paths.push_back(std::string("Assets/UI/Inventory/Man_clothes/") + garment + ".png");

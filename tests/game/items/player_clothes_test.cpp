@@ -84,23 +84,23 @@ TEST(PlayerClothes, AFigureReadsTheWornSlotsAndDressesItselfInEveryArea) {
     game::GameHarness h;
     h.enter_area(1);
     auto& inv = *h.node_as<game::Inventory_root>("UI/Inventory");
-    inv.equip_legs(5, "FurTrousers", "t.png", 1, 30, 20);
-    inv.equip_chest(3, "LeafCoat", "c.png", 1, 10, 10);
+    inv.equip_legs(game::item_id(game::ClothesId::FurTrousers), "FurTrousers", "t.png", 1, 30, 20);
+    inv.equip_chest(game::item_id(game::ClothesId::LeafCoat), "LeafCoat", "c.png", 1, 10, 10);
     h.root().start_pos = 2;
     h.enter_area(2);
     // The area's figure, as the player's scene builds it, with its clothes node.
     bc::Node* player = h.node("SceneLoaded/World/MainPlayer");
     ASSERT_NE(player, nullptr);
     auto* clothes = itemtest::build_figure<game::PlayerClothes>(player);
-    EXPECT_EQ(clothes->Chest, 3);
-    EXPECT_EQ(clothes->Legs, 5);
+    EXPECT_EQ(clothes->Chest, game::item_id(game::ClothesId::LeafCoat));
+    EXPECT_EQ(clothes->Legs, game::item_id(game::ClothesId::FurTrousers));
     EXPECT_EQ(clothes->Feet, 0);
     EXPECT_EQ(part_picture(player, "hip/Body/Body_texture"), "Assets/Player/LeafCoat/chest.png");
     EXPECT_EQ(part_picture(player, "hip/L_upper_leg"), "Assets/Player/FurLegs/upper_leg.png");
     EXPECT_EQ(part_picture(player, "hip/R_upper_leg/R_lower_leg/R_foot"), "Assets/Player/Naked/foot.png");
     // By name, as the equipment calls them.
-    inv.equip_feet(9, "LeafFootWraps", "f.png", 1, 10, 10);
-    EXPECT_EQ(clothes->get("Feet"), bc::Value(9));
+    inv.equip_feet(game::item_id(game::ClothesId::LeafFootWraps), "LeafFootWraps", "f.png", 1, 10, 10);
+    EXPECT_EQ(clothes->get("Feet"), bc::Value(game::item_id(game::ClothesId::LeafFootWraps)));
     EXPECT_EQ(part_picture(player, "hip/L_upper_leg/L_lower_leg/L_foot"), "Assets/Player/leaf_trousers/foot.png");
 }
 
@@ -116,8 +116,10 @@ TEST(PlayerClothes, TheAreasPlayerWearsWhatIsEquippedAndKeepsItAcrossAreas) {
     bc::Node* player = h.node("SceneLoaded/World/MainPlayer");
     auto& inv = *h.node_as<game::Inventory_root>("UI/Inventory");
     EXPECT_EQ(part_picture(player, "hip/Body/Body_texture"), "Assets/Player/Naked/chest.png");
-    inv.equip_chest(1, "HideJacket", "Assets/items/icon_HideJacket.png", 1, 30, 20);
-    inv.equip_feet(8, "FurFootWraps", "Assets/items/icon_Furfootwraps.png", 1, 20, 30);
+    inv.equip_chest(game::item_id(game::ClothesId::HideJacket), "HideJacket", "Assets/items/icon_HideJacket.png", 1, 30,
+                    20);
+    inv.equip_feet(game::item_id(game::ClothesId::FurFootWraps), "FurFootWraps", "Assets/items/icon_Furfootwraps.png",
+                   1, 20, 30);
     EXPECT_EQ(part_picture(player, "hip/Body/Body_texture"), "Assets/Player/HideJacket/chest.png");
     EXPECT_EQ(part_picture(player, "hip"), "");
     EXPECT_EQ(part_picture(player, "hip/R_upper_leg/R_lower_leg/R_foot"), "Assets/Player/FurLegs/foot.png");

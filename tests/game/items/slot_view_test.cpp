@@ -1,18 +1,25 @@
 // The slot views: drawing the first twenty stacks, their save records, opening the detail panel.
 #include <gtest/gtest.h>
 
+#include "engine/scene/sprite.h"
+#include "engine/scene/texture_button.h"
 #include "game/scripts/UI/Inventory/Item_Slot.h"
 #include "tests/game/items/bag_fixture.h"
 
 namespace {
 
+using game::item_id;
 using itemtest::BagTest;
 using itemtest::kBag;
+using enum game::FoodId;
+using enum game::MaterialId;
+using enum game::ToolId;
+using enum game::ClothesId;
 
 TEST_F(BagTest, ViewsShowTheFirstStacksAndSaveOneRecordPerSlot) {
-    add_food(5, "BlueBerry", 12, 2, 5, 5, 5);
-    add_food(18, "Raw Carp", 2, 5, 15, 10, 10);
-    add_food(40, "Rosemary Tea", 1, 10, 70, 20, 50);
+    add_food(BlueBerry, "BlueBerry", 12, 2, 5, 5, 5);
+    add_food(RawCarp, "Raw Carp", 2, 5, 15, 10, 10);
+    add_food(RosemaryTea, "Rosemary Tea", 1, 10, 70, 20, 50);
     for (int n = 1; n <= 20; ++n) {
         auto* icon = h.node_as<bc::TextureButton>(slot("FoodAndDrink", n) + "/Icon");
         const std::string count = label(slot("FoodAndDrink", n) + "/count_text");
@@ -29,37 +36,44 @@ TEST_F(BagTest, ViewsShowTheFirstStacksAndSaveOneRecordPerSlot) {
         }
     }
     bc::Dict carp = call(slot("FoodAndDrink", 2), "save").as_dict().find("food_slot")->as_dict();
-    EXPECT_EQ(carp, (bc::Dict{{"data", 1}, {"id", 18}, {"id_name", "Raw Carp"}, {"image", "Assets/items/Raw Carp.png"},
-                              {"quantity", 2}, {"health", 5}, {"hunger", 15}, {"energy", 10}, {"bodytemp", 10}}));
-    add_garment(1, "HideJacket", 1, 30, 20);
+    EXPECT_EQ(carp, (bc::Dict{{"data", 1},
+                              {"id", item_id(RawCarp)},
+                              {"id_name", "Raw Carp"},
+                              {"image", "Assets/items/Raw Carp.png"},
+                              {"quantity", 2},
+                              {"health", 5},
+                              {"hunger", 15},
+                              {"energy", 10},
+                              {"bodytemp", 10}}));
+    add_garment(HideJacket, "HideJacket", 1, 30, 20);
     EXPECT_EQ(call(slot("Clothes", 1), "save").as_dict().find("clothes_slot")->as_dict().find("warmth")->as_int(), 30);
-    add_tool(6, "Flask", 1);
+    add_tool(Flask, "Flask", 1);
     EXPECT_EQ(call(slot("ToolsAndWeapons", 1), "save").as_dict().find("tools_slot")->as_dict().find("description")->as_text(),
               "Level 1 Tool");
 }
 
 TEST_F(BagTest, SavedSlotsAddedBackInSlotOrderMergeAsTheListsDo) {
     // What the loader does: every record with "data" 1, through add_item, in slot order.
-    food.add_item(5, "BlueBerry", "b.png", 5, 2, 5, 5, 5);
-    food.add_item(18, "Raw Carp", "c.png", 1, 5, 15, 10, 10);
-    food.add_item(5, "BlueBerry", "b.png", 20, 2, 5, 5, 5);  // tops up to 20, then a stack of 5
+    food.add_item(item_id(BlueBerry), "BlueBerry", "b.png", 5, 2, 5, 5, 5);
+    food.add_item(item_id(RawCarp), "Raw Carp", "c.png", 1, 5, 15, 10, 10);
+    food.add_item(item_id(BlueBerry), "BlueBerry", "b.png", 20, 2, 5, 5, 5);  // tops up to 20, then a stack of 5
     ASSERT_EQ(food.get_Listsize(), 3);
     std::vector<bc::Dict> records;
     for (int n = 1; n <= 20; ++n) records.push_back(call(slot("FoodAndDrink", n), "save").as_dict().find("food_slot")->as_dict());
     food.clear();
-    food.add_item(27, "Raw Meat", "m.png", 1, 0, 20, 20, 10);  // loading adds to what is held
+    food.add_item(item_id(RawMeat), "Raw Meat", "m.png", 1, 0, 20, 20, 10);  // loading adds to what is held
     for (const bc::Dict& r : records) {
         if (r.find("data")->as_int() == 0) continue;
         std::vector<bc::Value> args;
         for (const char* k : {"id", "id_name", "image", "quantity", "health", "hunger", "energy", "bodytemp"}) args.push_back(*r.find(k));
         call(kBag + "FoodAndDrink", "add_item", args);
     }
-    EXPECT_EQ(itemtest::shape(food), (itemtest::Shape{{27, 1}, {5, 20}, {18, 1}, {5, 5}}));
+    EXPECT_EQ(itemtest::shape(food), (itemtest::Shape{{RawMeat, 1}, {BlueBerry, 20}, {RawCarp, 1}, {BlueBerry, 5}}));
 }
 
 TEST_F(BagTest, PressingAViewOpensTheListsPanelOnItsStack) {
-    add_food(18, "Raw Carp", 2, 5, 15, 10, 10);
-    add_food(5, "BlueBerry", 12, 2, 5, 5, 5);
+    add_food(RawCarp, "Raw Carp", 2, 5, 15, 10, 10);
+    add_food(BlueBerry, "BlueBerry", 12, 2, 5, 5, 5);
     auto* panel = h.node_as<bc::Node2D>(kBag + "FoodAndDrink/ItemView");
     auto* grid = h.node_as<bc::Node2D>(kBag + "FoodAndDrink/slot_list");
     EXPECT_FALSE(panel->visible);
@@ -99,8 +113,9 @@ TEST_F(BagTest, PressingAViewOpensTheListsPanelOnItsStack) {
 }
 
 TEST_F(BagTest, PanelsShowEachListsStatLines) {
-    materials.add_item(14, "Animal Hide", "Assets/Materials and items/icon_animalhide.png", 5, "Crafting material");
-    add_garment(2, "FurCoat", 1, 50, 30);
+    materials.add_item(item_id(AnimalHide), "Animal Hide", "Assets/Materials and items/icon_animalhide.png", 5,
+                       "Crafting material");
+    add_garment(FurCoat, "FurCoat", 1, 50, 30);
     ASSERT_TRUE(h.press(kBag + "Materials/slot_list"));
     ASSERT_TRUE(h.press(slot("Materials", 1) + "/Icon"));
     EXPECT_EQ(label(kBag + "Materials/ItemView/InventorySlotwithDESC/description"), "Crafting material");
@@ -112,9 +127,9 @@ TEST_F(BagTest, PanelsShowEachListsStatLines) {
 }
 
 TEST_F(BagTest, AnIconPathOutsideTheGameFoldersShowsNoPicture) {
-    food.add_item(5, "BlueBerry", "../../../etc/passwd", 1, 2, 5, 5, 5);
-    food.add_item(6, "RasBerry", "/etc/hostname", 1, 2, 5, 5, 5);
-    food.add_item(7, "BlackCurrant", "Assets/items/no_such_icon.png", 1, 2, 5, 5, 5);
+    food.add_item(item_id(BlueBerry), "BlueBerry", "../../../etc/passwd", 1, 2, 5, 5, 5);
+    food.add_item(item_id(RasBerry), "RasBerry", "/etc/hostname", 1, 2, 5, 5, 5);
+    food.add_item(item_id(BlackCurrant), "BlackCurrant", "Assets/items/no_such_icon.png", 1, 2, 5, 5, 5);
     EXPECT_EQ(h.node_as<bc::TextureButton>(slot("FoodAndDrink", 1) + "/Icon")->texture_normal, "");
     EXPECT_EQ(h.node_as<bc::TextureButton>(slot("FoodAndDrink", 2) + "/Icon")->texture_normal, "");
     ASSERT_TRUE(h.press(slot("FoodAndDrink", 1) + "/Icon"));
@@ -126,12 +141,12 @@ TEST_F(BagTest, AnIconPathOutsideTheGameFoldersShowsNoPicture) {
 }
 
 TEST_F(BagTest, MaterialViewsReaddOneStackAtATime) {
-    materials.add_item(1, "Wood", "w.png", 10, "Crafting material");
-    materials.add_item(3, "Stick", "s.png", 5, "Crafting material");
-    materials.stacks.push_back(materials.stacks[0]);  // a second partial wood stack, as removals leave them
+    materials.add_item(item_id(Wood), "Wood", "w.png", 10, "Crafting material");
+    materials.add_item(item_id(Stick), "Stick", "s.png", 5, "Crafting material");
+    materials.stacks.place(materials.stacks[0]);  // a second partial wood stack, as removals leave them
     auto* first = h.node_as<game::Item_Slot_material>(slot("Materials", 1));
     first->re_add();
-    EXPECT_EQ(itemtest::shape(materials), (itemtest::Shape{{3, 5}, {1, 20}}));
+    EXPECT_EQ(itemtest::shape(materials), (itemtest::Shape{{Stick, 5}, {Wood, 20}}));
     EXPECT_EQ(label(slot("Materials", 2) + "/count_text"), "20");
 }
 

@@ -7,7 +7,6 @@
 
 #include "engine/core/scene_tree.h"
 #include "engine/scene/animation.h"
-#include "engine/scene/visuals.h"
 #include "game/scripts/UI/Inventory/Inventory_root.h"
 #include "game/scripts/UI/Inventory/ItemList.h"
 #include "game/scripts/saving/save_game.h"
@@ -35,7 +34,8 @@ game::ItemList& clothes(GameHarness& h) { return *h.node_as<game::ItemList>("UI/
 game::Inventory_root& bag(GameHarness& h) { return *h.node_as<game::Inventory_root>("UI/Inventory"); }
 
 void add_blueberries(GameHarness& h, int n) {
-    food(h).add_item(5, "BlueBerry", "Assets/items/berries/icon_blueberry.png", n, 2, 5, 5, 5);
+    food(h).add_item(game::item_id(game::FoodId::BlueBerry), "BlueBerry", "Assets/items/berries/icon_blueberry.png", n,
+                     2, 5, 5, 5);
 }
 
 TEST(PausePanel, InTheMainMenuTheButtonIsHiddenAndLosingFocusDoesNothing) {
@@ -126,8 +126,9 @@ void die_in(GameHarness& h, int area) {
     g.collectsticks = g.buildcampfire = 1;                   // objectives
     g.carpunlocked = g.blueberry = g.rabbitunlocked = 1;     // discoveries
     g.proformingaction = g.pickup = g.net = g.fishing = 1;   // in the middle of an action
-    bag(h).equip_tool(3, "Stone Axe", "Assets/items/icon_StoneAxe.png", 1, "Level 1 Tool");
-    bag(h).equip_chest(2, "FurCoat", "Assets/items/icon_FurCoat.png", 1, 50, 30);
+    bag(h).equip_tool(game::item_id(game::ToolId::StoneAxe), "Stone Axe", "Assets/items/icon_StoneAxe.png", 1,
+                      "Level 1 Tool");
+    bag(h).equip_chest(game::item_id(game::ClothesId::FurCoat), "FurCoat", "Assets/items/icon_FurCoat.png", 1, 50, 30);
     g.craftingXP = 5000;
     g.health = 0;
     g.dead = 1;
@@ -168,7 +169,8 @@ TEST(GameOver, LoadGameRestoresExactlyWhatWasSaved) {
     GameHarness h;
     h.enter_area(3);
     add_blueberries(h, 4);
-    bag(h).equip_chest(1, "HideJacket", "Assets/items/icon_HideJacket.png", 1, 30, 20);
+    bag(h).equip_chest(game::item_id(game::ClothesId::HideJacket), "HideJacket", "Assets/items/icon_HideJacket.png", 1,
+                       30, 20);
     h.g().craftingXP = 1500;
     game::save& s = saver(h);
     ASSERT_TRUE(savetest::save_now(h));

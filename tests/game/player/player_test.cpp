@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/scene/animation.h"
+#include "engine/scene/audio_player.h"
 #include "engine/scene/camera_path.h"
 #include "engine/scene/canvas.h"
-#include "engine/scene/visuals.h"
 #include "game/scripts/MainPlayer/MainPlayer.h"
 #include "game/scripts/MainPlayer/Tool.h"
 #include "tests/support/game_harness.h"

@@ -166,12 +166,15 @@ TEST_F(LoadedRanges, FoodAndGarmentValuesLoadAtTheirLimitsAndTheRecordIsSkippedO
 }
 
 TEST(ItemStatLimit, EveryCatalogueRowStaysWithinWhatALoadAccepts) {
-    for (const auto* table : {&game::Item_data::food_database, &game::Item_data::clothes_database})
-        for (const game::CatalogueRow& r : *table)
-            for (int v : {r.health, r.hunger, r.energy, r.bodytemp, r.warmth, r.waterproof}) {
-                EXPECT_GE(v, 0) << r.name;
-                EXPECT_LE(v, game::saving::kMostItemStat) << r.name;
-            }
+    auto within = [](const std::string& name, std::initializer_list<int> values) {
+        for (int v : values) {
+            EXPECT_GE(v, 0) << name;
+            EXPECT_LE(v, game::saving::kMostItemStat) << name;
+        }
+    };
+    for (const game::FoodRow& r : game::Item_data::food_database)
+        within(r.name, {r.health, r.hunger, r.energy, r.bodytemp});
+    for (const game::ClothesRow& r : game::Item_data::clothes_database) within(r.name, {r.warmth, r.waterproof});
 }
 
 // The sums the game makes of values a file or a script could have set, at the ends of `int`.

@@ -20,9 +20,12 @@
 namespace {
 
 using game::GameHarness;
+using game::item_id;
 using game::Worn;
-
-constexpr int kBlueberry = 5, kStoneAxe = 3, kWoodenArrow = 8, kHideJacket = 1, kWood = 1, kCarp = 18;
+using enum game::FoodId;
+using enum game::MaterialId;
+using enum game::ToolId;
+using enum game::ClothesId;
 const char* const kFiles[] = {game::save::SAVE_PATH_SCENE, game::save::SAVE_PATH, game::save::SAVE_PATH_GLOBALS};
 const std::string kSky = "SceneLoaded/World/Sky/Sky/";
 const std::string kStructures = "SceneLoaded/World/MoveableWorld/Structures/";
@@ -75,11 +78,11 @@ TEST_F(Saving, RoundTripIntoAFreshProcessRestoresTheAreaThePlayerTheSkyTheCampTh
     campfire().fuel = 3;
     structure("StickTent").position = {2000, 860};
     auto& food = dynamic_cast<game::FoodAndDrink&>(list("FoodAndDrink"));
-    food.add_item(kBlueberry, "BlueBerry", "Assets/items/berries/icon_blueberry.png", 20, 2, 5, 5, 5);
-    food.add_item(kBlueberry, "BlueBerry", "Assets/items/berries/icon_blueberry.png", 5, 2, 5, 5, 5);
-    bag().equip_tool(kStoneAxe, "Stone Axe", "Assets/items/icon_StoneAxe.png", 1, "Level 1 Tool");
-    bag().equip_extra(kWoodenArrow, "WoodenArrow", "Assets/items/icon_WoodArrow.png", 12, "Level 1 Tool");
-    bag().equip_chest(kHideJacket, "HideJacket", "Assets/items/icon_HideJacket.png", 1, 30, 20);
+    food.add_item(item_id(BlueBerry), "BlueBerry", "Assets/items/berries/icon_blueberry.png", 20, 2, 5, 5, 5);
+    food.add_item(item_id(BlueBerry), "BlueBerry", "Assets/items/berries/icon_blueberry.png", 5, 2, 5, 5, 5);
+    bag().equip_tool(item_id(StoneAxe), "Stone Axe", "Assets/items/icon_StoneAxe.png", 1, "Level 1 Tool");
+    bag().equip_extra(item_id(WoodenArrow), "WoodenArrow", "Assets/items/icon_WoodArrow.png", 12, "Level 1 Tool");
+    bag().equip_chest(item_id(HideJacket), "HideJacket", "Assets/items/icon_HideJacket.png", 1, 30, 20);
     h.g().craftingXP = 1500;
     h.g().energyskill = 2;
     h.g().carpunlocked = 1;
@@ -101,7 +104,8 @@ TEST_F(Saving, RoundTripIntoAFreshProcessRestoresTheAreaThePlayerTheSkyTheCampTh
     EXPECT_EQ(campfire().fuel, 3);
     EXPECT_EQ(structure("StickTent").position, bc::Vec2(2000, 860));
     EXPECT_EQ(structure("HideTent").position.y, -3000);  // one not built stays out of reach
-    EXPECT_EQ(shape(list("FoodAndDrink")), (std::vector<std::pair<int, int>>{{kBlueberry, 20}, {kBlueberry, 5}}));
+    EXPECT_EQ(shape(list("FoodAndDrink")),
+              (std::vector<std::pair<int, int>>{{item_id(BlueBerry), 20}, {item_id(BlueBerry), 5}}));
     EXPECT_EQ(list("FoodAndDrink").stacks[1].health, 2);
     EXPECT_EQ(list("FoodAndDrink").stacks[1].image, "Assets/items/berries/icon_blueberry.png");
     ASSERT_TRUE(bag().worn(Worn::Tool) && bag().worn(Worn::Extra) && bag().worn(Worn::Chest));
@@ -118,7 +122,7 @@ TEST_F(Saving, RoundTripIntoAFreshProcessRestoresTheAreaThePlayerTheSkyTheCampTh
     EXPECT_EQ(h.g().fatiguemax, 200);  // rebuilt from the restored energy skill
     bag().unequip(Worn::Chest);
     EXPECT_EQ(h.g().gear_warmth + h.g().gear_waterproof, 0);
-    EXPECT_EQ(shape(list("Clothes")), (std::vector<std::pair<int, int>>{{kHideJacket, 1}}));
+    EXPECT_EQ(shape(list("Clothes")), (std::vector<std::pair<int, int>>{{item_id(HideJacket), 1}}));
 }
 
 TEST_F(Saving, EachFileIsOneLineKeyedByAbsolutePathsInTreeOrderAndASecondSaveReplacesTheFirst) {
@@ -165,8 +169,9 @@ TEST_F(Saving, EachFileIsOneLineKeyedByAbsolutePathsInTreeOrderAndASecondSaveRep
 TEST_F(Saving, StacksPastTheTwentiethAreSavedAndComeBackAfterTheSlots) {
     enter(1);
     auto& materials = dynamic_cast<game::Materials&>(list("Materials"));
-    for (int i = 0; i < 21; ++i) materials.add_item(kWood, "Wood", "Assets/Materials and items/icon_wood.png", 50, "Crafting material");
-    materials.add_item(2, "Bark", "Assets/Materials and items/icon_bark.png", 7, "Crafting material");
+    for (int i = 0; i < 21; ++i)
+        materials.add_item(item_id(Wood), "Wood", "Assets/Materials and items/icon_wood.png", 50, "Crafting material");
+    materials.add_item(item_id(Bark), "Bark", "Assets/Materials and items/icon_bark.png", 7, "Crafting material");
     auto before = shape(materials);
     ASSERT_EQ(before.size(), 22u);
     ASSERT_TRUE(save_now());
@@ -315,10 +320,10 @@ TEST_F(Saving, TheLoaderTakesOnlyWhatTheSaversOfferWithValuesOfTheRightKind) {
 
     load_in_new_process();
     auto food = shape(list("FoodAndDrink"));
-    EXPECT_EQ(food, (std::vector<std::pair<int, int>>{{kBlueberry, 20}, {kCarp, 2}}));
+    EXPECT_EQ(food, (std::vector<std::pair<int, int>>{{item_id(BlueBerry), 20}, {item_id(RawCarp), 2}}));
     EXPECT_EQ(list("FoodAndDrink").stacks[1].image, "");  // an icon outside the game's folders is dropped
     EXPECT_TRUE(list("Materials").stacks.empty());
-    EXPECT_EQ(shape(list("Clothes")), (std::vector<std::pair<int, int>>{{3, 2}}));
+    EXPECT_EQ(shape(list("Clothes")), (std::vector<std::pair<int, int>>{{item_id(LeafCoat), 2}}));
     EXPECT_FALSE(bag().worn(Worn::Tool));   // arrows are no tool
     EXPECT_FALSE(bag().worn(Worn::Chest));  // nor trousers a jacket
     ASSERT_TRUE(bag().worn(Worn::Legs));

@@ -1,15 +1,16 @@
 // Edge travel points and the travel map: the two trails, the hand-over of the clock and the
 // weather, the map's lighting, marker and confirmation, and its energy cost.
+#include "game/scripts/Travel.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
 #include <set>
 
 #include "engine/scene/animation.h"
-#include "engine/scene/visuals.h"
+#include "engine/scene/texture_button.h"
 #include "game/scripts/Sky/sun_path.h"
 #include "game/scripts/Sky/weather.h"
-#include "game/scripts/Travel.h"
 #include "game/scripts/UI/Map/TravelMap.h"
 #include "game/scripts/screen_change.h"
 #include "tests/support/game_harness.h"

@@ -2,10 +2,15 @@
 
 #include <algorithm>
 #include <array>
+#include <deque>
 #include <memory>
 
+#include "engine/core/registry.h"
 #include "engine/scene/animation.h"
-#include "engine/scene/visuals.h"
+#include "engine/scene/audio_player.h"
+#include "engine/scene/base_button.h"
+#include "engine/scene/label.h"
+#include "engine/scene/sprite.h"
 #include "game/scripts/TheRoot.h"
 #include "game/scripts/UI/Inventory/ItemList.h"
 #include "game/scripts/global.h"
@@ -58,12 +63,6 @@ void set_shown(bc::Node2D* n, bool shown) {
 
 std::span<const TreeKind> tree_kinds() { return kKinds; }
 
-const TreeKind* find_tree_kind(std::string_view cls) {
-    for (const TreeKind& k : kKinds)
-        if (cls == k.cls) return &k;
-    return nullptr;
-}
-
 int Tree::felling_rate(const std::string& tool, int strength) {
     for (const Axe& a : kAxes)
         if (tool == a.tool) return a.rate + std::clamp(strength, 0, kMaxStrength);
@@ -71,6 +70,27 @@ int Tree::felling_rate(const std::string& tool, int strength) {
 }
 
 int Tree::barking_rate(int strength) { return std::clamp(strength, 0, kMaxStrength) + 1; }
+
+void register_tree_kinds(bc::ClassRegistry& r) {
+    // Each kind's description lives as long as the program, like a compiled class's.
+    static std::deque<bc::ClassInfo> infos;
+    for (const TreeKind& kind : kKinds) {
+        bc::ClassInfo& info = infos.emplace_back(kind.cls, &Tree::static_class());
+        r.add(info, [&kind, &info] { return std::make_unique<Tree>(kind, info); });
+    }
+}
+
+const bc::ClassInfo& Tree::static_class() {
+    static const bc::ClassInfo info = [] {
+        bc::ClassInfo ci("Tree", &bc::StaticBody2D::static_class());
+        bc::ClassBuilder<Tree> b(ci);
+        bind(b);
+        return ci;
+    }();
+    return info;
+}
+
+Tree::Tree(const TreeKind& kind, const bc::ClassInfo& info) : kind_(&kind), info_(&info) {}
 
 void Tree::bind(bc::ClassBuilder<Tree>& b) {
     b.prop("TreeCuttingTimerNum", &Tree::TreeCuttingTimerNum)
@@ -87,7 +107,6 @@ void Tree::bind(bc::ClassBuilder<Tree>& b) {
 }
 
 void Tree::ready() {
-    kind_ = find_tree_kind(class_info().name());
     links_ = Links::of(*this);
     picture_ = require<bc::Sprite>("Picture");
     plate_ = require<bc::Node2D>("NamePlate");
@@ -101,11 +120,11 @@ void Tree::ready() {
 }
 
 bool Tree::open_for_player() const {
-    return kind_ && links_.g && (kind_->unlock_level <= 1 || links_.g->woodcuttinglevel >= kind_->unlock_level);
+    return links_.g && (kind_->unlock_level <= 1 || links_.g->woodcuttinglevel >= kind_->unlock_level);
 }
 
 void Tree::_on_Area_body_entered(bc::Node* body) {
-    if (!is_player(body) || !kind_) return;
+    if (!is_player(body)) return;
     const bool open = open_for_player();
     set_shown(plate_, true);
     set_shown(options_, open);
@@ -162,7 +181,7 @@ void Tree::start_timer() {
 
 void Tree::_on_Options1_pressed() {
     global* g = links_.g;
-    if (!g || !kind_) return;
+    if (!g) return;
     if (g->fatigue < kBarkingEnergy) {
         links_.message("no_energy");
         return;
@@ -201,16 +220,11 @@ void Tree::ontimerdown() {
 
 void Tree::fell() {
     global* g = links_.g;
-    if (!g || !kind_ || is_queued_for_deletion()) return;
+    if (!g || is_queued_for_deletion()) return;
     if (kind_->objectives) g->cutdowntreequest = 1;
     g->woodcuttingXP += kind_->xp;
     links_.xp_pop_up(kind_->xp_pop_up);
-    if (kind_->journal && links_.root) {
-        // The journal's own player, while the journal is not yet part of every game: then it comes
-        // with the shared links.
-        if (auto* journal = links_.root->get_node_as<bc::AnimationPlayer>("UI/Journal/AnimationPlayer"))
-            journal->play("CutDownTree");
-    }
+    if (kind_->journal && links_.journal) links_.journal->play("CutDownTree");
     links_.add_material(MaterialId::Wood, kWood);
     links_.add_material(MaterialId::Stick, kSticks);
     links_.pop_up({"Wood + " + std::to_string(kWood), "Sticks + " + std::to_string(kSticks)});
@@ -223,7 +237,7 @@ void Tree::fell() {
 
 void Tree::bark() {
     global* g = links_.g;
-    if (!g || !kind_) return;
+    if (!g) return;
     if (kind_->objectives) g->cutoffbark = 1;
     set_shown(count1_, false);
     g->foragingXP += kBarkingXP;

@@ -2,13 +2,12 @@
 // tree it offers felling with an axe (work of 3000 at a rate by axe and strength; 5 Wood, 20 Sticks,
 // woodcutting XP, and the tree falls for the rest of the visit) and barking with the stone knife
 // (work of 500 at strength + 1; 2 Bark and 10 foraging XP, again and again). A tree below the kind's
-// woodcutting level shows its name plate red with the lock and no buttons. The twelve kinds are one
-// class on one table; each kind is its own class name only so that scenes can name it.
+// woodcutting level shows its name plate red with the lock and no buttons. The twelve kinds are rows
+// of one table (`tree_kinds()`), each registered under its own class name with this implementation.
 #pragma once
 
 #include <span>
 #include <string>
-#include <string_view>
 
 #include "engine/scene/physics.h"
 #include "game/scripts/links.h"
@@ -16,6 +15,7 @@
 namespace bc {
 class AudioPlayer;
 class BaseButton;
+class ClassRegistry;
 class Label;
 class Sprite;
 }  // namespace bc
@@ -33,12 +33,18 @@ struct TreeKind {
     bool journal = false;         // felling plays "CutDownTree" on the journal's player
 };
 std::span<const TreeKind> tree_kinds();
-const TreeKind* find_tree_kind(std::string_view cls);
+// Registers every kind under its class name.
+void register_tree_kinds(bc::ClassRegistry& r);
 
 class Tree : public bc::StaticBody2D {
-    BC_CLASS(Tree, bc::StaticBody2D)
 public:
+    using base_type = bc::StaticBody2D;
+    // The description every kind extends: the fields and handlers all of them share.
+    static const bc::ClassInfo& static_class();
+    const bc::ClassInfo& class_info() const override { return *info_; }
     static void bind(bc::ClassBuilder<Tree>& b);
+
+    Tree(const TreeKind& kind, const bc::ClassInfo& info);
 
     static constexpr int kFellingWork = 3000;
     static constexpr int kBarkingWork = 500;
@@ -59,7 +65,7 @@ public:
     static int felling_rate(const std::string& tool, int strength);
     static int barking_rate(int strength);
 
-    const TreeKind* kind() const { return kind_; }
+    const TreeKind& kind() const { return *kind_; }
 
     void _on_Area_body_entered(bc::Node* body);
     void _on_Area_body_exited(bc::Node* body);
@@ -79,7 +85,8 @@ private:
     void bark();
     void fall();
 
-    const TreeKind* kind_ = nullptr;
+    const TreeKind* kind_;
+    const bc::ClassInfo* info_;
     Links links_;
     bc::Sprite* picture_ = nullptr;
     bc::Node2D* plate_ = nullptr;
@@ -106,25 +113,5 @@ public:
 private:
     int frame_ = 0;
 };
-
-#define BC_TREE_KIND(Name)                           \
-    class Name : public Tree {                       \
-        BC_CLASS(Name, Tree)                         \
-    public:                                          \
-        static void bind(bc::ClassBuilder<Name>&) {} \
-    };
-BC_TREE_KIND(DouglasFir)
-BC_TREE_KIND(NorwaySpruce)
-BC_TREE_KIND(PineTree5)
-BC_TREE_KIND(Pine_tree)
-BC_TREE_KIND(Pine_tree2)
-BC_TREE_KIND(RockyMountainTree1)
-BC_TREE_KIND(RockyMountainTree2)
-BC_TREE_KIND(RockyMountainTree3)
-BC_TREE_KIND(RockyMountainTree4)
-BC_TREE_KIND(RockyMountainTree5)
-BC_TREE_KIND(Snow_tree3)
-BC_TREE_KIND(WesternHemlock)
-#undef BC_TREE_KIND
 
 }  // namespace game

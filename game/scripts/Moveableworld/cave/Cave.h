@@ -2,7 +2,7 @@
 // inside shows the one that leads out; each plays the area's cave animation.
 #pragma once
 
-#include "engine/scene/visuals.h"
+#include "engine/scene/node2d.h"
 
 namespace bc {
 class AnimationPlayer;

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "engine/scene/physics.h"
-#include "engine/scene/visuals.h"
 #include "game/scripts/links.h"
 
 namespace bc {

@@ -1,13 +1,14 @@
 #include "game/scripts/Moveableworld/structures/Campfire.h"
 
-#include "engine/scene/animation.h"
-#include "engine/scene/visuals.h"
+#include "engine/scene/audio_player.h"
+#include "engine/scene/base_button.h"
+#include "engine/scene/label.h"
+#include "engine/scene/sprite.h"
 #include "game/scripts/global.h"
 
 namespace game {
 
 namespace {
-constexpr int kTinder = 4, kWood = 1;
 constexpr float kDimmed = 105.0f / 255.0f;
 }  // namespace
 
@@ -102,7 +103,7 @@ void Campfire::lightandputout() {
         put_out(kLogs);
         return;
     }
-    const Needs tinder{{{kTinder, 1}}};
+    const Needs tinder{{{MaterialId::Tinder, 1}}};
     if (!needs_held(links_, tinder)) {
         links_.message("tinder");
         return;
@@ -113,7 +114,7 @@ void Campfire::lightandputout() {
 }
 
 void Campfire::_on_Fuel_pressed() {
-    const Needs wood{{{kWood, 1}}};
+    const Needs wood{{{MaterialId::Wood, 1}}};
     if (!needs_held(links_, wood)) return;
     take_needs(links_, wood);
     fuel += 1;

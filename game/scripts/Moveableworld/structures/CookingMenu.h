@@ -4,10 +4,11 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "engine/scene/node2d.h"
-#include "game/scripts/UI/craftmenu/camp_kit.h"
+#include "game/scripts/Crafting/camp_kit.h"
 
 namespace bc {
 class AnimationPlayer;
@@ -19,29 +20,31 @@ namespace game {
 
 class Campfire;
 
-// One cooking option. Ingredients are food ids with the count one stack must hold.
+// One cooking option. Ingredients are food needs one stack must hold each.
 struct Dish {
     int option;         // the value of `cook_option`
     const char* entry;  // the entry's node name in its tab's group
     const char* handler;
     const char* tab;  // "Soup" or "Other"
     const char* preview;
-    Needs ingredients;
-    bool any_fish;       // one raw fish of any of the three fish groups
-    bool flask_and_pot;  // both must be in the tool list
-    int water_above;     // `waterskin` must be above this; -1 for no water test
-    int water_taken;
-    bool takes_flask;  // one Flask is taken at the end when the tool list holds one
-    int dish;          // food id of the dish added, 0 for an option that cooks nothing
-    const char* name;
-    const char* icon;
-    int health, hunger, energy, bodytemp;
-    int xp;
+    Needs ingredients = {};
+    bool any_fish = false;       // one raw fish of any of the three fish groups
+    bool flask_and_pot = false;  // both must be in the tool list
+    int water_above = -1;        // `waterskin` must be above this; -1 for no water test
+    int water_taken = 0;
+    bool takes_flask = false;         // one Flask is taken at the end when the tool list holds one
+    std::optional<FoodId> dish = {};  // the dish added; nothing for an option that cooks nothing
+    ItemChanges changes = {};         // what the dish gives differently from its catalogue row
+    const char* title = "";           // the preview's title of an option that cooks nothing
+    int xp = 0;
+
+    // The record of one dish as the food list receives it.
+    ItemStack stack() const { return dish ? catalogue_stack(*dish, 1, changes) : ItemStack{}; }
 };
 const std::vector<Dish>& dishes();
 const Dish* dish(int option);
-// The three groups of raw fish ids, in the order a fish is looked for.
-const std::array<std::vector<int>, 3>& fish_groups();
+// The three groups of raw fish, in the order a fish is looked for.
+const std::array<std::vector<FoodId>, 3>& fish_groups();
 
 class CookingMenu : public bc::Node2D, public NumberedPresses<CookingMenu> {
     BC_CLASS(CookingMenu, bc::Node2D)

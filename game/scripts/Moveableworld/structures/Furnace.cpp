@@ -1,21 +1,21 @@
 #include "game/scripts/Moveableworld/structures/Furnace.h"
 
 #include "engine/scene/animation.h"
-#include "engine/scene/visuals.h"
+#include "engine/scene/audio_player.h"
+#include "engine/scene/label.h"
 #include "game/scripts/Items/Item_data.h"
 #include "game/scripts/global.h"
 
 namespace game {
 
-namespace {
-constexpr int Wood = 1, IronOre = 7, Coal = 8, IronIngot = 12, SteelIngot = 13;
-}
-
 const std::vector<Ingot>& ingots() {
+    using enum MaterialId;
     // clang-format off
     static const std::vector<Ingot> table = {
-        {1, "IronIngot", "IronIngot", {{{IronOre, 3}, {Wood, 1}}}, IronIngot, nullptr},
-        {2, "SteelIngot", "SteelIngot", {{{IronOre, 3}, {Coal, 5}, {Wood, 1}}}, SteelIngot, &global::craftironingots},
+        {.number = 1, .button = "IronIngot", .preview = "IronIngot", .needs = {{{IronOre, 3}, {Wood, 1}}},
+         .product = IronIngot},
+        {.number = 2, .button = "SteelIngot", .preview = "SteelIngot", .needs = {{{IronOre, 3}, {Coal, 5}, {Wood, 1}}},
+         .product = SteelIngot, .on_done = &global::craftironingots},
     };
     // clang-format on
     return table;
@@ -50,8 +50,7 @@ void Furnace::ready() {
         names_.push_back(require<bc::Label>(menu + "Ingots/Ingots/" + i.button + "/Name"));
         if (menu_player_)
             add_preview(*menu_player_, i.preview, "craftslotWindow/Result",
-                        {Item_data::material_database[size_t(i.product)].image,
-                         Item_data::material_database[size_t(i.product)].name, needs_text(i.needs)});
+                        {Item_data::row(i.product).image, Item_data::row(i.product).name, needs_text(i.needs)});
     }
     if (auto* craft_menu = require<bc::Node2D>("Layer/Panel/CraftMenu")) fit_to_screen(*craft_menu);
 }
@@ -102,7 +101,7 @@ void Furnace::crafttimerdown() {
         return;
     }
     if (i->on_done) links_.g->*(i->on_done) = 1;
-    links_.add_material(MaterialId(i->product), 1);
+    links_.add_material(i->product, 1);
     take_needs(links_, i->needs);
 }
 

@@ -19,8 +19,8 @@ struct Ingot {
     const char* button;  // the recipe button under the Ingots tab
     const char* preview;
     Needs needs;
-    int product;           // material id
-    int global::*on_done;  // objective set when it is made
+    MaterialId product;
+    int global::*on_done = nullptr;  // objective set when it is made
 };
 const std::vector<Ingot>& ingots();
 

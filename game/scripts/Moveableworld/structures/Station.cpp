@@ -1,6 +1,7 @@
 #include "game/scripts/Moveableworld/structures/Station.h"
 
-#include "engine/scene/visuals.h"
+#include "engine/scene/base_button.h"
+#include "engine/scene/sprite.h"
 #include "game/scripts/global.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "game/scripts/Moveableworld/structures/Structure.h"
 
-#include "engine/scene/visuals.h"
+#include "engine/scene/base_button.h"
 #include "game/scripts/global.h"
 
 namespace game {

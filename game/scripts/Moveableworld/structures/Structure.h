@@ -6,7 +6,7 @@
 #include <initializer_list>
 
 #include "engine/scene/physics.h"
-#include "game/scripts/UI/craftmenu/camp_kit.h"
+#include "game/scripts/Crafting/camp_kit.h"
 
 namespace bc {
 class BaseButton;

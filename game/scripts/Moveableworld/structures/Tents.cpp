@@ -1,7 +1,8 @@
 #include "game/scripts/Moveableworld/structures/Tents.h"
 
 #include "engine/scene/animation.h"
-#include "engine/scene/visuals.h"
+#include "engine/scene/base_button.h"
+#include "engine/scene/sprite.h"
 #include "game/scripts/global.h"
 #include "game/scripts/saving/save_game.h"
 

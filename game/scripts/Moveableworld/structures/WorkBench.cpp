@@ -1,16 +1,15 @@
 #include "game/scripts/Moveableworld/structures/WorkBench.h"
 
 #include "engine/scene/animation.h"
-#include "engine/scene/visuals.h"
+#include "engine/scene/label.h"
 #include "game/scripts/Items/Item_data.h"
-#include "game/scripts/UI/Inventory/ItemList.h"
+#include "game/scripts/Items/item_stacks.h"
 #include "game/scripts/global.h"
 
 namespace game {
 
 namespace {
 
-constexpr int Wood = 1, IronIngot = 12, SteelIngot = 13, String = 20, Feather = 22, ArrowHead = 24;
 constexpr const char* kTabs[5] = {"Materials", "tools", "iron", "clothes", "Steel"};
 // The iron tab's button has always answered to the shelter handler.
 constexpr const char* kTabHandlers[5] = {"_on_Materials_pressed", "_on_tools_pressed", "_on_shelter_pressed",
@@ -19,38 +18,50 @@ constexpr int kRoomScan = 46;  // a stack below 46 takes the five a materials re
 
 }  // namespace
 
-// The pot and the flask each cost one amount, checked and taken alike.
+// The pot and the flask each cost one amount, checked and taken alike. A tool's record is its
+// catalogue row's; the iron arrows' description and the steel tools' icons differ on purpose.
 const std::vector<BenchRecipe>& bench_recipes() {
+    using enum MaterialId;
     // clang-format off
     static const std::vector<BenchRecipe> table = {
-        {1, "FishingHook", "Materials", "FishingHook", 1, {{{IronIngot, 1}}}, true, 21, 5, nullptr, nullptr, nullptr,
-         nullptr, "Fishing hook", nullptr},
-        {2, "ArrowEdge", "Materials", "ArrowTip", 5, {{{IronIngot, 1}}}, true, 24, 5, nullptr, nullptr, nullptr, nullptr,
-         "Arrow edge", "Level 5"},
-        {3, "WoodenArrow", "tools", "WoodenArrow", 1, {{{Wood, 1}, {Feather, 5}}}, false, 8, 5, "WoodenArrow",
-         "Assets/items/icon_WoodArrow.png", "Level 1 Tool", &global::craftarrows, "Wooden arrow", nullptr},
-        {4, "WoodenBow", "tools", "WoodenBow", 1, {{{Wood, 1}, {String, 1}}}, false, 7, 1, "WoodenBow",
-         "Assets/items/icon_HardWoodenBow.png", "Level 1 Tool", &global::craftabow, "Wooden bow", nullptr},
-        {5, "IronArrow", "tools", "IronArrow", 5, {{{Wood, 1}, {ArrowHead, 5}}}, false, 9, 5, "IronArrow",
-         "Assets/items/icon_IronArrow.png", "Level 5 Tool", nullptr, "Iron arrow", "Level 5"},
-        {6, "CookingPot", "tools", "CookingPot", 4, {{{IronIngot, 3}}}, false, 5, 1, "Pot", "Assets/items/icon_pot.png",
-         "Cooking Tool", nullptr, "Cooking Pot", "Level 4"},
-        {7, "Flask", "tools", "Flask", 4, {{{IronIngot, 2}}}, false, 6, 1, "Flask", "Assets/items/icon_flask.png",
-         "Cooking Tool", nullptr, "Flask", "level 4"},
-        {8, "IronAxe", "iron", "IronAxe", 5, {{{IronIngot, 2}, {Wood, 1}}}, false, 11, 1, "Iron Axe",
-         "Assets/items/icon_iron_axe.png", "Level 5 Tool", nullptr, "Iron Axe", "Level 5"},
-        {9, "IronPickaxe", "iron", "IronPickaxe", 5, {{{IronIngot, 3}, {Wood, 1}}}, false, 12, 1, "Iron Pickaxe",
-         "Assets/items/icon_iron_pickaxe.png", "Level 5 Tool", nullptr, "Iron Pickaxe", "Level 5"},
-        {10, "IronKnife", "iron", "IronKnife", 5, {{{IronIngot, 1}, {Wood, 1}}}, false, 13, 1, "Iron Knife",
-         "Assets/items/icon_iron_knife.png", "Level 5 Tool", nullptr, "Iron Knife", "Level 5"},
-        {11, "SteelAxe", "Steel", "SteelAxe", 7, {{{SteelIngot, 2}, {Wood, 1}}}, false, 14, 1, "Steel Axe",
-         "Assets/items/icon_steel_axe.png", "Level 8 Tool", nullptr, "Steel Axe", "Level 7"},
-        {12, "SteelPickaxe", "Steel", "SteelPickaxe", 7, {{{SteelIngot, 3}, {Wood, 1}}}, false, 15, 1, "Steel Pickaxe",
-         "Assets/items/icon_steel_pickaxe.png", "Level 8 Tool", nullptr, "Steel Pickaxe", "Level 7"},
-        {13, "SteelKnife", "Steel", "SteelKnife", 7, {{{SteelIngot, 1}, {Wood, 1}}}, false, 16, 1, "Steel Knife",
-         "Assets/items/icon_steel_knife.png", "Level 8 Tool", nullptr, "Steel Knife", "Level 7"},
-        {0, "IronShovel", "iron", nullptr, 5, {}, false, 0, 0, nullptr, nullptr, nullptr, nullptr, "Iron Shovel",
-         "Level 5"},
+        {.number = 1, .entry = "FishingHook", .tab = "Materials", .preview = "FishingHook", .level = 1,
+         .needs = {{{IronIngot, 1}}}, .makes = Hook, .amount = 5, .title = "Fishing hook"},
+        {.number = 2, .entry = "ArrowEdge", .tab = "Materials", .preview = "ArrowTip", .level = 5,
+         .needs = {{{IronIngot, 1}}}, .makes = ArrowHead, .amount = 5, .title = "Arrow edge", .level_text = "Level 5"},
+        {.number = 3, .entry = "WoodenArrow", .tab = "tools", .preview = "WoodenArrow", .level = 1,
+         .needs = {{{Wood, 1}, {Feather, 5}}}, .makes = ToolId::WoodenArrow, .amount = 5,
+         .on_choose = &global::craftarrows, .title = "Wooden arrow"},
+        {.number = 4, .entry = "WoodenBow", .tab = "tools", .preview = "WoodenBow", .level = 1,
+         .needs = {{{Wood, 1}, {String, 1}}}, .makes = ToolId::WoodenBow, .on_choose = &global::craftabow,
+         .title = "Wooden bow"},
+        {.number = 5, .entry = "IronArrow", .tab = "tools", .preview = "IronArrow", .level = 5,
+         .needs = {{{Wood, 1}, {ArrowHead, 5}}}, .makes = ToolId::IronArrow, .amount = 5,
+         .changes = {.description = "Level 5 Tool"}, .title = "Iron arrow", .level_text = "Level 5"},
+        {.number = 6, .entry = "CookingPot", .tab = "tools", .preview = "CookingPot", .level = 4,
+         .needs = {{{IronIngot, 3}}}, .makes = ToolId::Pot, .title = "Cooking Pot", .level_text = "Level 4"},
+        {.number = 7, .entry = "Flask", .tab = "tools", .preview = "Flask", .level = 4, .needs = {{{IronIngot, 2}}},
+         .makes = ToolId::Flask, .title = "Flask", .level_text = "level 4"},
+        {.number = 8, .entry = "IronAxe", .tab = "iron", .preview = "IronAxe", .level = 5,
+         .needs = {{{IronIngot, 2}, {Wood, 1}}}, .makes = ToolId::IronAxe, .title = "Iron Axe",
+         .level_text = "Level 5"},
+        {.number = 9, .entry = "IronPickaxe", .tab = "iron", .preview = "IronPickaxe", .level = 5,
+         .needs = {{{IronIngot, 3}, {Wood, 1}}}, .makes = ToolId::IronPickaxe, .title = "Iron Pickaxe",
+         .level_text = "Level 5"},
+        {.number = 10, .entry = "IronKnife", .tab = "iron", .preview = "IronKnife", .level = 5,
+         .needs = {{{IronIngot, 1}, {Wood, 1}}}, .makes = ToolId::IronKnife, .title = "Iron Knife",
+         .level_text = "Level 5"},
+        {.number = 11, .entry = "SteelAxe", .tab = "Steel", .preview = "SteelAxe", .level = 7,
+         .needs = {{{SteelIngot, 2}, {Wood, 1}}}, .makes = ToolId::SteelAxe,
+         .changes = {.image = "Assets/items/icon_steel_axe.png"}, .title = "Steel Axe", .level_text = "Level 7"},
+        {.number = 12, .entry = "SteelPickaxe", .tab = "Steel", .preview = "SteelPickaxe", .level = 7,
+         .needs = {{{SteelIngot, 3}, {Wood, 1}}}, .makes = ToolId::SteelPickaxe,
+         .changes = {.image = "Assets/items/icon_steel_pickaxe.png"}, .title = "Steel Pickaxe",
+         .level_text = "Level 7"},
+        {.number = 13, .entry = "SteelKnife", .tab = "Steel", .preview = "SteelKnife", .level = 7,
+         .needs = {{{SteelIngot, 1}, {Wood, 1}}}, .makes = ToolId::SteelKnife,
+         .changes = {.image = "Assets/items/icon_steel_knife.png"}, .title = "Steel Knife", .level_text = "Level 7"},
+        {.number = 0, .entry = "IronShovel", .tab = "iron", .level = 5, .title = "Iron Shovel",
+         .level_text = "Level 5"},
     };
     // clang-format on
     return table;
@@ -96,8 +107,7 @@ void WorkBench::ready() {
     if (window_)
         for (const BenchRecipe& r : bench_recipes()) {
             if (r.number == 0) continue;
-            std::string icon = r.to_materials ? Item_data::material_database[size_t(r.result)].image : r.icon;
-            add_preview(*window_, r.preview, "Result", {icon, r.title, needs_text(r.needs)});
+            add_preview(*window_, r.preview, "Result", {r.stack().image, r.title, needs_text(r.needs)});
         }
     if (menu_) fit_to_screen(*menu_);
 }
@@ -142,7 +152,8 @@ void WorkBench::choose(int number) {
 }
 
 bool WorkBench::has_room(const BenchRecipe& r) const {
-    return !r.to_materials || (links_.materials && links_.materials->has_room_below(r.result, kRoomScan));
+    if (r.makes.list != ResultList::Materials) return true;
+    return links_.material_stacks && links_.material_stacks->has_room_below(r.makes.id, kRoomScan);
 }
 
 void WorkBench::_on_craft_pressed() {
@@ -176,10 +187,10 @@ void WorkBench::timerdown() {
         if (window_) window_->play("NoMats");
         return;
     }
-    if (r->to_materials)
-        links_.add_material(MaterialId(r->result), r->amount);
-    else if (links_.tools)
-        links_.tools->add_item(r->result, r->name, r->icon, r->amount, r->description);
+    if (r->makes.list == ResultList::Materials)
+        links_.add_material(MaterialId(r->makes.id), r->amount);
+    else if (links_.tool_stacks)
+        links_.tool_stacks->add(r->stack());
     take_needs(links_, r->needs);
 }
 

@@ -19,18 +19,18 @@ struct BenchRecipe {
     int number;         // the value of `craft_selected`
     const char* entry;  // the entry's node name in its tab's group
     const char* tab;    // "Materials", "tools", "iron", "clothes", "Steel"
-    const char* preview;
+    const char* preview = nullptr;
     int level;  // the least `craftinglevel` at which it works
-    Needs needs;
-    bool to_materials;  // the result goes into `Materials` (with the catalogue's record)
-    int result;         // item id in its list
-    int amount;
-    const char* name;  // the tool's record
-    const char* icon;
-    const char* description;
-    int global::*on_choose;  // objective set when its selector chooses it
-    const char* title;       // the entry's text once the level opens it
-    const char* level_text;  // its text while locked (nullptr: never locked)
+    Needs needs = {};
+    Made makes = {};  // a material (with the catalogue's record) or a tool
+    int amount = 1;
+    ItemChanges changes = {};          // what a tool's record gives differently from its catalogue row
+    int global::*on_choose = nullptr;  // objective set when its selector chooses it
+    const char* title = "";            // the entry's text once the level opens it
+    const char* level_text = nullptr;  // its text while locked (nullptr: never locked)
+
+    // The record of the result as its list receives it.
+    ItemStack stack() const { return made_stack(makes, amount, changes); }
 };
 const std::vector<BenchRecipe>& bench_recipes();
 const BenchRecipe* bench_recipe(int number);

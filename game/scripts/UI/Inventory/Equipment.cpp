@@ -4,7 +4,9 @@
 #include <cstdio>
 
 #include "engine/core/scene_tree.h"
-#include "engine/scene/visuals.h"
+#include "engine/scene/label.h"
+#include "engine/scene/sprite.h"
+#include "game/scripts/Items/item_ids.h"
 #include "game/scripts/UI/Inventory/inventory_text.h"
 #include "game/scripts/global.h"
 #include "game/scripts/links.h"
@@ -12,14 +14,6 @@
 namespace game {
 
 namespace {
-
-const std::pair<int, const char*> kToolNames[] = {
-    {1, "FishingRod"}, {2, "StoneKnife"}, {3, "StoneAxe"},     {4, "StonePickaxe"}, {7, "Bow"},
-    {10, "StoneSpade"}, {11, "IronAxe"},  {12, "IronPickaxe"}, {13, "IronKnife"},   {14, "SteelAxe"},
-    {15, "SteelPickaxe"}, {16, "SteelKnife"}, {17, "Torch"},   {18, "net"},
-};
-
-constexpr int kWoodenArrow = 8, kIronArrow = 9;
 
 // The view node and the garment pictures (hide, fur, leaf) of each slot.
 struct SlotLook {
@@ -38,17 +32,34 @@ constexpr Worn kClothesSlots[3] = {Worn::Chest, Worn::Legs, Worn::Feet};
 
 // `tool_equiped` for a tool id; "" for a tool that is not held in the hand (the pot, the flask).
 std::string tool_name_for(int tool_id) {
-    for (auto [id, name] : kToolNames)
-        if (id == tool_id) return name;
+    using enum ToolId;
+    static const std::pair<ToolId, const char*> names[] = {
+        {FishingRod, "FishingRod"},
+        {StoneKnife, "StoneKnife"},
+        {StoneAxe, "StoneAxe"},
+        {StonePickaxe, "StonePickaxe"},
+        {WoodenBow, "Bow"},
+        {StoneSpade, "StoneSpade"},
+        {IronAxe, "IronAxe"},
+        {IronPickaxe, "IronPickaxe"},
+        {IronKnife, "IronKnife"},
+        {SteelAxe, "SteelAxe"},
+        {SteelPickaxe, "SteelPickaxe"},
+        {SteelKnife, "SteelKnife"},
+        {Torch, "Torch"},
+        {FishingNet, "net"},
+    };
+    for (auto [id, name] : names)
+        if (item_id(id) == tool_id) return name;
     return "";
 }
 
 // The equipment view's picture of a worn garment, or "" for an id that is not worn there.
 std::string worn_picture(Worn slot, int clothes_id) {
-    // Chest garments are ids 1-3, legs 4-6, feet 7-9, each as hide, fur, leaf.
-    const int first = slot == Worn::Chest ? 1 : slot == Worn::Legs ? 4 : slot == Worn::Feet ? 7 : 0;
-    if (first == 0 || clothes_id < first || clothes_id > first + 2) return "";
-    return std::string("Assets/UI/Inventory/Man_clothes/") + kLooks[size_t(slot)].worn[clothes_id - first];
+    const BodyPart part = slot == Worn::Chest ? BodyPart::Chest : slot == Worn::Legs ? BodyPart::Legs : BodyPart::Feet;
+    const int k = slot == Worn::Tool || slot == Worn::Extra ? -1 : garment_in_group(part, clothes_id);
+    if (k < 0) return "";
+    return std::string("Assets/UI/Inventory/Man_clothes/") + kLooks[size_t(slot)].worn[k];
 }
 
 }  // namespace
@@ -78,10 +89,10 @@ void EquipSlot::refresh() {
     if (g_ && kind() == Worn::Tool) g_->tool_equiped = rec ? tool_name_for(rec->id) : "";
     if (g_ && kind() == Worn::Extra) {
         g_->extra_equiped = "";
-        if (rec && rec->id == kWoodenArrow) {
+        if (rec && rec->id == item_id(ToolId::WoodenArrow)) {
             g_->extra_equiped = "WoodenArrow";
             g_->wooden_arrows = rec->quantity;
-        } else if (rec && rec->id == kIronArrow) {
+        } else if (rec && rec->id == item_id(ToolId::IronArrow)) {
             g_->extra_equiped = "IronArrow";
             g_->iron_arrows = rec->quantity;
         }

@@ -2,8 +2,9 @@
 
 #include "engine/core/saturate.h"
 #include "engine/core/scene_tree.h"
-#include "engine/scene/animation.h"
-#include "engine/scene/visuals.h"
+#include "engine/scene/audio_player.h"
+#include "engine/scene/label.h"
+#include "engine/scene/texture_button.h"
 #include "game/scripts/MainPlayer/PlayerClothes.h"
 #include "game/scripts/TheRoot.h"
 #include "game/scripts/UI/Inventory/Equipment.h"
@@ -169,7 +170,7 @@ void Inventory_root::take_back(Worn w) {
     if (!slot) return;
     ItemStack back = *slot;
     slot.reset();
-    if (ItemList* l = list_for(w)) l->add_stack(back);
+    if (ItemList* l = list_for(w)) l->stacks.add(back);
 }
 
 void Inventory_root::replace(Worn w) {

@@ -1,10 +1,8 @@
 #include "game/scripts/UI/Inventory/ItemList.h"
 
-#include <algorithm>
-#include <cstdio>
-
 #include "engine/core/scene_tree.h"
 #include "game/scripts/Items/Item_data.h"
+#include "game/scripts/Items/item_ids.h"
 #include "game/scripts/UI/Inventory/Inventory.h"
 #include "game/scripts/UI/Inventory/Item_Slot.h"
 #include "game/scripts/global.h"
@@ -14,7 +12,6 @@ namespace game {
 
 namespace {
 
-constexpr int kSlotViews = 20;
 const bc::Color kOpenTab{1, 0, 0, 1};
 const bc::Color kPlain{1, 1, 1, 1};
 const bc::Color kDimmed{1, 1, 1, 160.0f / 255.0f};
@@ -25,55 +22,12 @@ std::vector<ItemPair> pairs_of(const std::vector<bc::Value>& args) {
     return pairs;
 }
 
-const bc::Value* member(const bc::Dict& d, const char* key) { return d.find(key); }
-int int_member(const bc::Dict& d, const char* key) {
-    const bc::Value* v = member(d, key);
-    return v && v->kind() == bc::Kind::Int ? int(v->as_int()) : 0;
-}
-std::string text_member(const bc::Dict& d, const char* key) {
-    const bc::Value* v = member(d, key);
-    return v && v->kind() == bc::Kind::Text ? v->as_text() : "";
-}
+const ItemList::Traits kFoodTraits{kFoodList, true, false};
+const ItemList::Traits kMaterialTraits{kMaterialList, true, true};
+const ItemList::Traits kToolTraits{kToolList, true, false};
+const ItemList::Traits kClothesTraits{kClothesList, false, false};
 
 }  // namespace
-
-// ---- the records
-
-namespace {
-ItemStack basic(int id, const std::string& name, const std::string& image, int quantity) {
-    ItemStack s;
-    s.id = id;
-    s.name = name;
-    s.image = image;
-    s.quantity = quantity;
-    return s;
-}
-}  // namespace
-
-ItemStack ItemStack::food(int id, const std::string& name, const std::string& image, int quantity, int health, int hunger,
-                          int energy, int bodytemp) {
-    ItemStack s = basic(id, name, image, quantity);
-    s.health = health;
-    s.hunger = hunger;
-    s.energy = energy;
-    s.bodytemp = bodytemp;
-    return s;
-}
-
-ItemStack ItemStack::described(int id, const std::string& name, const std::string& image, int quantity,
-                               const std::string& description) {
-    ItemStack s = basic(id, name, image, quantity);
-    s.description = description;
-    return s;
-}
-
-ItemStack ItemStack::garment(int id, const std::string& name, const std::string& image, int quantity, int warmth,
-                             int waterproof) {
-    ItemStack s = basic(id, name, image, quantity);
-    s.warmth = warmth;
-    s.waterproof = waterproof;
-    return s;
-}
 
 // ---- the family
 
@@ -92,9 +46,8 @@ void ItemList::bind(bc::ClassBuilder<ItemList>& b) {
     b.handler("_on_slot_list_pressed", &ItemList::_on_slot_list_pressed);
 }
 
-const ItemList::Traits& ItemList::traits() const {
-    static const Traits t{"", 20, "", true, false};
-    return t;
+ItemList::ItemList(const Traits& traits) : stacks(traits.kind), traits_(traits) {
+    stacks.on_add = [this] { refresh_all(); };
 }
 
 void ItemList::ready() {
@@ -105,85 +58,9 @@ void ItemList::ready() {
         if (auto* v = require<Item_Slot>("slot_list/Item_Slot" + std::to_string(i))) slot_views_.push_back(v);
 }
 
-const ItemStack& ItemList::at(int i) const {
-    static const ItemStack none;
-    return (i >= 0 && size_t(i) < stacks.size()) ? stacks[size_t(i)] : none;
-}
-
-void ItemList::add_stack(const ItemStack& s) {
-    if (s.quantity < 1) return;
-    const int limit = traits().stack_limit;
-    ItemStack pattern = s;  // the record a new stack copies
-    int remaining = s.quantity;
-    while (remaining > 0) {
-        auto open = std::find_if(stacks.begin(), stacks.end(),
-                                 [&](const ItemStack& x) { return x.id == pattern.id && x.quantity != limit; });
-        ItemStack* target;
-        if (open != stacks.end()) {
-            target = &*open;
-            target->quantity += remaining;
-        } else {
-            stacks.push_back(pattern);
-            target = &stacks.back();
-            target->quantity = remaining;
-        }
-        remaining = std::max(0, target->quantity - limit);
-        target->quantity = std::min(target->quantity, limit);
-        pattern = *target;  // what spills over carries the record of the stack it was cut from
-    }
-    refresh_all();
-}
-
-bool ItemList::has_room(int id, int amount, int threshold) const {
-    return has_room_below(id, traits().stack_limit - amount + 1, threshold);
-}
-
-bool ItemList::has_room_below(int id, int scan_limit, int threshold) const {
-    if (get_Listsize() < threshold) return true;
-    return std::any_of(stacks.begin(), stacks.end(), [&](const ItemStack& x) { return x.id == id && x.quantity < scan_limit; });
-}
-
-bool ItemList::holds_more_than(int id, int threshold) const {
-    return std::any_of(stacks.begin(), stacks.end(), [&](const ItemStack& x) { return x.id == id && x.quantity > threshold; });
-}
-
-void ItemList::remove_from_one_stack(int id, int amount) {
-    for (size_t i = 0; i < stacks.size(); ++i) {
-        if (stacks[i].id != id) continue;
-        if (stacks[i].quantity > amount) {
-            stacks[i].quantity -= amount;
-            return;
-        }
-        if (stacks[i].quantity == amount) {
-            stacks.erase(stacks.begin() + long(i));
-            return;
-        }
-    }
-}
-
-void ItemList::remove_at(int i) {
-    if (i >= 0 && size_t(i) < stacks.size()) stacks.erase(stacks.begin() + i);
-}
-
-void ItemList::readd(int i) {
-    if (i < 0 || size_t(i) >= stacks.size()) return;
-    ItemStack s = stacks[size_t(i)];
-    remove_at(i);
-    add_stack(s);
-}
-
-void ItemList::readd_all() {
-    size_t passes = std::min<size_t>(stacks.size(), kSlotViews);
-    for (size_t i = 0; i < passes; ++i) readd(0);
-}
-
 void ItemList::check_three(std::array<int*, 3> flags, std::array<ItemPair, 3> pairs) const {
     for (size_t n = 0; n < 3; ++n)
-        if (flags[n]) *flags[n] = holds_more_than(pairs[n].first, pairs[n].second) ? 1 : 0;
-}
-
-void ItemList::remove_three(std::array<ItemPair, 3> pairs) {
-    for (const ItemPair& p : pairs) remove_from_one_stack(p.first, p.second);
+        if (flags[n]) *flags[n] = stacks.holds_more_than(pairs[n].first, pairs[n].second) ? 1 : 0;
 }
 
 void ItemList::clear() {
@@ -217,46 +94,7 @@ void ItemList::_on_slot_list_pressed() {
     if (traits().tab_readds) readd_all();
 }
 
-bc::Dict ItemList::record(int i) const {
-    if (i < 0 || size_t(i) >= stacks.size()) return bc::Dict{{"data", 0}};
-    const ItemStack& s = stacks[size_t(i)];
-    bc::Dict d{{"data", 1}, {"id", s.id}, {"id_name", s.name}, {"image", s.image}, {"quantity", s.quantity}};
-    const std::string key = traits().slot_key;
-    if (key == "food_slot") {
-        d.set("health", s.health);
-        d.set("hunger", s.hunger);
-        d.set("energy", s.energy);
-        d.set("bodytemp", s.bodytemp);
-    } else if (key == "clothes_slot") {
-        d.set("warmth", s.warmth);
-        d.set("waterproof", s.waterproof);
-    } else {
-        d.set("description", s.description);
-    }
-    return d;
-}
-
-ItemStack ItemList::stack_from_record(const bc::Dict& rec) const {
-    ItemStack s;
-    s.id = int_member(rec, "id");
-    s.name = text_member(rec, "id_name");
-    s.image = text_member(rec, "image");
-    s.quantity = int_member(rec, "quantity");
-    s.health = int_member(rec, "health");
-    s.hunger = int_member(rec, "hunger");
-    s.energy = int_member(rec, "energy");
-    s.bodytemp = int_member(rec, "bodytemp");
-    s.description = text_member(rec, "description");
-    s.warmth = int_member(rec, "warmth");
-    s.waterproof = int_member(rec, "waterproof");
-    return s;
-}
-
-bc::Dict ItemList::save() const {
-    bc::Array past;
-    for (size_t i = kSlotViews; i < stacks.size(); ++i) past.push_back(bc::Value(record(int(i))));
-    return bc::Dict{{"stacks_past_twenty", bc::Value(std::move(past))}};
-}
+bc::Dict ItemList::save() const { return bc::Dict{{"stacks_past_twenty", bc::Value(stacks.past_twenty())}}; }
 
 // ---- FoodAndDrink
 
@@ -280,20 +118,15 @@ void FoodAndDrink::bind(bc::ClassBuilder<FoodAndDrink>& b) {
     });
 }
 
-const ItemList::Traits& FoodAndDrink::traits() const {
-    static const Traits t{"FoodAndDrink", 20, "food_slot", true, false};
-    return t;
-}
+FoodAndDrink::FoodAndDrink() : ItemList(kFoodTraits) {}
 
 void FoodAndDrink::add_item(int id, const std::string& name, const std::string& image, int quantity, int health,
                             int hunger, int energy, int bodytemp) {
-    add_stack(ItemStack::food(id, name, image, quantity, health, hunger, energy, bodytemp));
+    stacks.add(ItemStack::food(id, name, image, quantity, health, hunger, energy, bodytemp));
 }
 
 void FoodAndDrink::eat(int i) {
-    if (i < 0 || size_t(i) >= stacks.size()) return;
-    if (stacks[size_t(i)].quantity > 1) --stacks[size_t(i)].quantity;
-    else remove_at(i);
+    stacks.take_one(i);
     refresh_all();
 }
 
@@ -302,36 +135,14 @@ void FoodAndDrink::check_inventory(int id1, int t1, int id2, int t2, int id3, in
 }
 
 void FoodAndDrink::remove_inventory(int id1, int a1, int id2, int a2, int id3, int a3) {
-    remove_three({{{id1, a1}, {id2, a2}, {id3, a3}}});
+    stacks.remove_each(std::array<ItemPair, 3>{{{id1, a1}, {id2, a2}, {id3, a3}}});
 }
 
 void FoodAndDrink::check_inventory_multi(const std::vector<ItemPair>& pairs) {
-    if (!g_) return;
-    g_->ingredient4 = 0;
-    for (const ItemStack& s : stacks)
-        for (const ItemPair& p : pairs)
-            if (s.id == p.first && s.quantity > p.second) {
-                g_->ingredient4 = 1;
-                return;
-            }
+    if (g_) g_->ingredient4 = stacks.any_holds_more_than(pairs) ? 1 : 0;
 }
 
-void FoodAndDrink::remove_inventory_multi(const std::vector<ItemPair>& pairs) {
-    for (size_t i = 0; i < stacks.size(); ++i) {
-        auto pair = std::find_if(pairs.begin(), pairs.end(), [&](const ItemPair& p) { return p.first == stacks[i].id; });
-        if (pair == pairs.end()) continue;
-        std::printf("checking\n");
-        if (stacks[i].quantity > pair->second) {
-            stacks[i].quantity -= pair->second;
-            return;
-        }
-        if (stacks[i].quantity == pair->second) {
-            stacks.erase(stacks.begin() + long(i));
-            std::printf("removing\n");
-            return;
-        }
-    }
-}
+void FoodAndDrink::remove_inventory_multi(const std::vector<ItemPair>& pairs) { stacks.remove_from_first_of(pairs); }
 
 // ---- Materials and ToolsAndWeapons
 
@@ -341,7 +152,7 @@ void DescribedItemList::bind(bc::ClassBuilder<DescribedItemList>& b) {
 
 void DescribedItemList::add_item(int id, const std::string& name, const std::string& image, int quantity,
                                  const std::string& description) {
-    add_stack(ItemStack::described(id, name, image, quantity, description));
+    stacks.add(ItemStack::described(id, name, image, quantity, description));
 }
 
 void Materials::bind(bc::ClassBuilder<Materials>& b) {
@@ -350,10 +161,7 @@ void Materials::bind(bc::ClassBuilder<Materials>& b) {
         .method("readd_all", &ItemList::readd_all);
 }
 
-const ItemList::Traits& Materials::traits() const {
-    static const Traits t{"Materials", 50, "material_slot", true, true};
-    return t;
-}
+Materials::Materials() : DescribedItemList(kMaterialTraits) {}
 
 void Materials::add_material(Item_data& catalogue, int id, int amount) {
     catalogue.get_material(id);
@@ -366,7 +174,7 @@ void Materials::check_inventory(int id1, int t1, int id2, int t2, int id3, int t
 }
 
 void Materials::remove_inventory(int id1, int a1, int id2, int a2, int id3, int a3) {
-    remove_three({{{id1, a1}, {id2, a2}, {id3, a3}}});
+    stacks.remove_each(std::array<ItemPair, 3>{{{id1, a1}, {id2, a2}, {id3, a3}}});
 }
 
 // ---- ToolsAndWeapons
@@ -376,23 +184,15 @@ void ToolsAndWeapons::bind(bc::ClassBuilder<ToolsAndWeapons>& b) {
         .method("remove_flask", &ToolsAndWeapons::remove_flask);
 }
 
-const ItemList::Traits& ToolsAndWeapons::traits() const {
-    static const Traits t{"ToolsAndWeapons", 20, "tools_slot", true, false};
-    return t;
-}
+ToolsAndWeapons::ToolsAndWeapons() : DescribedItemList(kToolTraits) {}
 
 void ToolsAndWeapons::check_flask_pot() {
     if (!g_) return;
-    g_->Flask = holds_more_than(kFlask, 0) ? 1 : 0;
-    g_->CookingPot = holds_more_than(kPot, 0) ? 1 : 0;
+    g_->Flask = stacks.holds_more_than(item_id(ToolId::Flask), 0) ? 1 : 0;
+    g_->CookingPot = stacks.holds_more_than(item_id(ToolId::Pot), 0) ? 1 : 0;
 }
 
-void ToolsAndWeapons::remove_flask() {
-    auto it = std::find_if(stacks.begin(), stacks.end(), [](const ItemStack& s) { return s.id == kFlask; });
-    if (it == stacks.end()) return;
-    if (it->quantity > 1) --it->quantity;
-    else stacks.erase(it);
-}
+void ToolsAndWeapons::remove_flask() { stacks.take_one_of(item_id(ToolId::Flask)); }
 
 // ---- Clothes
 
@@ -402,14 +202,11 @@ void Clothes::bind(bc::ClassBuilder<Clothes>& b) {
         .method("get_item_waterproof", &Clothes::get_item_waterproof);
 }
 
-const ItemList::Traits& Clothes::traits() const {
-    static const Traits t{"Clothes", 20, "clothes_slot", false, false};
-    return t;
-}
+Clothes::Clothes() : ItemList(kClothesTraits) {}
 
 void Clothes::add_item(int id, const std::string& name, const std::string& image, int quantity, int warmth,
                        int waterproof) {
-    add_stack(ItemStack::garment(id, name, image, quantity, warmth, waterproof));
+    stacks.add(ItemStack::garment(id, name, image, quantity, warmth, waterproof));
 }
 
 }  // namespace game

@@ -1,14 +1,15 @@
-// The four item lists (`FoodAndDrink`, `Materials`, `ToolsAndWeapons`, `Clothes`): one family with
-// one algorithm. Each holds an ordered array of stacks; the first twenty are shown by the slot
-// views of its tab `slot_list` and saved by them, the rest are held, counted and used all the same.
+// The four item list nodes (`FoodAndDrink`, `Materials`, `ToolsAndWeapons`, `Clothes`): one family.
+// Each owns its stacks and their rules (Items/item_stacks.h) and adds the screen: the first twenty
+// stacks are shown by the slot views of its tab `slot_list` and saved by them, the rest are held,
+// counted and used all the same. The registered methods are the lists' operations by name.
 #pragma once
 
 #include <array>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "engine/scene/node2d.h"
+#include "game/scripts/Items/item_stacks.h"
 
 namespace game {
 
@@ -16,78 +17,30 @@ class global;
 class Item_data;
 class Item_Slot;
 
-// One stack: the whole item as its producer passed it. The list decides which fields it carries:
-// food the four eating values, materials and tools a description, clothes warmth and waterproofness.
-struct ItemStack {
-    int id = 0;
-    std::string name;
-    std::string image;
-    int quantity = 0;
-    int health = 0, hunger = 0, energy = 0, bodytemp = 0;
-    std::string description;
-    int warmth = 0, waterproof = 0;
-
-    // The records of each list, from `add_item`'s arguments.
-    static ItemStack food(int id, const std::string& name, const std::string& image, int quantity, int health, int hunger,
-                          int energy, int bodytemp);
-    static ItemStack described(int id, const std::string& name, const std::string& image, int quantity,
-                               const std::string& description);
-    static ItemStack garment(int id, const std::string& name, const std::string& image, int quantity, int warmth,
-                             int waterproof);
-};
-
-// An (id, number) pair of the check and remove operations; (0, 0) is a pair not needed.
-using ItemPair = std::pair<int, int>;
-
 class ItemList : public bc::Node2D {
     BC_CLASS(ItemList, bc::Node2D)
 public:
     static void bind(bc::ClassBuilder<ItemList>& b);
 
-    // What sets the four lists apart.
+    // What sets the four list nodes apart: their stacks' kind and how a tab press redraws.
     struct Traits {
-        const char* list_name;  // the node's name: "FoodAndDrink", ...
-        int stack_limit;
-        const char* slot_key;   // the slot views' save key: "food_slot", ...
-        bool tab_redraws;       // a tab press redraws the slot views (not `Clothes`)
-        bool tab_readds;        // and then regroups the stacks (`Materials`)
+        const ListKind& kind;
+        bool tab_redraws;  // a tab press redraws the slot views (not `Clothes`)
+        bool tab_readds;   // and then regroups the stacks (`Materials`)
     };
-    virtual const Traits& traits() const;
+    const Traits& traits() const { return traits_; }
 
-    std::vector<ItemStack> stacks;  // the stack array
-    int slot_selected = -1;         // the stack whose detail panel is open
+    ItemStacks stacks;       // the stack array and its rules; every add redraws the slot views
+    int slot_selected = -1;  // the stack whose detail panel is open
 
-    // Adds `s.quantity` items of `s.id`: tops up the first stack of the id that is not full, then
-    // the next, and appends what is left as new stacks, each full but the last. A merge keeps the
-    // stack's own record; a new stack cut from another copies that one's record. Never refuses;
-    // a quantity below 1 adds nothing.
-    void add_stack(const ItemStack& s);
     int get_Listsize() const { return int(stacks.size()); }
     // Field getters by stack index; an index outside the array reads as an empty stack.
-    const ItemStack& at(int i) const;
+    const ItemStack& at(int i) const { return stacks.at(i); }
     int get_item_id(int i) const { return at(i).id; }
     std::string get_item_name(int i) const { return at(i).name; }
     std::string get_item_image(int i) const { return at(i).image; }
     int get_item_quantity(int i) const { return at(i).quantity; }
-
-    // The producers' room check: fewer than `threshold` stacks, or a stack of `id` that takes
-    // `amount` more without passing the stack limit.
-    bool has_room(int id, int amount, int threshold = 20) const;
-    // The same check with the stack scan given as a limit: a stack of `id` holding fewer than
-    // `scan_limit` gives room (some recipes scan with limits of their own).
-    bool has_room_below(int id, int scan_limit, int threshold = 20) const;
-    // Whether some single stack of `id` holds more than `threshold` items.
-    bool holds_more_than(int id, int threshold) const;
-    // Takes `amount` from the first stack of `id` that holds at least that much (a stack holding
-    // exactly that much goes); takes nothing when no single stack holds enough.
-    void remove_from_one_stack(int id, int amount);
-    void remove_at(int i);
-    // Takes stack `i` out and adds it back: it pours into the first open stack of its id (with
-    // overflow) or goes to the end.
-    void readd(int i);
-    // Re-adds the first stack, at most twenty times, which pours partial stacks of one id
-    // together; totals never change.
-    void readd_all();
+    void readd_all() { stacks.readd_all(); }
     void clear();
 
     // Redraws the twenty slot views, shows or hides them, and the tab handler.
@@ -98,24 +51,20 @@ public:
     // Dims the tab and its slot views while a detail panel is open ("a0ffffff"), or restores them.
     void set_dimmed(bool dimmed);
 
-    // The save record of stack `i` with the members of this list's slot record ("data" 1, "id",
-    // "id_name", "image", "quantity" and the list's further fields); {"data": 0} past the end.
-    bc::Dict record(int i) const;
     // The list node's own save: the stacks past the twentieth, which have no slot view.
     bc::Dict save() const;
-    // The stack a save record describes (the members of `record`); missing members read as 0 or "".
-    ItemStack stack_from_record(const bc::Dict& rec) const;
 
     void ready() override;
 
 protected:
+    explicit ItemList(const Traits& traits);
     // The three-pair check: each flag becomes 1 when a single stack of its pair's id holds more
-    // than the pair's threshold. The three-pair removal: each pair's amount from one stack.
+    // than the pair's threshold.
     void check_three(std::array<int*, 3> flags, std::array<ItemPair, 3> pairs) const;
-    void remove_three(std::array<ItemPair, 3> pairs);
     global* g_ = nullptr;
 
 private:
+    const Traits& traits_;
     std::vector<Item_Slot*> slot_views_;  // Item_Slot1..20 under slot_list
     bc::Node2D* tab_ = nullptr;
 };
@@ -124,7 +73,7 @@ class FoodAndDrink : public ItemList {
     BC_CLASS(FoodAndDrink, ItemList)
 public:
     static void bind(bc::ClassBuilder<FoodAndDrink>& b);
-    const Traits& traits() const override;
+    FoodAndDrink();
 
     void add_item(int id, const std::string& name, const std::string& image, int quantity, int health, int hunger,
                   int energy, int bodytemp);
@@ -151,6 +100,7 @@ class DescribedItemList : public ItemList {
     BC_CLASS(DescribedItemList, ItemList)
 public:
     static void bind(bc::ClassBuilder<DescribedItemList>& b);
+    using ItemList::ItemList;
     void add_item(int id, const std::string& name, const std::string& image, int quantity, const std::string& description);
     std::string get_item_description(int i) const { return at(i).description; }
 };
@@ -159,7 +109,7 @@ class Materials : public DescribedItemList {
     BC_CLASS(Materials, DescribedItemList)
 public:
     static void bind(bc::ClassBuilder<Materials>& b);
-    const Traits& traits() const override;
+    Materials();
 
     // What every producer of materials does: the catalogue's lookup of material `id`, then at once
     // an add of `amount` with the name, icon and description it filled in.
@@ -174,10 +124,8 @@ class ToolsAndWeapons : public DescribedItemList {
     BC_CLASS(ToolsAndWeapons, DescribedItemList)
 public:
     static void bind(bc::ClassBuilder<ToolsAndWeapons>& b);
-    const Traits& traits() const override;
+    ToolsAndWeapons();
 
-    static constexpr int kPot = 5;
-    static constexpr int kFlask = 6;
     // Sets `Flask` and `CookingPot` of the record from the stacks held now.
     void check_flask_pot();
     // Takes one Flask from the first Flask stack.
@@ -188,7 +136,7 @@ class Clothes : public ItemList {
     BC_CLASS(Clothes, ItemList)
 public:
     static void bind(bc::ClassBuilder<Clothes>& b);
-    const Traits& traits() const override;
+    Clothes();
 
     void add_item(int id, const std::string& name, const std::string& image, int quantity, int warmth, int waterproof);
     int get_item_warmth(int i) const { return at(i).warmth; }

@@ -1,10 +1,11 @@
 #include "game/scripts/UI/Inventory/ItemView.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "engine/core/saturate.h"
 #include "engine/scene/animation.h"
+#include "engine/scene/audio_player.h"
+#include "game/scripts/Items/Item_data.h"
 #include "game/scripts/UI/Inventory/Equipment.h"
 #include "game/scripts/global.h"
 #include "game/scripts/links.h"
@@ -16,33 +17,31 @@ namespace {
 // What eating does beyond adding the stack's health, energy and body temperature.
 enum class HungerGoesTo { Hunger, Thirst, Nowhere };
 struct EatRule {
-    std::vector<int> food_ids;
+    std::vector<FoodId> foods;
     HungerGoesTo hunger;
     int extra_health;
     bool flask_back;
 };
-const EatRule kEatRules[] = {
-    {{40, 41, 95, 96}, HungerGoesTo::Thirst, 0, true},       // teas
-    {{3, 9, 22, 97, 98}, HungerGoesTo::Hunger, 0, true},     // soups and jam
-    {{65, 67, 69}, HungerGoesTo::Nowhere, -30, false},       // harmful berries
-    {{16, 50}, HungerGoesTo::Nowhere, -100, false},          // deadly mushrooms
-};
-const EatRule kOtherFood{{}, HungerGoesTo::Hunger, 0, false};
-
 const EatRule& eat_rule(int food_id) {
-    for (const EatRule& r : kEatRules)
-        if (std::find(r.food_ids.begin(), r.food_ids.end(), food_id) != r.food_ids.end()) return r;
-    return kOtherFood;
+    using enum FoodId;
+    static const EatRule rules[] = {
+        {{RosemaryTea, AmaranthTea, WaxCurrantTea, DandelionTea}, HungerGoesTo::Thirst, 0, true},             // teas
+        {{AsparagusSoup, Jam, MushroomSoup, PurpleNettleSoup, ValerianSoup}, HungerGoesTo::Hunger, 0, true},  // soups
+        {{AmericanBittersweet, CotoneasterBerry, HollyBerry}, HungerGoesTo::Nowhere, -30, false},  // harmful berries
+        {{PoisonMushroom, DeathCap}, HungerGoesTo::Nowhere, -100, false},                          // deadly mushrooms
+    };
+    static const EatRule other_food{{}, HungerGoesTo::Hunger, 0, false};
+    for (const EatRule& r : rules)
+        for (FoodId f : r.foods)
+            if (item_id(f) == food_id) return r;
+    return other_food;
 }
 
-constexpr int kArrowIds[] = {8, 9};
-
-// Where a garment is worn: ids 1-3 chest, 4-6 legs, 7-9 feet; nowhere for any other id.
-std::optional<Worn> worn_on(int clothes_id) {
-    if (clothes_id >= 1 && clothes_id <= 3) return Worn::Chest;
-    if (clothes_id >= 4 && clothes_id <= 6) return Worn::Legs;
-    if (clothes_id >= 7 && clothes_id <= 9) return Worn::Feet;
-    return std::nullopt;
+// The equipment slot a garment is worn in; none for an id of no garment.
+std::optional<Worn> slot_for(int clothes_id) {
+    const std::optional<BodyPart> part = worn_on(clothes_id);
+    if (!part) return std::nullopt;
+    return *part == BodyPart::Chest ? Worn::Chest : *part == BodyPart::Legs ? Worn::Legs : Worn::Feet;
 }
 
 }  // namespace
@@ -75,7 +74,7 @@ std::optional<int> ItemView::selected() const {
 
 void ItemView::_on_Drop_pressed() {
     if (auto i = selected()) {
-        list_->remove_at(*i);
+        list_->stacks.remove_at(*i);
         list_->refresh_all();
     }
     close();
@@ -106,9 +105,7 @@ void ITEM_VIEW_FOOD::_on_Eat_pressed() {
     g_->health = bc::saturated(static_cast<long long>(g_->health) + bite.health + rule.extra_health);
     if (rule.hunger == HungerGoesTo::Hunger) g_->hunger = bc::add_saturated(g_->hunger, bite.hunger);
     if (rule.hunger == HungerGoesTo::Thirst) g_->Thirst = bc::add_saturated(g_->Thirst, bite.hunger);
-    if (rule.flask_back && tools_) {
-        tools_->add_stack(ItemStack::described(ToolsAndWeapons::kFlask, "Flask", "Assets/items/icon_flask.png", 1, "Cooking Tool"));
-    }
+    if (rule.flask_back && tools_) tools_->stacks.add(catalogue_stack(ToolId::Flask, 1));
     g_->fatigue = bc::add_saturated(g_->fatigue, bite.energy);
     g_->bodytemperature = bc::add_saturated(g_->bodytemperature, bite.bodytemp);
     hide();
@@ -124,9 +121,8 @@ void ITEM_VIEW_TOOLS::bind(bc::ClassBuilder<ITEM_VIEW_TOOLS>& b) { b.handler("_o
 void ITEM_VIEW_TOOLS::_on_Equip_pressed() {
     if (auto i = selected(); i && inventory_root_) {
         const ItemStack stack = list_->at(*i);
-        list_->remove_at(*i);
-        const bool arrows = std::find(std::begin(kArrowIds), std::end(kArrowIds), stack.id) != std::end(kArrowIds);
-        inventory_root_->equip(arrows ? Worn::Extra : Worn::Tool, stack);
+        list_->stacks.remove_at(*i);
+        inventory_root_->equip(is_arrow(stack.id) ? Worn::Extra : Worn::Tool, stack);
     }
     close();
 }
@@ -141,10 +137,10 @@ void ITEM_VIEW_CLOTHES::_on_Equip_pressed() {
     close();
     auto i = selected();
     // A garment that is worn nowhere stays in the list rather than vanish.
-    std::optional<Worn> slot = i ? worn_on(list_->at(*i).id) : std::nullopt;
+    std::optional<Worn> slot = i ? slot_for(list_->at(*i).id) : std::nullopt;
     if (!slot || !inventory_root_ || !g_) return;
     const ItemStack garment = list_->at(*i);
-    list_->remove_at(*i);
+    list_->stacks.remove_at(*i);
     g_->gear_warmth = bc::add_saturated(g_->gear_warmth, garment.warmth);
     g_->gear_waterproof = bc::add_saturated(g_->gear_waterproof, garment.waterproof);
     if (equip_view_) equip_view_->set_gear_stats();

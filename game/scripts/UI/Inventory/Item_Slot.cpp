@@ -1,6 +1,8 @@
 #include "game/scripts/UI/Inventory/Item_Slot.h"
 
-#include "engine/scene/visuals.h"
+#include "engine/scene/label.h"
+#include "engine/scene/sprite.h"
+#include "engine/scene/texture_button.h"
 #include "game/scripts/UI/Inventory/inventory_text.h"
 #include "game/scripts/global.h"
 #include "game/scripts/links.h"
@@ -50,7 +52,7 @@ void Item_Slot::ready() {
     const std::string desc = "../../ItemView/InventorySlotwithDESC/";
     panel_name_ = require<bc::Label>(desc + "name");
     panel_icon_ = require<bc::Sprite>(desc + "icon");
-    const std::string key = list_->traits().slot_key;
+    const std::string key = list_->traits().kind.slot_key;
     for (const SlotStatLine& line : kStatLines)
         if (key == line.list_key)
             if (auto* l = require<bc::Label>(desc + line.label)) panel_stats_.emplace_back(l, &line);
@@ -76,14 +78,14 @@ void Item_Slot::_on_Icon_pressed() {
 
 bc::Dict Item_Slot::save() const {
     if (!list_) return {};
-    return bc::Dict{{list_->traits().slot_key, bc::Value(list_->record(slot_id))}};
+    return bc::Dict{{list_->traits().kind.slot_key, bc::Value(list_->stacks.record(slot_id))}};
 }
 
 void Item_Slot_material::bind(bc::ClassBuilder<Item_Slot_material>& b) { b.method("re_add", &Item_Slot_material::re_add); }
 
 void Item_Slot_material::re_add() {
     refresh();
-    if (list_) list_->readd(slot_id);
+    if (list_) list_->stacks.readd(slot_id);
 }
 
 }  // namespace game

@@ -1,13 +1,14 @@
 #include "game/scripts/UI/Map/TravelMap.h"
-#include "game/scripts/UI/hud_layout.h"
 
 #include <algorithm>
 #include <utility>
 
 #include "engine/core/scene_tree.h"
 #include "engine/scene/animation.h"
+#include "engine/scene/audio_player.h"
 #include "game/scripts/TheRoot.h"
 #include "game/scripts/Travel.h"
+#include "game/scripts/UI/hud_layout.h"
 #include "game/scripts/global.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "engine/scene/visuals.h"
+#include "engine/scene/node2d.h"
 #include "game/scripts/links.h"
 
 namespace bc {

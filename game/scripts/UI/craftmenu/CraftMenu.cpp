@@ -1,12 +1,13 @@
 #include "game/scripts/UI/craftmenu/CraftMenu.h"
-#include "game/scripts/UI/hud_layout.h"
 
 #include "engine/core/scene_tree.h"
 #include "engine/scene/animation.h"
-#include "engine/scene/visuals.h"
+#include "engine/scene/base_button.h"
+#include "engine/scene/label.h"
+#include "game/scripts/Crafting/recipes.h"
 #include "game/scripts/TheRoot.h"
 #include "game/scripts/UI/Inventory/ItemList.h"
-#include "game/scripts/UI/craftmenu/recipes.h"
+#include "game/scripts/UI/hud_layout.h"
 #include "game/scripts/global.h"
 
 namespace game {

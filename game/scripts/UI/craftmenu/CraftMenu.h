@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/scene/node2d.h"
-#include "game/scripts/UI/craftmenu/camp_kit.h"
+#include "game/scripts/Crafting/camp_kit.h"
 
 namespace bc {
 class AnimationPlayer;

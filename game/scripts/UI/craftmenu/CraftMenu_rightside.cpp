@@ -1,13 +1,13 @@
 #include "game/scripts/UI/craftmenu/CraftMenu_rightside.h"
 
 #include "engine/scene/animation.h"
-#include "engine/scene/visuals.h"
+#include "engine/scene/audio_player.h"
+#include "engine/scene/label.h"
 #include "game/PlayerScenes/BuildSpot.h"
-#include "game/scripts/Items/Item_data.h"
+#include "game/scripts/Crafting/recipes.h"
+#include "game/scripts/Items/item_stacks.h"
 #include "game/scripts/TheRoot.h"
-#include "game/scripts/UI/Inventory/ItemList.h"
 #include "game/scripts/UI/craftmenu/CraftMenu.h"
-#include "game/scripts/UI/craftmenu/recipes.h"
 #include "game/scripts/global.h"
 
 namespace game {
@@ -28,21 +28,19 @@ void CraftMenu_rightside::ready() {
     sound_ = require<bc::AudioPlayer>("CraftSound");
     countdown_ = require<bc::Label>("Result/countdown");
     if (!preview_) return;
-    for (const Recipe& r : recipes()) {
-        std::string icon = r.icon ? r.icon : "";
-        if (r.list == ResultList::Materials) icon = Item_data::material_database[size_t(r.result)].image;
-        add_preview(*preview_, r.preview, "Result", {icon, r.title, needs_text(r.needs)});
-    }
+    for (const Recipe& r : recipes())
+        add_preview(*preview_, r.preview, "Result", {r.picture(), r.title, needs_text(r.needs)});
     preview_->play(recipes().front().preview);
 }
 
 bool CraftMenu_rightside::has_room(const Recipe& r) const {
-    const ItemList* list = r.list == ResultList::Materials ? static_cast<const ItemList*>(links_.materials)
-                           : r.list == ResultList::Tools   ? static_cast<const ItemList*>(links_.tools)
-                                                           : static_cast<const ItemList*>(links_.clothes);
+    const ItemStacks* list = r.makes.list == ResultList::Materials ? links_.material_stacks
+                             : r.makes.list == ResultList::Tools   ? links_.tool_stacks
+                                                                   : links_.clothes_stacks;
     if (!list) return false;
     // Only a material result may join a stack of its kind in a full list.
-    return r.list == ResultList::Materials ? list->has_room_below(r.result, r.scan_limit) : list->get_Listsize() < 20;
+    return r.makes.list == ResultList::Materials ? list->has_room_below(r.makes.id, r.scan_limit)
+                                                 : list->size() < size_t(kSlotViews);
 }
 
 void CraftMenu_rightside::refuse(const char* animation) {
@@ -52,9 +50,9 @@ void CraftMenu_rightside::refuse(const char* animation) {
 void CraftMenu_rightside::_on_Craft_pressed() {
     const Recipe* r = craft_root_ ? recipe(craft_root_->craftselected) : nullptr;
     if (!r || !links_.g) return;
-    if (r->list == ResultList::Blueprint) {
+    if (r->makes.list == ResultList::Blueprint) {
         if (!needs_held(links_, r->needs)) return refuse("NoMats");
-        links_.g->buildblueprint = r->result;
+        links_.g->buildblueprint = r->makes.id;
         if (auto* spot = root_ ? root_->require<BuildSpot>("SceneLoaded/World/MainPlayer/pos_root/BuildSpot") : nullptr)
             spot->buildspot();
         links_.g->craftvisibility = 0;
@@ -78,17 +76,18 @@ void CraftMenu_rightside::physics_process(double) {
 }
 
 void CraftMenu_rightside::make_result(const Recipe& r) {
-    switch (r.list) {
+    switch (r.makes.list) {
         case ResultList::Materials:
-            links_.add_material(MaterialId(r.result), r.amount);
+            links_.add_material(MaterialId(r.makes.id), r.amount);
             break;
         case ResultList::Tools:
-            if (links_.tools) links_.tools->add_item(r.result, r.name, r.icon, r.amount, r.description);
+            if (links_.tool_stacks) links_.tool_stacks->add(r.stack());
             break;
         case ResultList::Clothes:
-            if (links_.clothes) links_.clothes->add_item(r.result, r.name, r.icon, r.amount, r.warmth, r.waterproof);
+            if (links_.clothes_stacks) links_.clothes_stacks->add(r.stack());
             break;
         case ResultList::Blueprint:
+        case ResultList::Nothing:
             break;
     }
 }
@@ -96,7 +95,7 @@ void CraftMenu_rightside::make_result(const Recipe& r) {
 void CraftMenu_rightside::crafttimerdown() {
     if (craft_root_) craft_root_->currently_crafting = 0;
     const Recipe* r = craft_root_ ? recipe(craft_root_->craftselected) : nullptr;
-    if (!r || r->list == ResultList::Blueprint || !links_.g) return;
+    if (!r || r->makes.list == ResultList::Blueprint || !links_.g) return;
     // A result is never had without its cost: materials spent during the countdown make nothing.
     if (!needs_held(links_, r->needs)) return refuse("NoMats");
     take_needs(links_, r->needs);

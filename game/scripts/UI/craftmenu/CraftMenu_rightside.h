@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/scene/node2d.h"
-#include "game/scripts/UI/craftmenu/camp_kit.h"
+#include "game/scripts/Crafting/camp_kit.h"
 
 namespace bc {
 class AnimationPlayer;

@@ -1,7 +1,7 @@
 #include "game/scripts/UI/hunt/HuntMenu.h"
 
 #include "engine/core/scene_tree.h"
-#include "engine/scene/visuals.h"
+#include "engine/scene/label.h"
 #include "game/scripts/Moveableworld/hunting/HuntingScent.h"
 #include "game/scripts/global.h"
 
@@ -31,7 +31,7 @@ void HuntMenu::fill_table() {
     }
     for (auto [column, text] :
          {std::pair{"Animal", &animals}, {"Weapon", &weapons}, {"Level", &levels}, {"Arrows", &arrows}})
-        if (auto* l = get_node_as<bc::Label>(std::string("Panel/Table/") + column)) l->text = *text;
+        if (auto* l = require<bc::Label>(std::string("Panel/Table/") + column)) l->text = *text;
 }
 
 void HuntMenu::process(double) {

@@ -1,7 +1,8 @@
 #include "game/scripts/UI/indicator/indicators.h"
 
 #include "engine/scene/animation.h"
-#include "engine/scene/visuals.h"
+#include "engine/scene/label.h"
+#include "engine/scene/progress_bar.h"
 #include "game/scripts/global.h"
 
 namespace game {

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/scene/node2d.h"
+#include "game/scripts/Items/Item_data.h"
 #include "game/scripts/links.h"
 
 namespace bc {
@@ -17,25 +18,48 @@ class Label;
 
 namespace game {
 
-class ItemList;
-
-
-// A material need: one stack of `id` in `Materials` must hold `amount`. Id 0 is no need.
+// A need: one stack of `id` must hold `amount`, in `Materials` (a recipe's) or in `FoodAndDrink`
+// (a dish's ingredients). Id 0 is no need.
 struct Need {
     int id = 0;
     int amount = 0;
+    constexpr Need() = default;
+    constexpr Need(MaterialId m, int n) : id(item_id(m)), amount(n) {}
+    constexpr Need(FoodId f, int n) : id(item_id(f)), amount(n) {}
 };
 using Needs = std::array<Need, 3>;
 // The threshold a check passes for the need: one less than the amount; 0 for no need.
 inline int threshold_of(const Need& n) { return n.id == 0 ? 0 : n.amount - 1; }
 
-// check_inventory with each need as (id, amount - 1) and (0, 0) for the rest; true when every
-// need's flag came back 1.
+// Whether one stack of `stacks` holds each need (checked against amount - 1, as the list checks do).
+bool needs_held(const ItemStacks* stacks, const Needs& needs);
+// Takes each need's amount from one stack.
+void take_needs(ItemStacks* stacks, const Needs& needs);
+// The same for material needs in `Materials`.
 bool needs_held(const Links& c, const Needs& needs);
-// remove_inventory with each need as (id, amount).
 void take_needs(const Links& c, const Needs& needs);
 // "Stone x2" lines, by the catalogue's material names.
 std::string needs_text(const Needs& needs);
+
+// What a recipe makes: an item of one list, or a blueprint for the build spot (or nothing).
+enum class ResultList { Materials, Tools, Clothes, Blueprint, Nothing };
+struct Made {
+    ResultList list = ResultList::Nothing;
+    int id = 0;  // the item id in its list, or the blueprint number
+    constexpr Made() = default;
+    constexpr Made(MaterialId m) : list(ResultList::Materials), id(item_id(m)) {}
+    constexpr Made(ToolId t) : list(ResultList::Tools), id(item_id(t)) {}
+    constexpr Made(ClothesId c) : list(ResultList::Clothes), id(item_id(c)) {}
+    static constexpr Made blueprint(int number) {
+        Made m;
+        m.list = ResultList::Blueprint;
+        m.id = number;
+        return m;
+    }
+};
+// The record of `amount` of an item result as its list receives it: the catalogue row's with the
+// producer's changes (only tools take changes); an empty stack for a blueprint or nothing.
+ItemStack made_stack(const Made& m, int amount, const ItemChanges& changes = {});
 
 constexpr int kCraftFrames = 200;
 // One fixed-rate frame of a menu countdown: `timer` goes down by `minus` and `text` shows it.

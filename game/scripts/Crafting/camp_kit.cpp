@@ -1,38 +1,54 @@
-#include "game/scripts/UI/craftmenu/camp_kit.h"
+#include "game/scripts/Crafting/camp_kit.h"
 
 #include <algorithm>
 
 #include "engine/core/scene_tree.h"
 #include "engine/platform/assets.h"
 #include "engine/scene/animation.h"
-#include "engine/scene/visuals.h"
+#include "engine/scene/label.h"
 #include "game/scripts/Items/Item_data.h"
-#include "game/scripts/UI/Inventory/ItemList.h"
-#include "game/scripts/global.h"
+#include "game/scripts/Items/item_stacks.h"
 
 namespace game {
 
-bool needs_held(const Links& c, const Needs& n) {
-    if (!c.materials || !c.g) return false;
-    c.materials->check_inventory(n[0].id, threshold_of(n[0]), n[1].id, threshold_of(n[1]), n[2].id, threshold_of(n[2]));
-    const int flags[3] = {c.g->material1, c.g->material2, c.g->material3};
-    for (size_t i = 0; i < n.size(); ++i)
-        if (n[i].id != 0 && flags[i] != 1) return false;
-    return true;
+bool needs_held(const ItemStacks* stacks, const Needs& needs) {
+    if (!stacks) return false;
+    return std::all_of(needs.begin(), needs.end(),
+                       [&](const Need& n) { return n.id == 0 || stacks->holds_more_than(n.id, threshold_of(n)); });
 }
 
-void take_needs(const Links& c, const Needs& n) {
-    if (c.materials) c.materials->remove_inventory(n[0].id, n[0].amount, n[1].id, n[1].amount, n[2].id, n[2].amount);
+void take_needs(ItemStacks* stacks, const Needs& needs) {
+    if (!stacks) return;
+    for (const Need& n : needs) stacks->remove_from_one_stack(n.id, n.amount);
 }
+
+bool needs_held(const Links& c, const Needs& needs) { return needs_held(c.material_stacks, needs); }
+
+void take_needs(const Links& c, const Needs& needs) { take_needs(c.material_stacks, needs); }
 
 std::string needs_text(const Needs& needs) {
     std::string out;
     for (const Need& n : needs) {
         if (n.id <= 0 || size_t(n.id) >= Item_data::material_database.size()) continue;
         if (!out.empty()) out += "\n";
-        out += Item_data::material_database[size_t(n.id)].name + " x" + std::to_string(n.amount);
+        out += Item_data::row(MaterialId(n.id)).name + " x" + std::to_string(n.amount);
     }
     return out;
+}
+
+ItemStack made_stack(const Made& m, int amount, const ItemChanges& changes) {
+    switch (m.list) {
+        case ResultList::Materials:
+            return catalogue_stack(MaterialId(m.id), amount);
+        case ResultList::Tools:
+            return catalogue_stack(ToolId(m.id), amount, changes);
+        case ResultList::Clothes:
+            return catalogue_stack(ClothesId(m.id), amount);
+        case ResultList::Blueprint:
+        case ResultList::Nothing:
+            break;
+    }
+    return {};
 }
 
 bool tick_countdown(int& timer, int& minus, bc::Label* text) {

@@ -1,0 +1,25 @@
+// The item lists' add: one amount poured into a food list that already holds some open stacks of
+// the item, for growing amounts. The time grows with the stacks the add creates, not their square.
+#include <benchmark/benchmark.h>
+
+#include "game/scripts/Items/Item_data.h"
+#include "game/scripts/Items/item_stacks.h"
+
+namespace {
+
+void BM_AddAmount(benchmark::State& state) {
+    const int amount = int(state.range(0));
+    const game::ItemStack carp = game::catalogue_stack(game::FoodId::RawCarp, amount);
+    for (auto _ : state) {
+        state.PauseTiming();
+        game::ItemStacks food(game::kFoodList);
+        for (int i = 0; i < 10; ++i) food.place(game::catalogue_stack(game::FoodId::RawCarp, 3));
+        state.ResumeTiming();
+        food.add(carp);
+        benchmark::DoNotOptimize(food.size());
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_AddAmount)->RangeMultiplier(10)->Range(1'000, 1'000'000)->Unit(benchmark::kMillisecond)->Complexity();
+
+}  // namespace

@@ -1,0 +1,215 @@
+#include "game/scripts/Items/item_stacks.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+
+namespace game {
+
+namespace {
+
+ItemStack basic(int id, const std::string& name, const std::string& image, int quantity) {
+    ItemStack s;
+    s.id = id;
+    s.name = name;
+    s.image = image;
+    s.quantity = quantity;
+    return s;
+}
+
+const RecordMember kFoodMembers[] = {
+    {"health", &ItemStack::health, nullptr},
+    {"hunger", &ItemStack::hunger, nullptr},
+    {"energy", &ItemStack::energy, nullptr},
+    {"bodytemp", &ItemStack::bodytemp, nullptr},
+};
+const RecordMember kDescribedMembers[] = {{"description", nullptr, &ItemStack::description}};
+const RecordMember kGarmentMembers[] = {
+    {"warmth", &ItemStack::warmth, nullptr},
+    {"waterproof", &ItemStack::waterproof, nullptr},
+};
+
+}  // namespace
+
+ItemStack ItemStack::food(int id, const std::string& name, const std::string& image, int quantity, int health,
+                          int hunger, int energy, int bodytemp) {
+    ItemStack s = basic(id, name, image, quantity);
+    s.health = health;
+    s.hunger = hunger;
+    s.energy = energy;
+    s.bodytemp = bodytemp;
+    return s;
+}
+
+ItemStack ItemStack::described(int id, const std::string& name, const std::string& image, int quantity,
+                               const std::string& description) {
+    ItemStack s = basic(id, name, image, quantity);
+    s.description = description;
+    return s;
+}
+
+ItemStack ItemStack::garment(int id, const std::string& name, const std::string& image, int quantity, int warmth,
+                             int waterproof) {
+    ItemStack s = basic(id, name, image, quantity);
+    s.warmth = warmth;
+    s.waterproof = waterproof;
+    return s;
+}
+
+const ListKind* list_kind(std::string_view name) {
+    for (const ListKind* k : {&kFoodList, &kMaterialList, &kToolList, &kClothesList})
+        if (name == k->name) return k;
+    return nullptr;
+}
+
+std::span<const RecordMember> record_members(StackFields fields) {
+    switch (fields) {
+        case StackFields::Food:
+            return kFoodMembers;
+        case StackFields::Garment:
+            return kGarmentMembers;
+        case StackFields::Described:
+            break;
+    }
+    return kDescribedMembers;
+}
+
+const ItemStack& ItemStacks::at(int i) const {
+    static const ItemStack none;
+    return (i >= 0 && size_t(i) < stacks_.size()) ? stacks_[size_t(i)] : none;
+}
+
+void ItemStacks::add(const ItemStack& s) {
+    if (s.quantity < 1) return;
+    const int limit = this->limit();
+    // The sums are wide, so a merge near the integer limit can't overflow. Every stack before a
+    // topped-up one is full or of another id, so one pass finds all the open stacks in order.
+    int64_t remaining = s.quantity;
+    std::optional<size_t> last_topped;
+    for (size_t i = 0; i < stacks_.size() && remaining > 0; ++i) {
+        ItemStack& x = stacks_[i];
+        if (x.id != s.id || x.quantity == limit) continue;
+        const int64_t total = int64_t(x.quantity) + remaining;
+        x.quantity = int(std::min<int64_t>(total, limit));
+        remaining = std::max<int64_t>(0, total - limit);
+        last_topped = i;
+    }
+    if (remaining > 0) {
+        // What spills over carries the record of the stack it was cut from.
+        ItemStack cut = last_topped ? stacks_[*last_topped] : s;
+        const int64_t full = remaining / limit, rest = remaining % limit;
+        stacks_.reserve(stacks_.size() + size_t(full) + (rest > 0 ? 1 : 0));
+        cut.quantity = limit;
+        stacks_.insert(stacks_.end(), size_t(full), cut);
+        if (rest > 0) {
+            cut.quantity = int(rest);
+            stacks_.push_back(std::move(cut));
+        }
+    }
+    if (on_add) on_add();
+}
+
+bool ItemStacks::has_room(int id, int amount, int threshold) const {
+    return has_room_below(id, limit() - amount + 1, threshold);
+}
+
+bool ItemStacks::has_room_below(int id, int scan_limit, int threshold) const {
+    if (int(stacks_.size()) < threshold) return true;
+    return std::any_of(stacks_.begin(), stacks_.end(),
+                       [&](const ItemStack& x) { return x.id == id && x.quantity < scan_limit; });
+}
+
+bool ItemStacks::holds_more_than(int id, int threshold) const {
+    return std::any_of(stacks_.begin(), stacks_.end(),
+                       [&](const ItemStack& x) { return x.id == id && x.quantity > threshold; });
+}
+
+bool ItemStacks::any_holds_more_than(std::span<const ItemPair> pairs) const {
+    for (const ItemStack& s : stacks_)
+        for (const ItemPair& p : pairs)
+            if (s.id == p.first && s.quantity > p.second) return true;
+    return false;
+}
+
+void ItemStacks::remove_from_one_stack(int id, int amount) {
+    for (size_t i = 0; i < stacks_.size(); ++i) {
+        if (stacks_[i].id != id) continue;
+        if (stacks_[i].quantity > amount) {
+            stacks_[i].quantity -= amount;
+            return;
+        }
+        if (stacks_[i].quantity == amount) {
+            stacks_.erase(stacks_.begin() + long(i));
+            return;
+        }
+    }
+}
+
+void ItemStacks::remove_each(std::span<const ItemPair> pairs) {
+    for (const ItemPair& p : pairs) remove_from_one_stack(p.first, p.second);
+}
+
+void ItemStacks::remove_from_first_of(std::span<const ItemPair> pairs) {
+    for (size_t i = 0; i < stacks_.size(); ++i) {
+        auto pair =
+            std::find_if(pairs.begin(), pairs.end(), [&](const ItemPair& p) { return p.first == stacks_[i].id; });
+        if (pair == pairs.end()) continue;
+        std::printf("checking\n");
+        if (stacks_[i].quantity > pair->second) {
+            stacks_[i].quantity -= pair->second;
+            return;
+        }
+        if (stacks_[i].quantity == pair->second) {
+            stacks_.erase(stacks_.begin() + long(i));
+            std::printf("removing\n");
+            return;
+        }
+    }
+}
+
+void ItemStacks::take_one(int i) {
+    if (i < 0 || size_t(i) >= stacks_.size()) return;
+    if (stacks_[size_t(i)].quantity > 1)
+        --stacks_[size_t(i)].quantity;
+    else
+        remove_at(i);
+}
+
+void ItemStacks::take_one_of(int id) {
+    auto it = std::find_if(stacks_.begin(), stacks_.end(), [&](const ItemStack& s) { return s.id == id; });
+    if (it != stacks_.end()) take_one(int(it - stacks_.begin()));
+}
+
+void ItemStacks::remove_at(int i) {
+    if (i >= 0 && size_t(i) < stacks_.size()) stacks_.erase(stacks_.begin() + i);
+}
+
+void ItemStacks::readd(int i) {
+    if (i < 0 || size_t(i) >= stacks_.size()) return;
+    ItemStack s = stacks_[size_t(i)];
+    remove_at(i);
+    add(s);
+}
+
+void ItemStacks::readd_all() {
+    const size_t passes = std::min<size_t>(stacks_.size(), kSlotViews);
+    for (size_t i = 0; i < passes; ++i) readd(0);
+}
+
+bc::Dict ItemStacks::record(int i) const {
+    if (i < 0 || size_t(i) >= stacks_.size()) return bc::Dict{{"data", 0}};
+    const ItemStack& s = stacks_[size_t(i)];
+    bc::Dict d{{"data", 1}, {"id", s.id}, {"id_name", s.name}, {"image", s.image}, {"quantity", s.quantity}};
+    for (const RecordMember& m : record_members(kind_->fields))
+        d.set(m.key, m.text ? bc::Value(s.*m.text) : bc::Value(s.*m.number));
+    return d;
+}
+
+bc::Array ItemStacks::past_twenty() const {
+    bc::Array past;
+    for (size_t i = kSlotViews; i < stacks_.size(); ++i) past.push_back(bc::Value(record(int(i))));
+    return past;
+}
+
+}  // namespace game

@@ -4,7 +4,7 @@
 
 #include "engine/core/scene_tree.h"
 #include "engine/scene/animation.h"
-#include "engine/scene/visuals.h"
+#include "engine/scene/label.h"
 #include "game/scripts/global.h"
 
 namespace game {

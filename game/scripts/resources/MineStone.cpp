@@ -78,8 +78,8 @@ void MineStone::_on_Mine_pressed() {
 // A press during a swing with room for the other kind changes what that swing yields; its
 // countdown goes on.
 void MineStone::choose(Kind& k) {
-    if (!links_.g || !links_.materials) return;
-    if (!links_.materials->has_room_below(item_id(k.row->material), kRoomScan, kStacks))
+    if (!links_.g || !links_.material_stacks) return;
+    if (!links_.material_stacks->has_room_below(item_id(k.row->material), kRoomScan, kStacks))
         return links_.message("InventorySpace");
     item = k.row->item;
     minesum = 1;

@@ -9,7 +9,7 @@
 #include <initializer_list>
 
 #include "engine/scene/node2d.h"
-#include "game/scripts/UI/craftmenu/camp_kit.h"
+#include "game/scripts/Crafting/camp_kit.h"
 #include "game/scripts/links.h"
 #include "game/scripts/resources/fishing.h"
 

@@ -15,10 +15,8 @@
 namespace game {
 
 ItemStack ForageItem::food_stack(int tier) const {
-    static const CatalogueRow none;
     const int id = item_id(food);
-    const auto& rows = Item_data::food_database;  // id n at row n - 1
-    const CatalogueRow& row = id >= 1 && size_t(id) <= rows.size() ? rows[size_t(id - 1)] : none;
+    const FoodRow& row = Item_data::row(food);
     const FoodValues v = values.value_or(FoodValues{row.health, row.hunger, row.energy, row.bodytemp});
     const char* stack_name = tier > 0 && name_past_tier0 ? name_past_tier0 : name;
     return ItemStack::food(id, stack_name ? stack_name : row.name, icon ? icon : row.image, 0, v.health, v.hunger,

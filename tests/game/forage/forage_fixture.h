@@ -70,7 +70,7 @@ protected:
         s.id = id;
         s.name = "filler";
         s.quantity = quantity;
-        for (int i = 0; i < times; ++i) list.stacks.push_back(s);
+        for (int i = 0; i < times; ++i) list.stacks.place(s);
     }
     void clear_lists() {
         food->stacks.clear();

@@ -91,13 +91,13 @@ protected:
 
     // Stacks exactly as a producer adds them, appended without merging.
     void give(game::MaterialId m, int n) {
-        const game::CatalogueRow& r = game::Item_data::material_database[size_t(game::item_id(m))];
-        materials->stacks.push_back(game::ItemStack::described(r.id, r.name, r.image, n, r.description));
+        const game::MaterialRow& r = game::Item_data::row(m);
+        materials->stacks.place(game::ItemStack::described(game::item_id(r.id), r.name, r.image, n, r.description));
     }
     void give(game::FoodId f, int n) {
-        const game::CatalogueRow& r = game::Item_data::food_database[size_t(game::item_id(f) - 1)];
-        food->stacks.push_back(
-            game::ItemStack::food(r.id, r.name, r.image, n, r.health, r.hunger, r.energy, r.bodytemp));
+        const game::FoodRow& r = game::Item_data::row(f);
+        food->stacks.place(
+            game::ItemStack::food(game::item_id(r.id), r.name, r.image, n, r.health, r.hunger, r.energy, r.bodytemp));
     }
     // Pads a list to `stacks` stacks with items that no tree or swamp adds or uses.
     void pad_materials(int stacks) {

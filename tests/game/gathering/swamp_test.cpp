@@ -140,7 +140,7 @@ TEST_F(Swamps, EveryCatchTableCellGivesItsSpeciesXPPopUpAndFlag) {
 TEST_F(Swamps, EverySpeciesIsTheCatalogueFishOfItsId) {
     for (const game::Species& s : game::species()) {
         SCOPED_TRACE(s.key);
-        const game::CatalogueRow& row = game::Item_data::food_database[size_t(game::item_id(s.id) - 1)];
+        const game::FoodRow& row = game::Item_data::row(s.id);
         EXPECT_EQ(row.image, s.icon);
         EXPECT_EQ(std::vector<int>({row.health, row.hunger, row.energy, row.bodytemp}),
                   std::vector<int>({5, 15, 10, 10}));
@@ -223,7 +223,7 @@ TEST_F(Swamps, ACastNeedsTheRodRoomInTheFoodListAndTheChosenBait) {
     ASSERT_TRUE(tap(menu("Cast")));
     EXPECT_EQ(message(), "InventorySpace");
     EXPECT_EQ(g.fishingCast, 0);
-    food->stacks.pop_back();
+    food->stacks.remove_at(int(food->stacks.size()) - 1);
     ASSERT_TRUE(tap(menu("Cast")));
     EXPECT_EQ(g.fishingCast, 1);
     probe();

@@ -57,8 +57,8 @@ protected:
     }
     // A tool in the hand, put in the tool slot as the bag does.
     void hold(game::ToolId id) {
-        const game::CatalogueRow& r = game::Item_data::tool_database[size_t(item_id(id) - 1)];
-        inventory->equip_tool(r.id, r.name, r.image, 1, r.description);
+        const game::ToolRow& r = game::Item_data::row(id);
+        inventory->equip_tool(item_id(r.id), r.name, r.image, 1, r.description);
     }
     // An object of a scene under the area's `container` ("" for MoveableWorld itself) at x.
     template <class T>
@@ -99,8 +99,8 @@ protected:
             game::ItemStack s;
             s.id = filler;
             s.name = "filler";
-            s.quantity = list.traits().stack_limit;
-            list.stacks.push_back(s);
+            s.quantity = list.stacks.limit();
+            list.stacks.place(s);
         }
     }
     static void give(game::ItemList& list, int id, int quantity) {
@@ -108,7 +108,7 @@ protected:
         s.id = id;
         s.name = "given";
         s.quantity = quantity;
-        list.stacks.push_back(s);
+        list.stacks.place(s);
     }
 };
 

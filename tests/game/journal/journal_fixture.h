@@ -6,7 +6,8 @@
 #include <string>
 
 #include "engine/scene/animation.h"
-#include "engine/scene/visuals.h"
+#include "engine/scene/audio_player.h"
+#include "engine/scene/label.h"
 #include "game/scripts/UI/Journal/Journal.h"
 #include "game/scripts/global.h"
 #include "tests/support/game_harness.h"

@@ -1,5 +1,6 @@
 // The levels page and the level-up pop-up: the seven rows' texts and bars from the XP bands, and the
 // skill points a level gained in play awards, once, while loads and resets award none.
+#include "engine/scene/progress_bar.h"
 #include "game/scripts/UI/Journal/Levels_and_xp.h"
 #include "game/scripts/UI/LevelUp.h"
 #include "tests/game/journal/journal_fixture.h"

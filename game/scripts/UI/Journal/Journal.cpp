@@ -4,7 +4,8 @@
 
 #include "engine/core/scene_tree.h"
 #include "engine/scene/animation.h"
-#include "engine/scene/visuals.h"
+#include "engine/scene/audio_player.h"
+#include "engine/scene/base_button.h"
 #include "game/scripts/TheRoot.h"
 #include "game/scripts/UI/Journal/Levels_and_xp.h"
 #include "game/scripts/UI/Journal/Objectives.h"

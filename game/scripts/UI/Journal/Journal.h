@@ -8,7 +8,7 @@
 #include <array>
 
 #include "engine/scene/node2d.h"
-#include "game/scripts/UI/craftmenu/camp_kit.h"
+#include "game/scripts/Crafting/camp_kit.h"
 #include "game/scripts/links.h"
 
 namespace bc {

@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "engine/scene/visuals.h"
+#include "engine/scene/label.h"
+#include "engine/scene/progress_bar.h"
 #include "game/scripts/global.h"
 
 namespace game {

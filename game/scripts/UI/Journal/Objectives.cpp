@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/scene/visuals.h"
+#include "engine/scene/label.h"
 #include "game/scripts/global.h"
 
 namespace game {

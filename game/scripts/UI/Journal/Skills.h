@@ -6,7 +6,8 @@
 #include <array>
 #include <span>
 
-#include "engine/scene/visuals.h"
+#include "engine/scene/label.h"
+#include "engine/scene/texture_button.h"
 #include "game/scripts/links.h"
 
 namespace game {

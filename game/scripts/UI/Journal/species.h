@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/visuals.h"
+#include "engine/scene/texture_button.h"
 #include "game/scripts/links.h"
 
 namespace game {

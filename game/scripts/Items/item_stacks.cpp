@@ -6,6 +6,8 @@
 #include <optional>
 #include <unordered_map>
 
+#include "engine/core/scene_tree.h"
+
 namespace game {
 
 namespace {
@@ -103,7 +105,15 @@ void ItemStacks::add(const ItemStack& s) {
 
 std::optional<size_t> ItemStacks::append_stacks(ItemStack pattern, int64_t remaining) {
     const int limit = this->limit();
-    const int64_t full = remaining / limit, rest = remaining % limit;
+    int64_t full = remaining / limit, rest = remaining % limit;
+    const int64_t room = std::max<int64_t>(0, kMostStacks - int64_t(stacks_.size()));
+    if (full + (rest > 0 ? 1 : 0) > room) {
+        full = room;
+        rest = 0;
+        bc::log_line(std::string(kind_->name) + ": " + std::to_string(remaining - full * limit) + " of item " +
+                     std::to_string(pattern.id) + " not added: a list holds at most " + std::to_string(kMostStacks) +
+                     " stacks");
+    }
     stacks_.reserve(stacks_.size() + size_t(full) + (rest > 0 ? 1 : 0));
     pattern.quantity = limit;
     stacks_.insert(stacks_.end(), size_t(full), pattern);

@@ -221,6 +221,14 @@ std::optional<std::vector<std::string>> FileGroup::waiting(const fs::path& recor
         why = "no list of files";
         return std::nullopt;
     }
+    // Every file waiting beside its name must be one the record vouches for.
+    for (const std::string& name : names_) {
+        std::error_code ec;
+        if (!v->as_dict().contains(name) && fs::exists(fs::symlink_status(dir_ / staged_name(name), ec))) {
+            why = staged_name(name) + " is not in the record";
+            return std::nullopt;
+        }
+    }
     std::vector<std::string> out;
     for (const auto& [name, entry] : v->as_dict()) {
         const Value* size = entry.kind() == Kind::Dict ? entry.as_dict().find("size") : nullptr;

@@ -39,7 +39,7 @@ void set_write_fault_hook(std::function<bool(const std::string& stage)> hook);
 //   3. renames each "<name>.new" over "<name>", syncs the folder once and removes the record.
 // `settle()` finishes a commit whose record is in place and whose files are each complete beside
 // their names or already in place; it discards ".new" files without a record, and a record that
-// is damaged or names a file outside the group.
+// is damaged, names a file outside the group or leaves out a file waiting beside its name.
 class FileGroup {
 public:
     FileGroup(fs::path dir, std::string record, std::vector<std::string> names, size_t max_bytes);
@@ -66,7 +66,8 @@ public:
 
 private:
     // The files a commit record vouches for that still wait beside their names; nothing (and
-    // `why`) for a record that is damaged, names a file outside the group or vouches for a cut file.
+    // `why`) for a record that is damaged, names a file outside the group, vouches for a cut file
+    // or leaves out one that waits.
     std::optional<std::vector<std::string>> waiting(const fs::path& record, std::string& why) const;
     // Step 3 of a commit for `names`, whose ".new" files wait beside them.
     bool put_in_place(const std::vector<std::string>& names, std::string& why) const;

@@ -65,6 +65,8 @@ std::optional<AppOptions> parse_app_options(int argc, char** argv) {
         };
         if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--show-fps") {
+            o.show_fps = true;
         } else if (a == "--script") {
             auto v = next();
             if (!v) return std::nullopt;
@@ -94,7 +96,7 @@ std::optional<AppOptions> parse_app_options(int argc, char** argv) {
         } else {
             std::fprintf(stderr,
                          "unknown argument %s\nusage: backcountry [--headless [--script FILE|-]] [--data-dir DIR] "
-                         "[--size WxH] [--seed N]\n",
+                         "[--size WxH] [--seed N] [--show-fps]\n",
                          a.c_str());
             return std::nullopt;
         }
@@ -123,6 +125,23 @@ Vec2 to_logical(const SceneTree& tree, double px, double py) {
 }
 
 constexpr int kMouseFinger = -1;
+
+// Counts the frames drawn and prints their number once a second, to standard error.
+class FrameRate {
+public:
+    void frame_drawn(Uint64 now) {
+        if (frames_++ == 0) start_ = now;
+        double seconds = double(now - start_) / double(SDL_GetPerformanceFrequency());
+        if (seconds < 1) return;
+        std::fprintf(stderr, "fps: %.1f\n", double(frames_ - 1) / seconds);
+        frames_ = 1;
+        start_ = now;
+    }
+
+private:
+    Uint64 start_ = 0;
+    long frames_ = 0;
+};
 
 }  // namespace
 
@@ -157,6 +176,7 @@ int run_window(SceneTree& tree, Assets& assets, const AppOptions& opt) {
         SDL_GetRendererOutputSize(ren, &pw, &ph);
         tree.set_window_size(pw, ph);
         Uint64 last = SDL_GetPerformanceCounter();
+        FrameRate rate;
         bool running = true;
         while (running) {
             SDL_Event e;
@@ -205,6 +225,7 @@ int run_window(SceneTree& tree, Assets& assets, const AppOptions& opt) {
             tree.frame(dt);
             draw.render(tree, {double(pw), double(ph)});
             SDL_RenderPresent(ren);
+            if (opt.show_fps) rate.frame_drawn(now);
         }
     }
     tree.audio = nullptr;
@@ -253,7 +274,8 @@ struct MemoryOut {
 
 bool write_screenshot(SceneTree& tree, Assets& assets, const std::string& file, std::string* error) {
     int w = int(tree.window_size().x), h = int(tree.window_size().y);
-    SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    // The pictures' own layout, which the software renderer blits fastest.
+    SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surf) {
         if (error) *error = SDL_GetError();
         return false;

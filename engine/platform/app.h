@@ -19,6 +19,7 @@ struct AppOptions {
     int width = 1920;
     int height = 1080;
     std::optional<uint64_t> seed;
+    bool show_fps = false;  // the window prints the frames drawn per second, once a second
     std::string title = "Backcountry";
 };
 

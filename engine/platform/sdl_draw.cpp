@@ -32,9 +32,13 @@ SdlDraw::~SdlDraw() {
 }
 
 void SdlDraw::render(const SceneTree& tree, Vec2 pixels) {
-    Vec2 logical = tree.logical_size();
-    scale_ = logical.y > 0 ? pixels.y / logical.y : 1;
+    const Vec2 logical = tree.logical_size();
+    const Viewport view = fit_viewport(pixels, logical);
+    scale_ = view.scale;
     SDL_RenderSetScale(r_, float(scale_), float(scale_));
+    // The viewport is given in scaled units; whatever lies outside it (the bars) stays cleared.
+    const SDL_Rect area{int(view.offset.x), int(view.offset.y), int(std::ceil(logical.x)), int(std::ceil(logical.y))};
+    SDL_RenderSetViewport(r_, &area);
     SDL_SetRenderDrawColor(r_, 12, 14, 20, 255);
     SDL_RenderClear(r_);
     // Filled shapes (untextured geometry) blend by the renderer's draw mode.

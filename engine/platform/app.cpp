@@ -151,7 +151,8 @@ int run_window(SceneTree& tree, Assets& assets, const AppOptions& opt) {
                             tree.pointer_up(kMouseFinger);
                         break;
                     case SDL_FINGERDOWN:
-                        tree.pointer_down(tree.window_to_screen({e.tfinger.x * pw, e.tfinger.y * ph}), int(e.tfinger.fingerId & 0x7fffffff));
+                        tree.pointer_down(tree.window_to_screen({e.tfinger.x * pw, e.tfinger.y * ph}),
+                                          int(e.tfinger.fingerId & 0x7fffffff));
                         break;
                     case SDL_FINGERUP: tree.pointer_up(int(e.tfinger.fingerId & 0x7fffffff)); break;
                     default: break;

@@ -109,10 +109,14 @@ Node2D* button_at(const SceneTree& tree, Vec2 screen) {
     return nullptr;
 }
 
-Vec2 screen_position(const SceneTree& tree, const Node2D* n) {
+Transform2D screen_transform(const SceneTree& tree, const Node2D* n) {
     Transform2D xf = n->global_transform();
     if (!canvas_of(n)) xf = Transform2D::translation(Vec2{} - tree.view_origin()) * xf;
-    return xf.origin();
+    return xf;
 }
+
+Vec2 screen_position(const SceneTree& tree, const Node2D* n) { return screen_transform(tree, n).origin(); }
+
+Rect drawn_on_screen(const SceneTree& tree, Node2D& n) { return drawn_rect(tree, n, screen_transform(tree, &n)); }
 
 }  // namespace bc

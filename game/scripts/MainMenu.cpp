@@ -16,7 +16,8 @@ const bc::Color kRed{1, 0, 0, 1};
 }
 
 void MainMenu::bind(bc::ClassBuilder<MainMenu>& b) {
-    b.handler("_on_NewGame_pressed", &MainMenu::_on_NewGame_pressed).handler("_on_Load_pressed", &MainMenu::_on_Load_pressed);
+    b.handler("_on_NewGame_pressed", &MainMenu::_on_NewGame_pressed)
+        .handler("_on_Load_pressed", &MainMenu::_on_Load_pressed);
 }
 
 void MainMenu::ready() {

@@ -52,7 +52,8 @@ void Furnace::ready() {
             add_preview(*menu_player_, i.preview, "craftslotWindow/Result",
                         {Item_data::row(i.product).image, Item_data::row(i.product).name, needs_text(i.needs)});
     }
-    screen_menu_ = {require<bc::Node2D>("Layer/Panel/CraftMenu"), require<bc::Node2D>("Layer/Panel/CraftMenu/Background")};
+    screen_menu_ = {require<bc::Node2D>("Layer/Panel/CraftMenu"),
+                    require<bc::Node2D>("Layer/Panel/CraftMenu/Background")};
     screen_menu_.place();
 }
 

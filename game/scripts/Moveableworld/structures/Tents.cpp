@@ -41,7 +41,8 @@ void Tent::_on_Use_pressed() {
     set_flags(true, kSeated);
     if (shelters()) set_flags(true, {&global::in_tent});
     // The player sits in the doorway, over the tent's inside and behind its poles and cover.
-    if (bc::Node2D* player = visitor_.get()) player->set_global_position({global_position().x, player->global_position().y});
+    if (bc::Node2D* player = visitor_.get())
+        player->set_global_position({global_position().x, player->global_position().y});
     if (picture_) picture_->z_index = kInFrontOfPlayer;
     if (use_) use_->hide();
 }

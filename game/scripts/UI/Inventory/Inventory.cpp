@@ -23,7 +23,8 @@ void Inventory::ready() {
 
 void Inventory::layout() {
     if (!background_) return;
-    scale_factor = fit_panel(*this, *background_, below_hud_row(tree()->logical_size()), PanelAlign::Centre, design_width);
+    scale_factor =
+        fit_panel(*this, *background_, below_hud_row(tree()->logical_size()), PanelAlign::Centre, design_width);
 }
 
 void Inventory::notification(bc::Notification what) {

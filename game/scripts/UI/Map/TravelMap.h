@@ -44,8 +44,11 @@ public:
 
     void ready() override;
     void process(double dt) override;
+    void notification(bc::Notification what) override;
 
 private:
+    // The map button in its place of the HUD row; the map and the confirmation below the row.
+    void place();
     void choose(int area);
     void mark_current();
     void light_neighbours();
@@ -55,6 +58,8 @@ private:
     bc::AudioPlayer* sound_ = nullptr;
     bc::Node2D* panel_ = nullptr;
     bc::Node2D* confirm_ = nullptr;
+    bc::Node2D* paper_ = nullptr;          // the map's frame
+    bc::Node2D* confirm_panel_ = nullptr;  // the confirmation's
     bc::AnimationPlayer* description_player_ = nullptr;
     std::array<bc::Node2D*, 14> buttons_{};
     std::array<bc::Node2D*, 14> markers_{};

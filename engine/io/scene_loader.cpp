@@ -342,9 +342,10 @@ bool SceneLoader::resolve(const Pending& p, std::string* error) {
                     track.path = text_or(td, "path", ".");
                     track.property = text_or(td, "property");
                     std::string interp = text_or(td, "interp", "linear");
-                    if (interp != "linear" && interp != "nearest")
+                    if (interp != "linear" && interp != "nearest" && interp != "ease")
                         return fail(error, file, here, "animation \"" + name + "\": bad interp \"" + interp + "\"");
-                    track.linear = interp == "linear";
+                    track.linear = interp != "nearest";
+                    track.eased = interp == "ease";
                     Node* target = base->get_node(track.path);
                     std::string what = "animation \"" + name + "\", track " + track.path + ":" + track.property;
                     if (!target) return fail(error, file, here, what + ": no such node");

@@ -11,6 +11,8 @@
 namespace bc {
 class AnimationPlayer;
 class AudioPlayer;
+class Button;
+class Label;
 }  // namespace bc
 
 namespace game {
@@ -37,7 +39,7 @@ public:
     void _on_Map_pressed();
     template <int I>
     void on_area_pressed() {
-        choose(kMapAreas[I].area);
+        choose(I);
     }
     void _on_yes_pressed();
     void _on_no_pressed();
@@ -46,7 +48,8 @@ public:
     void process(double dt) override;
 
 private:
-    void choose(int area);
+    // The area of the map's button `index` is chosen: the confirmation opens, naming the place.
+    void choose(size_t index);
     void mark_current();
     void light_neighbours();
 
@@ -56,7 +59,8 @@ private:
     bc::Node2D* panel_ = nullptr;
     bc::Node2D* confirm_ = nullptr;
     bc::AnimationPlayer* description_player_ = nullptr;
-    std::array<bc::Node2D*, 14> buttons_{};
+    bc::Label* place_ = nullptr;
+    std::array<bc::Button*, 14> buttons_{};
     std::array<bc::Node2D*, 14> markers_{};
 };
 

@@ -20,6 +20,7 @@ void BM_AddAmount(benchmark::State& state) {
     }
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_AddAmount)->RangeMultiplier(10)->Range(1'000, 1'000'000)->Unit(benchmark::kMillisecond)->Complexity();
+// Up to 150,000 units: 7,500 stacks, within the most a list holds.
+BENCHMARK(BM_AddAmount)->RangeMultiplier(4)->Range(1'000, 150'000)->Unit(benchmark::kMillisecond)->Complexity();
 
 }  // namespace

@@ -3,8 +3,8 @@
 // and the two fish pictures the swamps name beside the catalogue's (the same species).
 #include <algorithm>
 
-#include "kit.h"
 #include "icons.h"
+#include "kit.h"
 
 using namespace art;
 

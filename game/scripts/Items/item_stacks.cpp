@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <optional>
 
+#include "engine/core/scene_tree.h"
+
 namespace game {
 
 namespace {
@@ -98,7 +100,15 @@ void ItemStacks::add(const ItemStack& s) {
     if (remaining > 0) {
         // What spills over carries the record of the stack it was cut from.
         ItemStack cut = last_topped ? stacks_[*last_topped] : s;
-        const int64_t full = remaining / limit, rest = remaining % limit;
+        int64_t full = remaining / limit, rest = remaining % limit;
+        const int64_t room = std::max<int64_t>(0, kMostStacks - int64_t(stacks_.size()));
+        if (full + (rest > 0 ? 1 : 0) > room) {
+            full = room;
+            rest = 0;
+            bc::log_line(std::string(kind_->name) + ": " + std::to_string(remaining - full * limit) + " of item " +
+                         std::to_string(s.id) + " not added: a list holds at most " + std::to_string(kMostStacks) +
+                         " stacks");
+        }
         stacks_.reserve(stacks_.size() + size_t(full) + (rest > 0 ? 1 : 0));
         cut.quantity = limit;
         stacks_.insert(stacks_.end(), size_t(full), cut);

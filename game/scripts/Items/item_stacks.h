@@ -88,9 +88,11 @@ public:
 
     // Adds `s.quantity` items of `s.id`: tops up the first stack of the id that is not full, then
     // the next, and appends what is left as new stacks, each full but the last. A merge keeps the
-    // stack's own record; a new stack cut from another copies that one's record. Never refuses; a
-    // quantity below 1 adds nothing. Linear in the stacks it passes and creates, at any quantity.
+    // stack's own record; a new stack cut from another copies that one's record. A quantity below 1
+    // adds nothing. Linear in the stacks it passes and creates, at any quantity: past `kMostStacks`
+    // stacks (far beyond any play) it makes no more, and logs one line with what it left out.
     void add(const ItemStack& s);
+    static constexpr int kMostStacks = 10'000;
     // Appends `s` as it stands, without merging or the limit: how a test or a tool sets up a shape.
     void place(const ItemStack& s) { stacks_.push_back(s); }
 

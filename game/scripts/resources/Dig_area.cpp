@@ -3,7 +3,7 @@
 #include "engine/core/scene_tree.h"
 #include "engine/scene/audio_player.h"
 #include "engine/scene/label.h"
-#include "game/scripts/UI/Inventory/ItemList.h"
+#include "game/scripts/Items/item_stacks.h"
 #include "game/scripts/global.h"
 
 namespace game {

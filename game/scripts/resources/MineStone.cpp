@@ -5,8 +5,8 @@
 
 #include "engine/scene/audio_player.h"
 #include "engine/scene/label.h"
-#include "game/scripts/UI/Inventory/ItemList.h"
 #include "game/scripts/Crafting/camp_kit.h"
+#include "game/scripts/Items/item_stacks.h"
 #include "game/scripts/global.h"
 
 namespace game {

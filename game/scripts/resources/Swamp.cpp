@@ -7,7 +7,7 @@
 #include "engine/scene/audio_player.h"
 #include "engine/scene/label.h"
 #include "engine/scene/sprite.h"
-#include "game/scripts/UI/Inventory/ItemList.h"
+#include "game/scripts/Items/item_stacks.h"
 #include "game/scripts/global.h"
 
 namespace game {
@@ -31,9 +31,9 @@ void tint(bc::Node2D* n, bc::Color c) {
 int roll_of(bc::Random& rng, int n) { return int(rng.randi() % n) + 1; }
 
 void add_fish(const Links& links, int id, const std::string& name, const std::string& icon, int amount) {
-    if (links.food)
-        links.food->add_item(id, name, icon, amount, kFishValues.health, kFishValues.hunger, kFishValues.energy,
-                             kFishValues.bodytemp);
+    if (links.food_stacks)
+        links.food_stacks->add(ItemStack::food(id, name, icon, amount, kFishValues.health, kFishValues.hunger,
+                                               kFishValues.energy, kFishValues.bodytemp));
 }
 
 }  // namespace
@@ -189,10 +189,10 @@ void Swamp::_on_Exit_pressed() {
 void Swamp::_on_Bait_pressed() {
     if (fish_minus != 0) return;
     for (const Bait& b : baits()) {
-        const ItemList* list = bait_list(links_, b);
+        const ItemStacks* list = bait_list(links_, b);
         const ItemStack* first = nullptr;
-        for (int i = 0; list && i < list->get_Listsize() && !first; ++i)
-            if (list->get_item_id(i) == b.id) first = &list->at(i);
+        for (size_t i = 0; list && i < list->size() && !first; ++i)
+            if ((*list)[i].id == b.id) first = &(*list)[i];
         const size_t i = size_t(b.n - 1);
         if (stock_labels_[i]) stock_labels_[i]->text = std::to_string(first ? first->quantity : 0);
         tint(bait_buttons_[i], first ? kBright : kNoStock);
@@ -202,10 +202,10 @@ void Swamp::_on_Bait_pressed() {
 
 void Swamp::choose_bait(int n) {
     const Bait* b = find_bait(n);
-    const ItemList* list = b ? bait_list(links_, *b) : nullptr;
+    const ItemStacks* list = b ? bait_list(links_, *b) : nullptr;
     if (!list) return;
-    for (int i = 0; i < list->get_Listsize(); ++i) {
-        if (list->get_item_id(i) != b->id || list->get_item_quantity(i) <= 0) continue;
+    for (const ItemStack& s : *list) {
+        if (s.id != b->id || s.quantity <= 0) continue;
         bait = n;
         if (bait_picture_) bait_picture_->texture = b->picture;
         show_all({bait_menu_}, false);
@@ -216,7 +216,7 @@ void Swamp::choose_bait(int n) {
 void Swamp::_on_Cast_pressed() {
     global* g = links_.g;
     if (fish_timer != 0 || !g) return;
-    if (!links_.food || links_.food->get_Listsize() >= 20) {
+    if (!links_.food_stacks || links_.food_stacks->size() >= size_t(kSlotViews)) {
         links_.message("InventorySpace");
         return;
     }

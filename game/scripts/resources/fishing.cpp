@@ -1,6 +1,6 @@
 #include "game/scripts/resources/fishing.h"
 
-#include "game/scripts/UI/Inventory/ItemList.h"
+#include "game/scripts/Items/item_stacks.h"
 #include "game/scripts/global.h"
 
 namespace game {
@@ -302,28 +302,17 @@ std::span<const Bait> baits() { return kBaitRows; }
 
 const Bait* find_bait(int n) { return n >= 1 && n <= kBaits ? &kBaitRows[n - 1] : nullptr; }
 
-ItemList* bait_list(const Links& links, const Bait& bait) {
-    return bait.food ? static_cast<ItemList*>(links.food) : static_cast<ItemList*>(links.materials);
+ItemStacks* bait_list(const Links& links, const Bait& bait) {
+    return bait.food ? links.food_stacks : links.material_stacks;
 }
 
 bool bait_held(const Links& links, const Bait& bait) {
-    if (!links.g) return false;
-    if (bait.food) {
-        if (!links.food) return false;
-        links.food->check_inventory(bait.id, 0, 0, 0, 0, 0);
-        return links.g->ingredient1 == 1;
-    }
-    if (!links.materials) return false;
-    links.materials->check_inventory(bait.id, 0, 0, 0, 0, 0);
-    return links.g->material1 == 1;
+    const ItemStacks* list = bait_list(links, bait);
+    return links.g && list && list->holds_more_than(bait.id, 0);
 }
 
 void spend_bait(const Links& links, const Bait& bait) {
-    if (bait.food) {
-        if (links.food) links.food->remove_inventory(bait.id, 1, 0, 0, 0, 0);
-    } else if (links.materials) {
-        links.materials->remove_inventory(bait.id, 1, 0, 0, 0, 0);
-    }
+    if (ItemStacks* list = bait_list(links, bait)) list->remove_from_one_stack(bait.id, 1);
 }
 
 std::span<const Species> species() { return kSpeciesRows; }

@@ -12,7 +12,7 @@
 namespace game {
 
 class global;
-class ItemList;
+class ItemStacks;
 
 // A bait: a stack of `id` in `Materials` or, for the two fish baits, in `FoodAndDrink`.
 struct Bait {
@@ -25,7 +25,7 @@ struct Bait {
 std::span<const Bait> baits();
 const Bait* find_bait(int n);
 // The list a bait is held in.
-ItemList* bait_list(const Links& links, const Bait& bait);
+ItemStacks* bait_list(const Links& links, const Bait& bait);
 // The item lists' own stock check for one stack holding more than none, as the cast makes it.
 bool bait_held(const Links& links, const Bait& bait);
 // One of the bait from the first stack that holds it.

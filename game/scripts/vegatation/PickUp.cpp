@@ -8,19 +8,16 @@
 #include "engine/scene/base_button.h"
 #include "engine/scene/sprite.h"
 #include "game/scripts/Items/Item_data.h"
+#include "game/scripts/Items/item_stacks.h"
 #include "game/scripts/TheRoot.h"
-#include "game/scripts/UI/Inventory/ItemList.h"
 #include "game/scripts/global.h"
 
 namespace game {
 
-ItemStack ForageItem::food_stack(int tier) const {
-    const int id = item_id(food);
-    const FoodRow& row = Item_data::row(food);
-    const FoodValues v = values.value_or(FoodValues{row.health, row.hunger, row.energy, row.bodytemp});
-    const char* stack_name = tier > 0 && name_past_tier0 ? name_past_tier0 : name;
-    return ItemStack::food(id, stack_name ? stack_name : row.name, icon ? icon : row.image, 0, v.health, v.hunger,
-                           v.energy, v.bodytemp);
+ItemStack ForageItem::food_stack(int tier, int quantity) const {
+    ItemChanges c = changes;
+    if (tier > 0 && name_past_tier0) c.name = name_past_tier0;
+    return catalogue_stack(food, quantity, c);
 }
 
 bool PickUpKind::food() const {
@@ -78,10 +75,7 @@ int PickUp::tier() const {
     return links_.g ? std::clamp(links_.g->foragingskill, 0, 5) : 0;
 }
 
-ItemList* PickUp::target() const {
-    if (kind_->food()) return links_.food;
-    return links_.materials;
-}
+ItemStacks* PickUp::target() const { return kind_->food() ? links_.food_stacks : links_.material_stacks; }
 
 std::vector<const ForageItem*> PickUp::yield_items() const {
     std::vector<const ForageItem*> out;
@@ -98,20 +92,18 @@ int PickUp::amount(const ForageItem& item, int tier) const {
 }
 
 bool PickUp::has_room(int tier) const {
-    const ItemList* list = target();
-    if (!list || !links_.items) return false;
-    if (list->get_Listsize() < kind_->limit) return true;
+    const ItemStacks* list = target();
+    if (!list) return false;
+    if (int(list->size()) < kind_->limit) return true;
     if (kind_->search == StackSearch::None) return false;
-    const int stack_limit = links_.items->stack_limit(kind_->food() ? "FoodAndDrink" : "Materials");
     // Every item needs a stack of its own id below its threshold.
     for (const ForageItem* item : yield_items()) {
-        int threshold = stack_limit + 1 - amount(*item, tier);
+        int threshold = list->limit() + 1 - amount(*item, tier);
         if (kind_->search == StackSearch::Strict && tier > 0) threshold -= 1;
         const int id = item->is_material() ? item_id(item->material) : item_id(item->food);
-        bool found = false;
-        for (int i = 0; i < list->get_Listsize() && !found; ++i)
-            found = list->get_item_id(i) == id && list->get_item_quantity(i) < threshold;
-        if (!found) return false;
+        if (std::none_of(list->begin(), list->end(),
+                         [&](const ItemStack& s) { return s.id == id && s.quantity < threshold; }))
+            return false;
     }
     return true;
 }
@@ -158,9 +150,8 @@ void PickUp::collect() {
         const int n = amount(*item, t);
         if (item->is_material()) {
             links_.add_material(item->material, n);
-        } else if (links_.food) {
-            const ItemStack s = item->food_stack(t);
-            links_.food->add_item(s.id, s.name, s.image, n, s.health, s.hunger, s.energy, s.bodytemp);
+        } else if (links_.food_stacks) {
+            links_.food_stacks->add(item->food_stack(t, n));
         }
         lines.push_back(std::string(item->label) + " + " + std::to_string(n));
     }

@@ -7,11 +7,11 @@
 // one table (`pickup_kinds()`), registered under its own name with this one implementation.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/scene/node2d.h"
+#include "game/scripts/Items/Item_data.h"
 #include "game/scripts/Items/item_ids.h"
 #include "game/scripts/links.h"
 
@@ -25,9 +25,7 @@ class Sprite;
 namespace game {
 
 class global;
-class ItemList;
 class TheRoot;
-struct ItemStack;
 
 // How the room check looks through a full list (one holding the kind's `limit` of stacks or more).
 enum class StackSearch {
@@ -36,26 +34,19 @@ enum class StackSearch {
     None,    // no search: a full list never has room
 };
 
-struct FoodValues {
-    int health = 0, hunger = 0, energy = 0, bodytemp = 0;
-};
-
-// One item of a yield: a food, or a material given by id alone (the catalogue names it). A food
-// takes the name, icon and values of its catalogue row except where the item gives its own.
+// One item of a yield: a food, the catalogue's row of its id with what the pick-up gives
+// differently on purpose, or a material given by id alone (the catalogue names it).
 struct ForageItem {
     FoodId food{};
     MaterialId material = MaterialId::Empty;
-    const char* name = nullptr;             // the name a new stack takes
-    const char* name_past_tier0 = nullptr;  // a new stack's name from tier 1 on, where it differs
-    const char* icon = nullptr;             // the stack's icon
-    std::optional<FoodValues> values{};     // what eating one gives
+    ItemChanges changes = {};               // a food stack's name or icon where it differs
+    const char* name_past_tier0 = nullptr;  // a new stack's name from tier 1 on, where it differs again
     int base = 1;                           // the amount at tier 0
     const char* label = "";                 // the pop-up line: label, " + ", amount
 
     bool is_material() const { return material != MaterialId::Empty; }
-    // A food item's record as `add_item` takes it (quantity 0): the item's own literals over its
-    // catalogue row.
-    ItemStack food_stack(int tier) const;
+    // A food item's stack of `quantity` at tier 0..5.
+    ItemStack food_stack(int tier, int quantity = 0) const;
 };
 
 struct PickUpKind {
@@ -117,7 +108,7 @@ public:
 
 private:
     int tier() const;
-    ItemList* target() const;
+    ItemStacks* target() const;
     void show_button(bool shown);
 
     const PickUpKind* kind_;

@@ -2,6 +2,7 @@
 // icons as the game spells them, and the mixed spot's setting.
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "engine/core/registry.h"
 #include "engine/io/scene_loader.h"
@@ -73,45 +74,71 @@ TEST_F(PickUpCounting, LeavingTheAreaMidPickEndsItWithoutAYield) {
     EXPECT_EQ(g().collectsticks, 0);
 }
 
-// The record a new stack takes, as the game spells it.
-struct Stack {
+// Every way a new stack differs from its catalogue row (tier -1: at every tier).
+struct Difference {
     const char* cls;
-    int type, tier;
-    size_t item;
+    int choice;  // the item, or the mixed spot's type
+    int tier;
     const char* name;
-    const char* icon;
-    game::FoodValues values;
+    const char* image;
 };
-const Stack kStacks[] = {
-    {"Poison_mushroom", 0, 0, 0, "Fly agaric Mushroom", "Assets/items/mushrooms/icon_mushroom2.png", {5, 10, 20, 5}},
-    {"Poison_mushroom", 0, 1, 0, "Fly agaric  Mushroom", "Assets/items/mushrooms/icon_mushroom2.png", {5, 10, 20, 5}},
-    {"vegatation/Mushrooms", 0, 0, 0, "White button Mushroom", "Assets/items/icon_mushroom.png", {2, 5, 5, 5}},
-    {"Purpledeadnettle", 0, 2, 0, "Purple Dead nettle", "Assets/items/Icon_purpledeadnettle.png", {10, 5, 10, 5}},
-    {"RoseMary", 0, 0, 0, "Rosemary", "Assets/items/Icon_RoseMary.png", {10, 1, 1, 5}},
-    {"Amaranth", 0, 0, 0, "Amaranth", "Assets/items/Icon_Amaranth.png", {10, 5, 5, 5}},
-    {"blueberry", 0, 0, 0, "BlueBerry", "Assets/items/berries/icon_blueberry.png", {2, 5, 5, 5}},
-    {"thimble_berry", 0, 0, 0, "thimble berry", "Assets/items/berries/thimble_berry.png", {2, 5, 5, 5}},
-    {"Berries", 0, 0, 2, "BlackCurrant", "Assets/items/icon_BlackCurrant.png", {2, 5, 5, 5}},
-    {"chanterella", 0, 0, 0, "Chanterelle Mushroom", "Assets/items/mushrooms/chanterella.png", {10, 5, 10, 5}},
-    {"deathcap", 0, 0, 0, "Death cap Mushroom", "Assets/items/mushrooms/icon_deathcap.png", {10, 5, 10, 5}},
-    {"henofthewoods", 0, 0, 0, "Mushroom", "Assets/items/icon_mushroom.png", {2, 5, 5, 5}},
-    {"mushrooms/Mushrooms", 1, 0, 0, "Brown cap", "Assets/items/icon_browncap_mushroom.png", {10, 5, 10, 5}},
-    {"mushrooms/Mushrooms", 4, 0, 0, "Chanterelle", "Assets/items/chanterella.png", {10, 5, 10, 5}},
-    {"mushrooms/Mushrooms", 0, 0, 0, "Mushroom", "Assets/items/icon_mushroom.png", {2, 5, 5, 5}},
+const Difference kDifferences[] = {
+    {"vegatation/Mushrooms", 0, -1, "White button Mushroom", nullptr},
+    {"Poison_mushroom", 0, 0, "Fly agaric Mushroom", "Assets/items/mushrooms/icon_mushroom2.png"},
+    {"Poison_mushroom", 0, 1, "Fly agaric  Mushroom", "Assets/items/mushrooms/icon_mushroom2.png"},
+    {"Berries", 0, -1, nullptr, "Assets/items/icon_blueberry.png"},
+    {"Berries", 1, -1, nullptr, "Assets/items/icon_Rasberry.png"},
+    {"Berries", 2, -1, nullptr, "Assets/items/icon_BlackCurrant.png"},
+    {"Berries", 3, -1, nullptr, "Assets/items/icon_redCurrant.png"},
+    {"beech", 0, -1, "beech Mushroom", nullptr},
+    {"blacktrumpet", 0, -1, "Black Trumpet Mushroom", nullptr},
+    {"browncap", 0, -1, "Brown cap Mushroom", nullptr},
+    {"chanterella", 0, -1, "Chanterelle Mushroom", nullptr},
+    {"crimini", 0, -1, "Crimini Mushroom", nullptr},
+    {"deathcap", 0, -1, "Death cap Mushroom", nullptr},
+    {"enoki", 0, -1, "Enoki Mushroom", nullptr},
+    {"falseparasol", 0, -1, "False Parasol Mushroom", nullptr},
+    {"giantpuffball", 0, -1, "Giant puffball Mushroom", nullptr},
+    {"hedgehog", 0, -1, "Hedgehog Mushroom", nullptr},
+    {"kingtrumpet", 0, -1, "King Trumpet Mushroom", nullptr},
+    {"libertycap", 0, -1, "Liberty Cap Mushroom", nullptr},
+    {"morel", 0, -1, "Morel Mushroom", nullptr},
+    {"porchini", 0, -1, "Porchini Mushroom", nullptr},
+    {"portablella", 0, -1, "Porotobello Mushroom", nullptr},
+    {"shiitake", 0, -1, "Shiitake Mushroom", nullptr},
+    {"sulfurtuft", 0, -1, "Sulfur Tuft Mushroom", nullptr},
+    {"mushrooms/Mushrooms", 1, -1, nullptr, "Assets/items/icon_browncap_mushroom.png"},
+    {"mushrooms/Mushrooms", 2, -1, nullptr, "Assets/items/icon_meadow_mushroom.png"},
+    {"mushrooms/Mushrooms", 3, -1, nullptr, "Assets/items/icon_giantpuffball_mushroom.png"},
+    {"mushrooms/Mushrooms", 4, -1, nullptr, "Assets/items/chanterella.png"},
+    {"mushrooms/Mushrooms", 5, -1, nullptr, "Assets/items/icon_deathcap.png"},
 };
 
-TEST_F(PickUpCounting, NewStacksTakeTheirNamesIconsAndValues) {
-    for (const Stack& want : kStacks) {
-        SCOPED_TRACE(std::string(want.cls) + " type " + std::to_string(want.type) + " tier " +
-                     std::to_string(want.tier));
-        PickUp* p = spawn(kind(want.cls), want.type);
-        const game::ItemStack s = p->yield_items().at(want.item)->food_stack(want.tier);
-        EXPECT_EQ(s.name, want.name);
-        EXPECT_EQ(s.image, want.icon);
-        EXPECT_EQ(std::vector<int>({s.health, s.hunger, s.energy, s.bodytemp}),
-                  std::vector<int>({want.values.health, want.values.hunger, want.values.energy, want.values.bodytemp}));
-        p->queue_free();
+TEST(PickUpStacks, NewStacksDifferFromTheirCatalogueRowsOnlyWhereTheyMeanTo) {
+    std::set<const Difference*> used;
+    for (const PickUpKind& k : game::pickup_kinds()) {
+        const std::vector<game::ForageItem>& items = k.items.empty() ? k.types : k.items;
+        for (size_t i = 0; i < items.size(); ++i) {
+            if (items[i].is_material()) continue;
+            for (int tier : {0, 1, 5}) {
+                SCOPED_TRACE(std::string(k.cls) + " item " + std::to_string(i) + " tier " + std::to_string(tier));
+                const Difference* d = nullptr;
+                for (const Difference& x : kDifferences)
+                    if (k.cls == std::string(x.cls) && int(i) == x.choice &&
+                        (x.tier == -1 || x.tier == std::min(tier, 1)))
+                        d = &x;
+                if (d) used.insert(d);
+                const game::ItemStack row = game::catalogue_stack(items[i].food, 0);
+                const game::ItemStack s = items[i].food_stack(tier);
+                EXPECT_EQ(s.id, row.id);
+                EXPECT_EQ(s.name, d && d->name ? d->name : row.name);
+                EXPECT_EQ(s.image, d && d->image ? d->image : row.image);
+                EXPECT_EQ(std::vector<int>({s.health, s.hunger, s.energy, s.bodytemp}),
+                          std::vector<int>({row.health, row.hunger, row.energy, row.bodytemp}));
+            }
+        }
     }
+    EXPECT_EQ(used.size(), std::size(kDifferences));
 }
 
 TEST_F(PickUpCounting, AMixedSpotOnlyTakesOneOfItsSixKinds) {

@@ -90,15 +90,8 @@ protected:
     }
 
     // Stacks exactly as a producer adds them, appended without merging.
-    void give(game::MaterialId m, int n) {
-        const game::MaterialRow& r = game::Item_data::row(m);
-        materials->stacks.place(game::ItemStack::described(game::item_id(r.id), r.name, r.image, n, r.description));
-    }
-    void give(game::FoodId f, int n) {
-        const game::FoodRow& r = game::Item_data::row(f);
-        food->stacks.place(
-            game::ItemStack::food(game::item_id(r.id), r.name, r.image, n, r.health, r.hunger, r.energy, r.bodytemp));
-    }
+    void give(game::MaterialId m, int n) { materials->stacks.place(game::catalogue_stack(m, n)); }
+    void give(game::FoodId f, int n) { food->stacks.place(game::catalogue_stack(f, n)); }
     // Pads a list to `stacks` stacks with items that no tree or swamp adds or uses.
     void pad_materials(int stacks) {
         const int first = game::item_id(game::MaterialId::Coal);  // Coal to SteelIngot

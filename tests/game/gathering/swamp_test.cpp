@@ -223,7 +223,7 @@ TEST_F(Swamps, ACastNeedsTheRodRoomInTheFoodListAndTheChosenBait) {
     ASSERT_TRUE(tap(menu("Cast")));
     EXPECT_EQ(message(), "InventorySpace");
     EXPECT_EQ(g.fishingCast, 0);
-    food->stacks.remove_at(int(food->stacks.size()) - 1);
+    food->stacks.remove_at(food->get_Listsize() - 1);
     ASSERT_TRUE(tap(menu("Cast")));
     EXPECT_EQ(g.fishingCast, 1);
     probe();

@@ -39,25 +39,15 @@ protected:
     bool open(game::Tree* t) { return shown(t, "Options") && shown(t, "Options1") && !shown(t, "locked"); }
     bool locked(game::Tree* t) { return shown(t, "locked") && !shown(t, "Options") && !shown(t, "Options1"); }
     bc::Color plate_colour(game::Tree* t) { return t->get_node_as<bc::Label>("NamePlate/Name")->font_color; }
-    // The journal's player, or a stand-in while the journal is not part of the game.
-    bc::AnimationPlayer* journal() {
-        if (auto* p = h.node_as<bc::AnimationPlayer>("UI/Journal/AnimationPlayer")) return p;
-        auto holder = std::make_unique<bc::Node2D>();
-        holder->set_name("Journal");
-        auto p = std::make_unique<bc::AnimationPlayer>();
-        p->set_name("AnimationPlayer");
-        p->animations["CutDownTree"] = bc::Animation{};
-        holder->add(std::move(p));
-        h.node("UI")->add_child(std::move(holder));
-        return h.node_as<bc::AnimationPlayer>("UI/Journal/AnimationPlayer");
-    }
 };
 
 const bc::Color kWhite{1, 1, 1, 1};
 const bc::Color kRed{1, 0, 0, 1};
 
 TEST_F(Trees, EveryKindOpensFromItsLevelAndGivesItsYieldsXPAndObjectives) {
-    bc::AnimationPlayer* journal_player = journal();
+    auto* journal_player = h.node_as<bc::AnimationPlayer>("UI/Journal/AnimationPlayer");
+    ASSERT_NE(journal_player, nullptr);
+    ASSERT_TRUE(journal_player->has_animation("CutDownTree"));
     for (const game::TreeKind& kind : game::tree_kinds()) {
         SCOPED_TRACE(kind.cls);
         ASSERT_NE(bc::ClassRegistry::instance().find(kind.cls), nullptr);

@@ -58,7 +58,7 @@ protected:
     // A tool in the hand, put in the tool slot as the bag does.
     void hold(game::ToolId id) {
         const game::ToolRow& r = game::Item_data::row(id);
-        inventory->equip_tool(item_id(r.id), r.name, r.image, 1, r.description);
+        inventory->equip_tool(item_id(id), r.name, r.image, 1, r.description);
     }
     // An object of a scene under the area's `container` ("" for MoveableWorld itself) at x.
     template <class T>

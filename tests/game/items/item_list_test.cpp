@@ -89,22 +89,36 @@ TEST_F(Lists, AddMergesIntoOpenStacksAndOverflowsIntoNewOnes) {
 }
 
 // An add passes the stacks once and makes each new stack once, so a huge amount comes out in
-// whole stacks, and a merge near the integer limit neither wraps nor loses items.
+// whole stacks up to the most a list holds, and a merge near the integer limit neither wraps nor
+// loses items.
 TEST_F(Lists, HugeAmountsAndMergesNearTheIntegerLimitComeOutWhole) {
     fill(food, {{RawCarp, 2}, {RawPike, 7}, {RawCarp, 20}, {RawCarp, 11}});
-    food.add(ItemStack::food(item_id(RawCarp), "Raw Carp", "", 1'000'000, 5, 15, 10, 10));
-    // 18 and 9 top up the open stacks; 999,973 more make 49,998 full stacks and one of 13.
-    ASSERT_EQ(food.size(), 4u + 49'998u + 1u);
+    food.add(ItemStack::food(item_id(RawCarp), "Raw Carp", "", 190'000, 5, 15, 10, 10));
+    // 18 and 9 top up the open stacks; 189,973 more make 9,498 full stacks and one of 13.
+    ASSERT_EQ(food.size(), 4u + 9'498u + 1u);
     EXPECT_EQ(shape(food).front(), Held(RawCarp, 20));
     EXPECT_EQ(food[1].quantity, 7);
     EXPECT_EQ(food[3].quantity, 20);
     EXPECT_EQ(food[food.size() - 1].quantity, 13);
-    int64_t total = 0;
-    for (const ItemStack& x : food) {
-        EXPECT_LE(x.quantity, 20);
-        if (x.id == item_id(RawCarp)) total += x.quantity;
-    }
-    EXPECT_EQ(total, 1'000'000 + 2 + 20 + 11);
+    auto carp_total = [&] {
+        int64_t total = 0;
+        for (const ItemStack& x : food) {
+            EXPECT_LE(x.quantity, 20);
+            if (x.id == item_id(RawCarp)) total += x.quantity;
+        }
+        return total;
+    };
+    EXPECT_EQ(carp_total(), 190'000 + 2 + 20 + 11);
+
+    // The largest amount of all tops up the last stack and fills the list to the most it holds.
+    testing::internal::CaptureStderr();
+    food.add(ItemStack::food(item_id(RawCarp), "Raw Carp", "", INT_MAX, 5, 15, 10, 10));
+    const int64_t left_out = int64_t(INT_MAX) - 7 - 497 * 20;
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "FoodAndDrink: " + std::to_string(left_out) + " of item " +
+                                                          std::to_string(item_id(RawCarp)) +
+                                                          " not added: a list holds at most 10000 stacks\n");
+    EXPECT_EQ(food.size(), size_t(ItemStacks::kMostStacks));
+    EXPECT_EQ(carp_total(), (ItemStacks::kMostStacks - 1) * 20);
 
     // A list whose stacks hold up to the integer limit: the sum of a merge is past it.
     const game::ListKind huge{"Huge", INT_MAX, "huge_slot", game::StackFields::Food};

@@ -1,7 +1,7 @@
 // The journal book: its button and the screen rule it shares with the bag, craft menu and map, the
 // refreshes of a press, the tabs and food sub-tabs, and where the panel stands on the screen.
-#include "engine/scene/base_button.h"
 #include "engine/core/scene_tree.h"
+#include "engine/scene/base_button.h"
 #include "engine/scene/canvas.h"
 #include "game/scripts/UI/Journal/Objectives.h"
 #include "game/scripts/UI/hud_layout.h"

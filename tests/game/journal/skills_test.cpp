@@ -119,30 +119,34 @@ TEST_F(SkillTree, TheTopStepShowsMaxKeepsTheLastRequirementAndBuysNothingMore) {
     EXPECT_EQ(g().skillpoints, 20);
 }
 
-TEST_F(SkillTree, NothingIsBoughtBeforeASkillIsChosenAndAStepButtonChoosesOnlyItsRow) {
+TEST_F(SkillTree, TheBookChoosesStrengthWhileNothingIsChosenAndAStepButtonChoosesOnlyItsRow) {
     g().skillpoints = 10;
-    ASSERT_TRUE(upgrade());
-    EXPECT_EQ(g().strength + g().energyskill + g().duribility + g().foragingskill, 0);
-    EXPECT_EQ(g().skillpoints, 10);
+    ASSERT_TRUE(upgrade());  // the opened book shows strength, so strength is what Upgrade buys
+    EXPECT_EQ(g().strength, 1);
+    EXPECT_EQ(g().energyskill + g().duribility + g().foragingskill, 0);
+    EXPECT_EQ(g().skillpoints, 9);
     ASSERT_TRUE(step("Foraging", 5));
     EXPECT_EQ(detail("Next_skill"), "Gain + 1 extra on vegetation when collecting.");
     ASSERT_TRUE(upgrade());
     EXPECT_EQ(g().foragingskill, 1);
-    EXPECT_EQ(g().skillpoints, 9);
+    EXPECT_EQ(g().strength, 1);
+    EXPECT_EQ(g().skillpoints, 8);
 }
 
 TEST_F(SkillTree, OpeningTheBookShowsTheSkillThatUpgradeBuys) {
     g().skillpoints = 10;
     ASSERT_TRUE(press_book());  // closing
-    ASSERT_TRUE(press_book());  // opening, nothing chosen yet: strength
+    ASSERT_TRUE(press_book());  // opening, nothing chosen yet: strength, and Upgrade buys it
     EXPECT_EQ(detail("Skill_name"), "Strength level 0");
+    ASSERT_TRUE(upgrade());
+    EXPECT_EQ(g().strength, 1);
     ASSERT_TRUE(step("Energy", 1));
     ASSERT_TRUE(press_book());
     ASSERT_TRUE(press_book());
     EXPECT_EQ(detail("Skill_name"), "Energy level 0");
     ASSERT_TRUE(upgrade());
     EXPECT_EQ(g().energyskill, 1);
-    EXPECT_EQ(g().strength, 0);
+    EXPECT_EQ(g().strength, 1);
 }
 
 TEST_F(SkillTree, BoughtStepsAreTintedAtAPressAndStepsAboveALoweredSkillLookUnboughtAgain) {

@@ -11,8 +11,8 @@
 #include "engine/scene/base_button.h"
 #include "engine/scene/label.h"
 #include "engine/scene/sprite.h"
+#include "game/scripts/Items/item_stacks.h"
 #include "game/scripts/TheRoot.h"
-#include "game/scripts/UI/Inventory/ItemList.h"
 #include "game/scripts/global.h"
 
 namespace game {
@@ -140,17 +140,11 @@ void Tree::_on_Area_body_exited(bc::Node* body) {
 }
 
 bool Tree::room_to_fell() const {
-    const Materials* m = links_.materials;
+    const ItemStacks* m = links_.material_stacks;
     if (!m) return false;
-    const int n = m->get_Listsize();
-    if (n < kFellingListLimit) return true;
-    bool wood = false, sticks = false;
-    for (int i = 0; i < n; ++i) {
-        const int id = m->get_item_id(i), q = m->get_item_quantity(i);
-        wood = wood || (id == item_id(MaterialId::Wood) && q < kWoodBelow);
-        sticks = sticks || (id == item_id(MaterialId::Stick) && q < kSticksBelow);
-    }
-    return wood && sticks;
+    if (int(m->size()) < kFellingListLimit) return true;
+    return m->has_room_below(item_id(MaterialId::Wood), kWoodBelow, kFellingListLimit) &&
+           m->has_room_below(item_id(MaterialId::Stick), kSticksBelow, kFellingListLimit);
 }
 
 void Tree::_on_Options_pressed() {
@@ -191,7 +185,7 @@ void Tree::_on_Options1_pressed() {
         return;
     }
     const int limit = kind_->barking_list_limit;
-    if (limit > 0 && (!links_.materials || links_.materials->get_Listsize() >= limit)) {
+    if (limit > 0 && (!links_.material_stacks || int(links_.material_stacks->size()) >= limit)) {
         links_.message("InventorySpace");
         return;
     }
@@ -257,7 +251,7 @@ void Tree::fall() {
     falling->set_name(name() + "Falling");
     falling->position = position;
     falling->z_index = z_index;
-    // Away from the player, who stands on one side of the trunk.
+    // Away from the player, who stands on one side of the trunk. Optional: without one it falls right.
     if (links_.root)
         if (auto* player = links_.root->get_node_as<bc::Node2D>("SceneLoaded/World/MainPlayer"))
             falling->direction = player->global_position().x > global_position().x ? -1 : 1;

@@ -7,7 +7,7 @@
 #include "engine/scene/animation.h"
 #include "engine/scene/label.h"
 #include "game/scripts/Items/Item_data.h"
-#include "game/scripts/UI/Inventory/ItemList.h"
+#include "game/scripts/Items/item_stacks.h"
 #include "game/scripts/global.h"
 
 namespace game {
@@ -78,14 +78,15 @@ void AnimalScent::ready() {
     overlay_ = require<bc::AnimationPlayer>("Layer/AnimationPlayer");
     picture_ = require<bc::Node2D>("Layer/AnimationPlayer/Picture");
     text_ = require<bc::Node2D>("Layer/AnimationPlayer/Text");
-    // The overlay is laid out for a screen 1920 wide; it keeps to the top middle of any other.
-    for (bc::Node2D* n : {picture_, text_})
-        if (n) n->position.x += tree()->logical_size().x / 2 - 960;
-    if (!row_ || row_->weapon != Weapon::Bow) return;
-    // The bow game's board says what the hunt needs; its lock, from which hunting level it opens.
+    if (!row_) return;
+    // The board says what the hunt needs; the lock, from which hunting level it opens.
     HuntNeeds needs = hunt_needs(*row_);
-    if (auto* board = require<bc::Label>("Box/Needs")) board->text = needs.weapon + "\n" + needs.arrows + " arrows";
-    if (auto* level = require<bc::Label>("locked/Level")) level->text = "Hunting level " + needs.level;
+    if (auto* board = get_node_as<bc::Label>("Box/Needs")) board->text = needs.weapon + "\n" + needs.arrows + " arrows";
+    if (auto* level = get_node_as<bc::Label>("locked/Level")) level->text = "Hunting level " + needs.level;
+    // The overlay is laid out for a screen 1920 wide; it keeps to the top middle of any other.
+    if (tree())
+        for (bc::Node2D* n : {picture_, text_})
+            if (n) n->position.x += tree()->logical_size().x / 2 - 960;
 }
 
 bool AnimalScent::unlocked() const {
@@ -159,10 +160,7 @@ void AnimalScent::complete() {
     links_.add_material(MaterialId::AnimalHide, row_->hides);
     if (row_->furs > 0) links_.add_material(MaterialId::AnimalFur, row_->furs);
     g.*row_->discovered = 1;
-    const FoodRow& meat = Item_data::row(row_->meat);
-    if (links_.food)
-        links_.food->add_item(item_id(meat.id), meat.name, meat.image, row_->meat_count, meat.health, meat.hunger, meat.energy,
-                              meat.bodytemp);
+    if (links_.food_stacks) links_.food_stacks->add(catalogue_stack(row_->meat, row_->meat_count));
     links_.xp_pop_up(row_->xp_animation);
     if (row_->furs > 0)
         links_.pop_up({line(row_->meat_label, row_->meat_count), line("Animal hide", row_->hides),

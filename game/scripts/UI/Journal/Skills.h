@@ -48,8 +48,12 @@ public:
     void energy_level() { fill(2); }
     void duribility_level() { fill(3); }
     void foraging_level() { fill(4); }
-    // Fills the detail panel for the chosen skill (strength while none is chosen).
-    void chosen_level() { fill(upgrading == 0 ? 1 : upgrading); }
+    // Fills the detail panel for the chosen skill. With none chosen yet it chooses strength, the
+    // skill the panel then shows, so that `Upgrade` always buys what the panel describes.
+    void chosen_level() {
+        if (upgrading == 0) upgrading = 1;
+        fill(upgrading);
+    }
     void _on_Upgrade_pressed();
 
     void ready() override;

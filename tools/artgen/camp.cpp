@@ -96,7 +96,8 @@ void flame(Svg& s, int frame) {
     tongue(1.0f, kEmber, 0.9f, 0);
     // a side tongue that licks up on the left and dies back
     const float lick = 0.5f + 0.5f * std::sin(phase + 2.2f);
-    s.path(Path().smooth({{30, 150}, {22, 120 - lick * 30}, {18 - lick * 4, 96 - lick * 50}, {40, 118}, {46, 148}}, true, 0.8f),
+    s.path(Path().smooth({{30, 150}, {22, 120 - lick * 30}, {18 - lick * 4, 96 - lick * 50}, {40, 118}, {46, 148}},
+                         true, 0.8f),
            fill(kEmber, 0.85f * (0.4f + 0.6f * lick)));
     tongue(0.78f, pal::fire, 1, 0.6f);
     tongue(0.5f, pal::flame_core, 1, 1.2f);

@@ -24,7 +24,8 @@ void campfire_flames(Svg& s, float x, float base, float h, uint64_t seed, int fr
             const float w = h * 0.16f * k, lean = rng.range(-8, 8) + 12 * std::sin(beat + 0.8f);
             Path p;
             p.M(tx - w, base)
-                .C(tx - w * 1.2f, base - th * 0.45f, tx - w * 0.2f + lean * 0.4f, base - th * 0.7f, tx + lean, base - th)
+                .C(tx - w * 1.2f, base - th * 0.45f, tx - w * 0.2f + lean * 0.4f, base - th * 0.7f, tx + lean,
+                   base - th)
                 .C(tx + w * 0.3f + lean * 0.4f, base - th * 0.65f, tx + w * 1.2f, base - th * 0.4f, tx + w, base)
                 .Z();
             s.path(p, fill(layers[l], 0.92f));
@@ -33,7 +34,11 @@ void campfire_flames(Svg& s, float x, float base, float h, uint64_t seed, int fr
     // a wisp torn off the top, rising a little higher each frame
     const float up = h * (0.95f + 0.25f * float(frame) / kFlameFrames);
     const float wx = x + 18 * std::sin(phase * 1.0f + 0.5f), r = h * 0.05f * (1 - 0.6f * float(frame) / kFlameFrames);
-    s.path(Path().M(wx, base - up - r * 3).Q(wx + r, base - up, wx, base - up + r * 1.5f).Q(wx - r, base - up, wx, base - up - r * 3).Z(),
+    s.path(Path()
+               .M(wx, base - up - r * 3)
+               .Q(wx + r, base - up, wx, base - up + r * 1.5f)
+               .Q(wx - r, base - up, wx, base - up - r * 3)
+               .Z(),
            fill(layers[1], 0.8f));
 }
 

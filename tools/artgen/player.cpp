@@ -137,7 +137,12 @@ void band(Svg& s, const Limb& l, float y, float h, Color c) {
     const float t0 = (y - l.top()) / l.len, t1 = (y + h - l.top()) / l.len;
     const float r0 = l.ra + (l.rb - l.ra) * t0, r1 = l.ra + (l.rb - l.ra) * t1;
     const float x = l.cx();
-    s.path(Path().M(x - r0 - 0.5f, y).Q(x, y + 3, x + r0 + 0.5f, y).L(x + r1 + 0.5f, y + h).Q(x, y + h + 3, x - r1 - 0.5f, y + h).Z(),
+    s.path(Path()
+               .M(x - r0 - 0.5f, y)
+               .Q(x, y + 3, x + r0 + 0.5f, y)
+               .L(x + r1 + 0.5f, y + h)
+               .Q(x, y + h + 3, x - r1 - 0.5f, y + h)
+               .Z(),
            body(s, c, kLine * 0.7f, 0.15f, 0.15f));
 }
 
@@ -177,8 +182,7 @@ void chest(Svg& s, Dress d) {
     if (d == Dress::Naked) {
         s.path(Path().smooth(torso(0), true, 0.55f),
                Style()
-                   .f(s.linear(0, 0, 1, 0,
-                               {{0, lighten(kSkin, 0.05f)}, {0.5f, kSkin}, {1, darken(kSkin, 0.16f)}}))
+                   .f(s.linear(0, 0, 1, 0, {{0, lighten(kSkin, 0.05f)}, {0.5f, kSkin}, {1, darken(kSkin, 0.16f)}}))
                    .s(kSkinLine, kLine));
         // chest, ribs and belly, and the lit ridge of the back
         s.path(Path().M(59, 38).Q(52, 46, 42, 44), stroke(darken(kSkin, 0.3f), 1.6f, 0.7f));
@@ -201,7 +205,8 @@ void chest(Svg& s, Dress d) {
         s.path(Path().smooth({{20, 2}, {44, 0}, {54, 10}, {46, 18}, {30, 16}, {16, 10}}, true, 0.6f),
                body(s, kFurTrim, kLine));
         for (int i = 0; i < 5; ++i)
-            s.path(Path().M(22 + i * 6.0f, 5).Q(24 + i * 6.0f, 9, 22 + i * 6.0f, 13), stroke(darken(kFurTrim, 0.25f), 1.2f, 0.8f));
+            s.path(Path().M(22 + i * 6.0f, 5).Q(24 + i * 6.0f, 9, 22 + i * 6.0f, 13),
+                   stroke(darken(kFurTrim, 0.25f), 1.2f, 0.8f));
     } else {
         // a vine tie down the front
         s.path(Path().M(52, 12).Q(58, 44, 51, 86), stroke(rgb(0xb6a25a), 2, 0.9f));
@@ -246,8 +251,13 @@ void head(Svg& s, Hat hat) {
                   .s(kSkinLine, kLine));
     // the short beard along the jaw and round the chin, with the mouth in it
     Path beard;
-    beard.M(24, 50).C(28, 56, 36, 55, 42, 49).C(46, 47, 50, 46, 51, 48).C(51, 55, 48, 60, 43, 62)
-        .C(36, 65, 28, 64, 22, 60).C(20, 57, 21, 52, 24, 50).Z();
+    beard.M(24, 50)
+        .C(28, 56, 36, 55, 42, 49)
+        .C(46, 47, 50, 46, 51, 48)
+        .C(51, 55, 48, 60, 43, 62)
+        .C(36, 65, 28, 64, 22, 60)
+        .C(20, 57, 21, 52, 24, 50)
+        .Z();
     s.path(beard, body(s, kHair, kLine * 0.8f, 0.15f, 0.2f));
     s.path(Path().M(43, 50).Q(47, 51, 50, 49), stroke(rgb(0x3a1e12), 1.6f));
     for (int i = 0; i < 5; ++i)
@@ -361,10 +371,17 @@ void hand(Svg& s, Dress d) {
     const Color c = d == Dress::Leaf ? pal::leaf : kSkin;
     const Color line = d == Dress::Leaf ? outline_of(c) : kSkinLine;
     Path p;
-    p.M(5, 6).L(18, 5).C(22, 6, 23, 12, 22, 17).C(22, 22, 18, 25, 12, 25).C(6, 25, 3, 21, 3, 15).C(3, 10, 3, 7, 5, 6).Z();
+    p.M(5, 6)
+        .L(18, 5)
+        .C(22, 6, 23, 12, 22, 17)
+        .C(22, 22, 18, 25, 12, 25)
+        .C(6, 25, 3, 21, 3, 15)
+        .C(3, 10, 3, 7, 5, 6)
+        .Z();
     s.path(p, fill(c).f(limb_paint(s, c)));
-    s.path(Path().M(5, 6).C(3, 7, 3, 10, 3, 15).C(3, 21, 6, 25, 12, 25).C(18, 25, 22, 22, 22, 17).C(23, 12, 22, 6, 18, 5),
-           stroke(line, kLine));
+    s.path(
+        Path().M(5, 6).C(3, 7, 3, 10, 3, 15).C(3, 21, 6, 25, 12, 25).C(18, 25, 22, 22, 22, 17).C(23, 12, 22, 6, 18, 5),
+        stroke(line, kLine));
     // the wrist under the cuff: filled over the forearm's end, no line across it
     s.rect(5, 0, 14, 8, fill(c));
     // fingers curled round the grip, and the thumb over them
@@ -427,18 +444,27 @@ void foot(Svg& s, Dress d) {
     // the ankle's round top is filled over the shin's end and not outlined
     if (d == Dress::Naked) {
         Path p;
-        p.M(6.5f, 10).C(6.5f, 4, 21.5f, 4, 21.5f, 10).C(24, 13, 32, 13, 38, 14).C(44, 15, 45, 21, 41, 21.5f)
-            .L(6, 21.5f).C(3, 21.5f, 3, 14, 6.5f, 10).Z();
+        p.M(6.5f, 10)
+            .C(6.5f, 4, 21.5f, 4, 21.5f, 10)
+            .C(24, 13, 32, 13, 38, 14)
+            .C(44, 15, 45, 21, 41, 21.5f)
+            .L(6, 21.5f)
+            .C(3, 21.5f, 3, 14, 6.5f, 10)
+            .Z();
         s.path(p, fill(kSkin).f(s.vgrad(lighten(kSkin, 0.06f), darken(kSkin, 0.12f))));
-        s.path(Path().M(6.5f, 10).C(3, 14, 3, 21.5f, 6, 21.5f).L(41, 21.5f).C(45, 21, 44, 15, 38, 14).C(32, 13, 24, 13, 21.5f, 10),
+        s.path(Path()
+                   .M(6.5f, 10)
+                   .C(3, 14, 3, 21.5f, 6, 21.5f)
+                   .L(41, 21.5f)
+                   .C(45, 21, 44, 15, 38, 14)
+                   .C(32, 13, 24, 13, 21.5f, 10),
                stroke(kSkinLine, kLine));
         for (int i = 0; i < 3; ++i) s.line(35 + i * 3.0f, 18, 35 + i * 3.0f, 21, stroke(darken(kSkin, 0.35f), 1));
         s.circle(14, 13, 2, fill(darken(kSkin, 0.2f), 0.5f));
         return;
     }
     // a wrapped boot, a little bigger than the foot, on a leather sole
-    const std::vector<Pt> boot = {{5, 10},  {6, 3},   {22, 3},  {24, 10}, {38, 12},
-                                  {45, 16}, {45, 20}, {4, 20},  {3, 14}};
+    const std::vector<Pt> boot = {{5, 10}, {6, 3}, {22, 3}, {24, 10}, {38, 12}, {45, 16}, {45, 20}, {4, 20}, {3, 14}};
     fabric(s, boot, fabric_of(d), kUnit * 0.85f, 91, 0, d != Dress::Hide);
     s.path(Path().M(6, 3).C(3, 8, 3, 16, 4, 20).L(45, 20).C(46, 16, 43, 13, 38, 12).C(30, 10, 26, 10, 23, 5),
            stroke(outline_of(fabric_colour(d)), kLine));

@@ -204,7 +204,7 @@ TEST_F(Map, AConfirmedTravelCostsFiftyEnergyAndCarriesTheSkyOver) {
     ASSERT_TRUE(press("Holder/Map/RockyMountains"));
     EXPECT_TRUE(node("Holder/Travel")->visible);
     const auto* place = h.node_as<bc::Label>("UI/TravelMap/Holder/Travel/Title");
-    EXPECT_EQ(place->text, "Rocky 1");  // the confirmation names the place
+    EXPECT_EQ(place->text, "Rocky 1");        // the confirmation names the place
     ASSERT_TRUE(press("Holder/Map/Forest"));  // a second choice wins
     EXPECT_EQ(map().travel_loc, 1);
     EXPECT_EQ(place->text, "Forest 1");

@@ -1,6 +1,7 @@
 #include "engine/core/scene_tree.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "engine/scene/camera_path.h"
@@ -10,6 +11,13 @@
 namespace bc {
 
 void log_line(const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); }
+
+Viewport fit_viewport(Vec2 pixels, Vec2 logical) {
+    if (pixels.x <= 0 || pixels.y <= 0 || logical.x <= 0 || logical.y <= 0) return {};
+    const double scale = std::min(pixels.x / logical.x, pixels.y / logical.y);
+    const Vec2 spare = pixels * (1 / scale) - logical;
+    return {{std::round(spare.x / 2), std::round(spare.y / 2)}, scale};
+}
 
 SceneTree::SceneTree() : root_(std::make_unique<Node>()), physics_(std::make_unique<PhysicsWorld>()) {
     root_->set_name("root");
@@ -171,6 +179,11 @@ void SceneTree::set_window_size(int w, int h) {
     if (window_size_ == Vec2(w, h)) return;
     window_size_ = Vec2(w, h);
     notify(Notification::Resized);
+}
+
+Vec2 SceneTree::window_to_screen(Vec2 pixel) const {
+    const Viewport v = viewport();
+    return pixel * (1 / v.scale) - v.offset;
 }
 
 void SceneTree::flush_deferred() {

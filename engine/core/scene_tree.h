@@ -22,6 +22,14 @@ class Camera2D;
 struct Transform2D;
 
 constexpr double kFixedStep = 1.0 / 60.0;
+
+// Where the logical screen lies in a window: scaled evenly to fit it and centred, the window's
+// rest left as bars. `offset` is in logical units (whole ones, so drawing and input agree).
+struct Viewport {
+    Vec2 offset;
+    double scale = 1;
+};
+Viewport fit_viewport(Vec2 pixels, Vec2 logical);
 constexpr int kMaxFixedStepsPerFrame = 8;
 
 class SceneTree {
@@ -69,6 +77,9 @@ public:
     Vec2 window_size() const { return window_size_; }
     void set_logical_size(Vec2 s) { logical_size_ = s; }
     Vec2 logical_size() const { return logical_size_; }
+    // The logical screen's place in the window, and a window pixel as a logical screen point.
+    Viewport viewport() const { return fit_viewport(window_size_, logical_size_); }
+    Vec2 window_to_screen(Vec2 pixel) const;
 
     // A pointer press at logical screen coordinates: goes to the topmost visible, enabled button
     // under it. `finger` tells touches apart. Returns the node that took it, or nothing.

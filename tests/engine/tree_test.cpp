@@ -250,6 +250,24 @@ TEST_F(TreeTest, SignalsReachHandlersByNameAndSkipFreedTargets) {
     emitter->emit("pressed");  // the target is gone: nothing runs
 }
 
+// The logical screen scales evenly into the window and is centred; a window pixel maps back to the
+// same logical point that was drawn there, bars outside the screen included.
+TEST(ViewportTest, TheScreenFitsTheWindowEvenlyAndPixelsMapBackToIt) {
+    const Viewport same = fit_viewport({1920, 1080}, {1920, 1080});
+    EXPECT_EQ(same.offset, Vec2(0, 0));
+    EXPECT_DOUBLE_EQ(same.scale, 1);
+    const Viewport tall = fit_viewport({1080, 1920}, {1440, 1080});  // a portrait window, bars above and below
+    EXPECT_DOUBLE_EQ(tall.scale, 0.75);
+    EXPECT_EQ(tall.offset, Vec2(0, 740));
+    EXPECT_EQ(fit_viewport({0, 600}, {1440, 1080}).scale, 1);  // no window yet: left as it is
+    SceneTree tree;
+    tree.set_logical_size({1440, 1080});
+    tree.set_window_size(1080, 1920);
+    EXPECT_EQ(tree.window_to_screen({0, 555}), Vec2(0, 0));
+    EXPECT_EQ(tree.window_to_screen({1080, 555 + 810}), Vec2(1440, 1080));
+    EXPECT_LT(tree.window_to_screen({540, 10}).y, 0);  // a tap on the top bar lies above the screen
+}
+
 TEST(ValueTest, ColoursReadSixAndEightDigitsAlphaFirst) {
     EXPECT_EQ(Color::from_hex("ff0000")->to_hex(), "ffff0000");
     EXPECT_EQ(Color::from_hex("a0ffffff")->a, float(0xa0) / 255.0f);

@@ -117,6 +117,7 @@ public:
         fs::remove_all(data_, ec);
     }
     bool ok() const { return game_->ok(); }
+    const std::string& error() const { return game_->error(); }
     bc::SceneTree& tree() { return game_->tree(); }
     void frames(int n) {
         for (int i = 0; i < n; ++i) tree().frame(bc::kFixedStep);
@@ -150,7 +151,7 @@ void BM_Area1_Walk(benchmark::State& state) {
     std::unique_ptr<ScaledScenes> scenes = factor > 1 ? std::make_unique<ScaledScenes>(factor) : nullptr;
     Session s(scenes ? scenes->dir() : fs::path(BC_RES_DIR));
     if (!s.ok()) {
-        state.SkipWithError("the game did not boot");
+        state.SkipWithError(("the game did not boot: " + s.error()).c_str());
         return;
     }
     s.new_game();

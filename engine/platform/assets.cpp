@@ -5,6 +5,9 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <optional>
 
 #include "engine/core/scene_tree.h"
 
@@ -13,6 +16,25 @@ namespace bc {
 namespace {
 const char* kFontAsset = "Assets/Fonts/DejaVuSans.ttf";
 const char* kSystemFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+// Width and height from a PNG's header (the signature, then the IHDR chunk), or nothing for a
+// file that does not start as a PNG does.
+std::optional<Vec2> png_size(const std::filesystem::path& file) {
+    unsigned char head[24];
+    std::ifstream in(file, std::ios::binary);
+    if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return std::nullopt;
+    const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (std::memcmp(head, signature, 8) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0) return std::nullopt;
+    auto word = [&](int at) {
+        return uint32_t(head[at]) << 24 | uint32_t(head[at + 1]) << 16 | uint32_t(head[at + 2]) << 8 |
+               uint32_t(head[at + 3]);
+    };
+    const uint32_t w = word(16), h = word(20);
+    // The format allows 1 .. 2^31 - 1 on each side.
+    if (w == 0 || h == 0 || w > 0x7fffffffu || h > 0x7fffffffu) return std::nullopt;
+    return Vec2(double(w), double(h));
+}
+
 }  // namespace
 
 Assets::Assets(AssetPaths paths) : paths_(std::move(paths)) {
@@ -44,8 +66,16 @@ SDL_Surface* Assets::surface(const std::string& path) {
 }
 
 Vec2 Assets::image_size(const std::string& path) {
-    SDL_Surface* s = surface(path);
-    return s ? Vec2(s->w, s->h) : Vec2();
+    if (path.empty()) return {};
+    if (auto it = sizes_.find(path); it != sizes_.end()) return it->second;
+    std::optional<Vec2> size;
+    if (!surfaces_.count(path) && !missing_.count(path))
+        if (auto file = paths_.resolve(path)) size = png_size(*file);
+    if (!size) {
+        SDL_Surface* s = surface(path);
+        size = s ? Vec2(s->w, s->h) : Vec2();
+    }
+    return sizes_[path] = *size;
 }
 
 TTF_Font* Assets::font(int pixel_size) {

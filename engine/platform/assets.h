@@ -23,6 +23,8 @@ public:
     const AssetPaths& paths() const { return paths_; }
     // The picture at an asset path, or nothing (a missing or unreadable picture is logged once).
     SDL_Surface* surface(const std::string& path);
+    // Its size in pixels (0 for none). A PNG's comes from its header: the picture itself is
+    // decoded only when it is first drawn.
     Vec2 image_size(const std::string& path);
     TTF_Font* font(int pixel_size);
     Vec2 text_size(const std::string& text, int font_size);
@@ -30,6 +32,7 @@ public:
 private:
     AssetPaths paths_;
     std::map<std::string, SDL_Surface*> surfaces_;
+    std::map<std::string, Vec2> sizes_;
     std::set<std::string> missing_;
     std::map<int, TTF_Font*> fonts_;
     std::string font_file_;

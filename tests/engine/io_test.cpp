@@ -1,4 +1,6 @@
-// Files, JSON, asset paths and the scene-file loader with its checks.
+// Files, JSON, asset paths, pictures' sizes and the scene-file loader with its checks.
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,6 +12,7 @@
 #include "engine/io/files.h"
 #include "engine/io/json.h"
 #include "engine/io/scene_loader.h"
+#include "engine/platform/assets.h"
 #include "engine/scene/animation.h"
 #include "engine/scene/button.h"
 #include "engine/scene/label.h"
@@ -236,6 +239,22 @@ TEST(DataDir, OverrideThenEnvironmentThenXdg) {
     unsetenv("BACKCOUNTRY_DATA_DIR");
     setenv("XDG_DATA_HOME", "/tmp/xdg", 1);
     EXPECT_EQ(user_data_dir(std::nullopt), fs::path("/tmp/xdg/backcountry"));
+}
+
+TEST(Pictures, ASizeReadFromTheHeaderIsThePicturesAndAnythingElseHasNone) {
+    TempDir dir;
+    SDL_Surface* made = SDL_CreateRGBSurfaceWithFormat(0, 37, 12, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_EQ(IMG_SavePNG(made, (dir.path / "a.png").c_str()), 0);
+    SDL_FreeSurface(made);
+    dir.write("text.png", "not a picture at all, though long enough to hold a header");
+    dir.write("short.png", "\x89PNG");
+    Assets assets(AssetPaths({dir.path}));
+    EXPECT_EQ(assets.image_size("a.png"), Vec2(37, 12));
+    SDL_Surface* decoded = assets.surface("a.png");
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(Vec2(decoded->w, decoded->h), Vec2(37, 12));
+    for (const char* none : {"text.png", "short.png", "missing.png", "../a.png"})
+        EXPECT_EQ(assets.image_size(none), Vec2()) << none;
 }
 
 class Loader : public ::testing::Test {

@@ -156,10 +156,14 @@ bool Node::can_process() const {
 
 bool Node::set(const std::string& prop, const Value& v) {
     const PropertyInfo* p = class_info().property(prop);
-    if (!p || !p->set) return false;
-    std::optional<Value> c = v.coerced(p->kind);
-    if (!c || !p->accepts(*c)) return false;
-    p->set(*this, *c);
+    return p && set(*p, v);
+}
+
+bool Node::set(const PropertyInfo& p, const Value& v) {
+    if (!p.set) return false;
+    std::optional<Value> c = v.coerced(p.kind);
+    if (!c || !p.accepts(*c)) return false;
+    p.set(*this, *c);
     return true;
 }
 

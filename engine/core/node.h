@@ -124,6 +124,7 @@ public:
 
     // ---- properties and methods by name
     bool set(const std::string& prop, const Value& v);  // false: unknown name, read-only or wrong kind
+    bool set(const PropertyInfo& prop, const Value& v);  // the same through a property of its class found once
     std::optional<Value> get(const std::string& prop) const;
     Dict all_properties() const;
     // Calls a registered method. Returns nothing when the method is unknown or an argument has

@@ -175,8 +175,10 @@ void AnimationPlayer::apply() {
             target = parent()->get_node(t.path);
             if (!target) continue;
             t.target = target->handle();
+            t.target_property = target->class_info().property(t.property);
         }
-        target->set(t.property, t.sample(position_, it->second.loop ? it->second.length : 0));
+        if (t.target_property)
+            target->set(*t.target_property, t.sample(position_, it->second.loop ? it->second.length : 0));
     }
 }
 

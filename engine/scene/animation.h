@@ -19,6 +19,7 @@ struct AnimationTrack {
     // for a one-shot), so an eased loop runs on through its end without slowing.
     Value sample(double t, double loop_length = 0) const;
     NodeHandle target;  // resolved on first use, again when it has gone
+    const PropertyInfo* target_property = nullptr;  // the property of the target's class, with it
     // Eased ("ease"): a smooth curve through the keys that slows to a stop at the first and last key
     // and wherever the motion turns back, and passes the keys between without a hitch, so a limb
     // keyed at its poses swings into and out of each turn (monotone cubic; it never overshoots).

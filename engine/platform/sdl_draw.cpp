@@ -213,6 +213,23 @@ bool SdlDraw::covers_screen(const DrawCall& call) const {
            std::max(p0.y, p1.y) >= screen_.y;
 }
 
+SdlDraw::Keeping SdlDraw::keeping(const std::vector<DrawCall>& calls) const {
+    if (calls.empty()) return Keeping::No;
+    if (covers_screen(calls.front())) return Keeping::OverOpaque;
+    // Pictures that don't overlap can be kept with their own alpha, each as it is.
+    if (calls.size() > 64) return Keeping::No;
+    std::vector<Rect> spans;
+    for (const DrawCall& c : calls) {
+        if (c.kind != DrawCall::Kind::Picture || c.xf.b != 0 || c.xf.c != 0) return Keeping::No;
+        Vec2 p0 = c.xf.apply({0, 0}), p1 = c.xf.apply(c.size);
+        Rect r{std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::fabs(p1.x - p0.x), std::fabs(p1.y - p0.y)};
+        for (const Rect& o : spans)
+            if (r.intersects(o)) return Keeping::No;
+        spans.push_back(r);
+    }
+    return Keeping::Apart;
+}
+
 void SdlDraw::end_cached() {
     if (!group_) return;
     CachedGroup& g = groups_[group_];
@@ -220,14 +237,18 @@ void SdlDraw::end_cached() {
     g.used = true;
     int w = int(std::lround(screen_.x * scale_)), h = int(std::lround(screen_.y * scale_));
     if (!g.tex || g.w != w || g.h != h || g.scale != scale_ || g.calls != recording_) {
-        if (g.tex && (g.w != w || g.h != h)) {
+        Keeping how = keeping(recording_);
+        if (g.tex && (g.w != w || g.h != h || how == Keeping::No)) {
             SDL_DestroyTexture(g.tex);
             g.tex = nullptr;
         }
-        if (!g.tex) g.tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (how != Keeping::No && !g.tex)
+            g.tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
         if (!g.tex || SDL_SetRenderTarget(r_, g.tex) != 0) {
-            // No picture to keep: the group is drawn as it stands.
+            // No picture to keep (or none that would look the same): the group is drawn as it stands.
             for (const DrawCall& call : recording_) paint(call);
+            recording_.clear();
+            g.calls.clear();
             return;
         }
         // The target starts clear and unscaled; the screen's scale and viewport come back
@@ -235,12 +256,16 @@ void SdlDraw::end_cached() {
         SDL_RenderSetScale(r_, float(scale_), float(scale_));
         SDL_SetRenderDrawColor(r_, 0, 0, 0, 0);
         SDL_RenderClear(r_);
+        // Over an opaque start everything blends as on the screen. Pictures apart are copied
+        // with their alpha, so the kept picture blends onto the screen as each would.
+        unblended_ = how == Keeping::Apart;
         for (const DrawCall& call : recording_) paint(call);
+        unblended_ = false;
         SDL_SetRenderTarget(r_, nullptr);
         g.w = w;
         g.h = h;
         g.scale = scale_;
-        g.opaque = !recording_.empty() && covers_screen(recording_.front());
+        g.opaque = how == Keeping::OverOpaque;
         g.calls = std::move(recording_);
         ++cached_redraws_;
     }
@@ -274,7 +299,7 @@ void SdlDraw::paint_texture(const std::string& path, const Transform2D& xf, Vec2
         SDL_SetTextureAlphaMod(t, c.a);
         auto blit = [&](const Axis& x, const Axis& y, SDL_BlendMode mode) {
             if (x.empty() || y.empty()) return;
-            SDL_SetTextureBlendMode(t, mode);
+            SDL_SetTextureBlendMode(t, unblended_ ? SDL_BLENDMODE_NONE : mode);
             SDL_Rect sr{x.s0, y.s0, x.s1 - x.s0, y.s1 - y.s0};
             SDL_FRect dr{float(x.d0), float(y.d0), float(x.d1 - x.d0), float(y.d1 - y.d0)};
             if (flip)

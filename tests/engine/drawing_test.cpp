@@ -99,7 +99,7 @@ TEST(Drawing, ShortcutsDrawWhatTheStraightforwardPathDraws) {
         {.what = "midday, 1920x1080", .width = 1920, .height = 1080, .setup = nullptr},
         {.what = "a scaled window", .width = 1280, .height = 720, .setup = place_player(2000)},
         {.what = "a wide phone at the area's right end", .width = 2400, .height = 1080, .setup = place_player(7600)},
-        {.what = "night: stars, a tinted world",
+        {.what = "night: a tinted world, the stars fading in",
          .width = 1920,
          .height = 1080,
          .setup =
@@ -107,6 +107,9 @@ TEST(Drawing, ShortcutsDrawWhatTheStraightforwardPathDraws) {
                  h.node_as<bc::PathFollow2D>("SceneLoaded/World/Sky/Sky/SunPath/SunPathFollow")->set_offset(3500);
                  h.node("SceneLoaded/World/Sky/Sky/SunPath")->call("set_time");
                  h.frames(2);
+                 auto* stars = h.node_as<bc::Node2D>("SceneLoaded/World/Sky/Sky/SunPath/Stars");
+                 ASSERT_TRUE(stars->visible);
+                 stars->modulate.a = 0.6f;
              }},
     };
     for (const Case& c : cases) {

@@ -118,12 +118,6 @@ const char* walk_action(SDL_Keycode k) {
     }
 }
 
-Vec2 to_logical(const SceneTree& tree, double px, double py) {
-    Vec2 win = tree.window_size();
-    Vec2 log = tree.logical_size();
-    return {px * log.x / win.x, py * log.y / win.y};
-}
-
 constexpr int kMouseFinger = -1;
 
 // Counts the frames drawn and prints their number once a second, to standard error.
@@ -160,6 +154,7 @@ int run_window(SceneTree& tree, Assets& assets, const AppOptions& opt) {
         SDL_Quit();
         return 1;
     }
+    if (opt.min_width > 0 && opt.min_height > 0) SDL_SetWindowMinimumSize(win, opt.min_width, opt.min_height);
     SDL_Renderer* ren = SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!ren) ren = SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);
     if (!ren) {
@@ -204,7 +199,7 @@ int run_window(SceneTree& tree, Assets& assets, const AppOptions& opt) {
                             int ww = 0, wh = 0;
                             SDL_GetWindowSize(win, &ww, &wh);
                             double sx = double(pw) / std::max(1, ww), sy = double(ph) / std::max(1, wh);
-                            tree.pointer_down(to_logical(tree, e.button.x * sx, e.button.y * sy), kMouseFinger);
+                            tree.pointer_down(tree.window_to_screen({e.button.x * sx, e.button.y * sy}), kMouseFinger);
                         }
                         break;
                     case SDL_MOUSEBUTTONUP:
@@ -212,7 +207,8 @@ int run_window(SceneTree& tree, Assets& assets, const AppOptions& opt) {
                             tree.pointer_up(kMouseFinger);
                         break;
                     case SDL_FINGERDOWN:
-                        tree.pointer_down(to_logical(tree, e.tfinger.x * pw, e.tfinger.y * ph), int(e.tfinger.fingerId & 0x7fffffff));
+                        tree.pointer_down(tree.window_to_screen({e.tfinger.x * pw, e.tfinger.y * ph}),
+                                          int(e.tfinger.fingerId & 0x7fffffff));
                         break;
                     case SDL_FINGERUP: tree.pointer_up(int(e.tfinger.fingerId & 0x7fffffff)); break;
                     default: break;

@@ -117,10 +117,14 @@ SdlDraw::~SdlDraw() {
 }
 
 void SdlDraw::render(const SceneTree& tree, Vec2 pixels) {
-    Vec2 logical = tree.logical_size();
-    scale_ = logical.y > 0 ? pixels.y / logical.y : 1;
+    const Vec2 logical = tree.logical_size();
+    const Viewport view = fit_viewport(pixels, logical);
+    scale_ = view.scale;
     screen_ = logical;
     SDL_RenderSetScale(r_, float(scale_), float(scale_));
+    // The viewport is given in scaled units; whatever lies outside it (the bars) stays cleared.
+    viewport_ = {int(view.offset.x), int(view.offset.y), int(std::ceil(logical.x)), int(std::ceil(logical.y))};
+    SDL_RenderSetViewport(r_, &viewport_);
     SDL_SetRenderDrawColor(r_, 12, 14, 20, 255);
     SDL_RenderClear(r_);
     render_tree(tree, *this);
@@ -261,7 +265,10 @@ void SdlDraw::end_cached() {
         unblended_ = how == Keeping::Apart;
         for (const DrawCall& call : recording_) paint(call);
         unblended_ = false;
+        // Back on the screen the renderer's viewport is the whole window again: the letterbox
+        // comes back.
         SDL_SetRenderTarget(r_, nullptr);
+        SDL_RenderSetViewport(r_, &viewport_);
         g.w = w;
         g.h = h;
         g.scale = scale_;

@@ -1,6 +1,8 @@
 // The drawing interface over an SDL renderer (a window's, or a software one for screenshots).
 #pragma once
 
+#include <SDL_rect.h>
+
 #include <map>
 #include <string>
 #include <vector>
@@ -94,7 +96,8 @@ private:
     Assets& assets_;
     bool shortcuts_;
     double scale_ = 1;
-    Vec2 screen_;  // the logical screen, from (0, 0)
+    Vec2 screen_;          // the logical screen, from (0, 0)
+    SDL_Rect viewport_{};  // where the logical screen lies in the window, in scaled units
     std::map<std::string, TextureEntry> textures_;
     std::map<std::string, TextEntry> texts_;
     std::map<const void*, CachedGroup> groups_;

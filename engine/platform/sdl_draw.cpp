@@ -38,6 +38,7 @@ struct Axis {
 
     bool empty() const { return s1 <= s0 || d1 <= d0; }
     double per_pixel() const { return (d1 - d0) / (s1 - s0); }
+    bool pixel_for_pixel(double scale) const { return !empty() && std::fabs(per_pixel() * scale - 1) < 1e-9; }
     // Keeps the source pixels [a, b) only, each where it was drawn.
     void keep(int a, int b) {
         a = std::max(a, s0);
@@ -316,14 +317,17 @@ void SdlDraw::paint_texture(const std::string& path, const Transform2D& xf, Vec2
         };
         if (!shortcuts_) return blit(ax, ay, SDL_BLENDMODE_BLEND);
         const PictureShape& sh = te.shape;
-        ax.keep(sh.left, sh.right);
-        ay.keep(sh.top, sh.bottom);
+        // Clear edges are left out, and a picture is cut, only along an axis where a source pixel
+        // is one screen pixel: elsewhere the renderer's stretch would sample a cut picture
+        // differently, and cuts could leave seams.
+        const bool one_x = ax.pixel_for_pixel(scale_), one_y = ay.pixel_for_pixel(scale_);
+        if (one_x) ax.keep(sh.left, sh.right);
+        if (one_y) ay.keep(sh.top, sh.bottom);
         ax.clip(screen_.x);
         ay.clip(screen_.y);
-        // The rows that cover what lies under them need no blending. A picture is cut there only
-        // where a source row is one screen pixel high, so the cuts leave no seam.
+        // The rows that cover what lies under them need no blending.
         if (c.a == 255 && sh.solid_top <= ay.s0 && sh.solid_bottom >= ay.s1) return blit(ax, ay, SDL_BLENDMODE_NONE);
-        bool cut = c.a == 255 && sh.solid_bottom > sh.solid_top && std::fabs(ay.per_pixel() * scale_ - 1) < 1e-9;
+        bool cut = c.a == 255 && sh.solid_bottom > sh.solid_top && one_y;
         if (!cut) return blit(ax, ay, SDL_BLENDMODE_BLEND);
         Axis above = ay, solid = ay, below = ay;
         above.keep(ay.s0, sh.solid_top);

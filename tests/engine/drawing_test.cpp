@@ -99,6 +99,7 @@ TEST(Drawing, ShortcutsDrawWhatTheStraightforwardPathDraws) {
         {.what = "midday, 1920x1080", .width = 1920, .height = 1080, .setup = nullptr},
         {.what = "a scaled window", .width = 1280, .height = 720, .setup = place_player(2000)},
         {.what = "a wide phone at the area's right end", .width = 2400, .height = 1080, .setup = place_player(7600)},
+        {.what = "a letterboxed window", .width = 800, .height = 600, .setup = nullptr},
         {.what = "night: a tinted world, the stars fading in",
          .width = 1920,
          .height = 1080,

@@ -63,6 +63,7 @@ protected:
     std::vector<bool> seen = std::vector<bool>(26, false);
     std::vector<int> areas;
     std::vector<std::string> eaten;
+    int drinks = 0;
 
     game::global& g() { return h.g(); }
     int area() { return h.root().current_scene; }
@@ -200,7 +201,10 @@ protected:
     }
     // Stays alive as a player does: a drink from the waterskin when thirsty, berries when hungry.
     void look_after() {
-        while (g().Thirst < 60 && g().waterskin > 0) press("UI/Inventory/Waterskin");
+        while (g().Thirst < 60 && g().waterskin > 0) {
+            press("UI/Inventory/Waterskin");
+            ++drinks;
+        }
         while (g().hunger < 40 && count("FoodAndDrink", item_id(FoodId::BlueBerry)) > 0) eat(FoodId::BlueBerry);
     }
     // The skill points go to strength, which speeds barking, felling and digging.
@@ -443,6 +447,7 @@ TEST_F(PlayThrough, FromANewGameToTheLastLineOfTheChecklist) {
     std::cout << "frames " << frame << ", game time " << hours / 24 << " days " << hours % 24 << " hours (clock "
               << g().time << ":00)\nareas visited:" << visited.str() << "\neaten:";
     for (const std::string& e : eaten) std::cout << "\n  " << e;
+    std::cout << "\ndrinks from the waterskin: " << drinks;
     std::cout << "\nhealth " << g().health << ", hunger " << g().hunger << ", thirst " << g().Thirst << ", energy "
               << g().fatigue << ", body heat " << g().bodytemperature << std::endl;
 }

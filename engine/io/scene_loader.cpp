@@ -187,8 +187,9 @@ std::optional<AnimationTrack> read_track(const Value& t, Node& base, const std::
     track.property = text_or(td, "property");
     if (const Value* interp = td.find("interp")) {
         const std::string i = interp->kind() == Kind::Text ? interp->as_text() : to_json(*interp);
-        if (i != "linear" && i != "nearest") return at.fail(in + ": bad interp " + i), std::nullopt;
-        track.linear = i == "linear";
+        if (i != "linear" && i != "nearest" && i != "ease") return at.fail(in + ": bad interp " + i), std::nullopt;
+        track.linear = i != "nearest";
+        track.eased = i == "ease";
     } else {
         track.linear = true;
     }

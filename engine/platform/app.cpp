@@ -65,6 +65,8 @@ std::optional<AppOptions> parse_app_options(int argc, char** argv) {
         };
         if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--show-fps") {
+            o.show_fps = true;
         } else if (a == "--script") {
             auto v = next();
             if (!v) return std::nullopt;
@@ -94,7 +96,7 @@ std::optional<AppOptions> parse_app_options(int argc, char** argv) {
         } else {
             std::fprintf(stderr,
                          "unknown argument %s\nusage: backcountry [--headless [--script FILE|-]] [--data-dir DIR] "
-                         "[--size WxH] [--seed N]\n",
+                         "[--size WxH] [--seed N] [--show-fps]\n",
                          a.c_str());
             return std::nullopt;
         }
@@ -116,13 +118,24 @@ const char* walk_action(SDL_Keycode k) {
     }
 }
 
-Vec2 to_logical(const SceneTree& tree, double px, double py) {
-    Vec2 win = tree.window_size();
-    Vec2 log = tree.logical_size();
-    return {px * log.x / win.x, py * log.y / win.y};
-}
-
 constexpr int kMouseFinger = -1;
+
+// Counts the frames drawn and prints their number once a second, to standard error.
+class FrameRate {
+public:
+    void frame_drawn(Uint64 now) {
+        if (frames_++ == 0) start_ = now;
+        double seconds = double(now - start_) / double(SDL_GetPerformanceFrequency());
+        if (seconds < 1) return;
+        std::fprintf(stderr, "fps: %.1f\n", double(frames_ - 1) / seconds);
+        frames_ = 1;
+        start_ = now;
+    }
+
+private:
+    Uint64 start_ = 0;
+    long frames_ = 0;
+};
 
 }  // namespace
 
@@ -141,6 +154,7 @@ int run_window(SceneTree& tree, Assets& assets, const AppOptions& opt) {
         SDL_Quit();
         return 1;
     }
+    if (opt.min_width > 0 && opt.min_height > 0) SDL_SetWindowMinimumSize(win, opt.min_width, opt.min_height);
     SDL_Renderer* ren = SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!ren) ren = SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);
     if (!ren) {
@@ -157,6 +171,7 @@ int run_window(SceneTree& tree, Assets& assets, const AppOptions& opt) {
         SDL_GetRendererOutputSize(ren, &pw, &ph);
         tree.set_window_size(pw, ph);
         Uint64 last = SDL_GetPerformanceCounter();
+        FrameRate rate;
         bool running = true;
         while (running) {
             SDL_Event e;
@@ -184,7 +199,7 @@ int run_window(SceneTree& tree, Assets& assets, const AppOptions& opt) {
                             int ww = 0, wh = 0;
                             SDL_GetWindowSize(win, &ww, &wh);
                             double sx = double(pw) / std::max(1, ww), sy = double(ph) / std::max(1, wh);
-                            tree.pointer_down(to_logical(tree, e.button.x * sx, e.button.y * sy), kMouseFinger);
+                            tree.pointer_down(tree.window_to_screen({e.button.x * sx, e.button.y * sy}), kMouseFinger);
                         }
                         break;
                     case SDL_MOUSEBUTTONUP:
@@ -192,7 +207,8 @@ int run_window(SceneTree& tree, Assets& assets, const AppOptions& opt) {
                             tree.pointer_up(kMouseFinger);
                         break;
                     case SDL_FINGERDOWN:
-                        tree.pointer_down(to_logical(tree, e.tfinger.x * pw, e.tfinger.y * ph), int(e.tfinger.fingerId & 0x7fffffff));
+                        tree.pointer_down(tree.window_to_screen({e.tfinger.x * pw, e.tfinger.y * ph}),
+                                          int(e.tfinger.fingerId & 0x7fffffff));
                         break;
                     case SDL_FINGERUP: tree.pointer_up(int(e.tfinger.fingerId & 0x7fffffff)); break;
                     default: break;
@@ -205,6 +221,7 @@ int run_window(SceneTree& tree, Assets& assets, const AppOptions& opt) {
             tree.frame(dt);
             draw.render(tree, {double(pw), double(ph)});
             SDL_RenderPresent(ren);
+            if (opt.show_fps) rate.frame_drawn(now);
         }
     }
     tree.audio = nullptr;
@@ -253,7 +270,8 @@ struct MemoryOut {
 
 bool write_screenshot(SceneTree& tree, Assets& assets, const std::string& file, std::string* error) {
     int w = int(tree.window_size().x), h = int(tree.window_size().y);
-    SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    // The pictures' own layout, which the software renderer blits fastest.
+    SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surf) {
         if (error) *error = SDL_GetError();
         return false;

@@ -6,6 +6,7 @@
 #include "engine/io/files.h"
 #include "game/scripts/Items/Item_data.h"
 #include "game/scripts/Items/item_stacks.h"
+#include "game/scripts/Sky/sun_path.h"
 #include "game/scripts/links.h"
 
 namespace game::saving {
@@ -135,7 +136,7 @@ bool NodeLoader::apply_key(bc::Node& saver, const std::string& key, const bc::Va
     if (key == "sun_offset") {
         std::optional<bc::Value> o = fitting_value(saver, "offset", v);
         if (!o || !saver.set("offset", *o)) return false;
-        if (saver.parent()) saver.parent()->call("set_time", {});
+        if (auto* path = dynamic_cast<SunPathBase*>(saver.parent())) path->restore_after_load();
         return true;
     }
     if (key == "current") {

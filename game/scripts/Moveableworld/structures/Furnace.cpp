@@ -54,7 +54,9 @@ void Furnace::ready() {
             add_preview(*menu_player_, i.preview, "craftslotWindow/Result",
                         {Item_data::row(i.product).image, Item_data::row(i.product).name, needs_text(i.needs)});
     }
-    if (auto* craft_menu = require<bc::Node2D>("Layer/Panel/CraftMenu")) fit_to_screen(*craft_menu);
+    screen_menu_ = {require<bc::Node2D>("Layer/Panel/CraftMenu"),
+                    require<bc::Node2D>("Layer/Panel/CraftMenu/Background")};
+    screen_menu_.place();
 }
 
 void Furnace::open_menu(bool open) {
@@ -88,7 +90,7 @@ void Furnace::_on_Craft_pressed() {
 void Furnace::startcraft() { start_countdown(craftminus, crafttimer, countdown_); }
 
 void Furnace::physics_process(double) {
-    if (tick_countdown(crafttimer, craftminus, countdown_))
+    if (tick_countdown(crafttimer, craftminus, countdown_, CountdownText::BeforeStep))
         crafttimerdown();
     else if (craftminus == 1 && crafttimer == kCraftFrames - 1 && sound_)
         sound_->play();

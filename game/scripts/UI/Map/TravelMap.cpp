@@ -6,6 +6,8 @@
 #include "engine/core/scene_tree.h"
 #include "engine/scene/animation.h"
 #include "engine/scene/audio_player.h"
+#include "engine/scene/button.h"
+#include "engine/scene/label.h"
 #include "game/scripts/TheRoot.h"
 #include "game/scripts/Travel.h"
 #include "game/scripts/UI/hud_layout.h"
@@ -68,19 +70,28 @@ void TravelMap::ready() {
     panel_ = require<bc::Node2D>("Holder/Map");
     confirm_ = require<bc::Node2D>("Holder/Travel");
     description_player_ = require<bc::AnimationPlayer>("Holder/Travel/CraftItemDescriptionBox/AnimationPlayer");
+    place_ = require<bc::Label>("Holder/Travel/Title");
     for (size_t i = 0; i < kMapAreas.size(); ++i) {
         const std::string button = std::string("Holder/Map/") + kMapAreas[i].button;
-        buttons_[i] = require<bc::Node2D>(button);
+        buttons_[i] = require<bc::Button>(button);
         markers_[i] = require<bc::Node2D>(button + "/Box/MapIndicator");
     }
-    bc::Vec2 screen = tree()->logical_size();
-    double s = screen.x / 1920;
-    for (bc::Node2D* part : {panel_, confirm_}) {
-        if (!part) continue;
-        part->scale = {s, s};
-        part->position = screen * 0.5;
-    }
+    paper_ = require<bc::Node2D>("Holder/Map/Paper");
+    confirm_panel_ = require<bc::Node2D>("Holder/Travel/Panel");
+    place();
+}
+
+void TravelMap::place() {
+    const bc::Vec2 screen = tree()->logical_size();
+    // The map and its confirmation leave the row of HUD buttons and the hunt button pressable.
+    const bc::Rect area = beside_left_column(screen);
+    if (panel_ && paper_) fit_panel(*panel_, *paper_, area);
+    if (confirm_ && confirm_panel_) fit_panel(*confirm_, *confirm_panel_, area);
     if (map_button_) map_button_->position = hud_slot_position(screen.x, HudSlot::Map);
+}
+
+void TravelMap::notification(bc::Notification what) {
+    if (what == bc::Notification::Resized) place();
 }
 
 void TravelMap::process(double) {
@@ -129,9 +140,11 @@ void TravelMap::_on_Map_pressed() {
     light_neighbours();
 }
 
-void TravelMap::choose(int area) {
+void TravelMap::choose(size_t index) {
+    const int area = kMapAreas[index].area;
     if (!links_.root || !map_neighbours(links_.root->current_scene, area)) return;
     travel_loc = area;
+    if (place_ && buttons_[index]) place_->text = buttons_[index]->text;
     if (confirm_) confirm_->show();
 }
 

@@ -11,6 +11,8 @@
 namespace bc {
 class AnimationPlayer;
 class AudioPlayer;
+class Button;
+class Label;
 }  // namespace bc
 
 namespace game {
@@ -37,16 +39,20 @@ public:
     void _on_Map_pressed();
     template <int I>
     void on_area_pressed() {
-        choose(kMapAreas[I].area);
+        choose(I);
     }
     void _on_yes_pressed();
     void _on_no_pressed();
 
     void ready() override;
     void process(double dt) override;
+    void notification(bc::Notification what) override;
 
 private:
-    void choose(int area);
+    // The map button in its place of the HUD row; the map and the confirmation below the row.
+    void place();
+    // The area of the map's button `index` is chosen: the confirmation opens, naming the place.
+    void choose(size_t index);
     void mark_current();
     void light_neighbours();
 
@@ -55,8 +61,11 @@ private:
     bc::AudioPlayer* sound_ = nullptr;
     bc::Node2D* panel_ = nullptr;
     bc::Node2D* confirm_ = nullptr;
+    bc::Node2D* paper_ = nullptr;          // the map's frame
+    bc::Node2D* confirm_panel_ = nullptr;  // the confirmation's
     bc::AnimationPlayer* description_player_ = nullptr;
-    std::array<bc::Node2D*, 14> buttons_{};
+    bc::Label* place_ = nullptr;
+    std::array<bc::Button*, 14> buttons_{};
     std::array<bc::Node2D*, 14> markers_{};
 };
 

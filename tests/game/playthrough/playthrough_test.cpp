@@ -65,8 +65,11 @@ protected:
     std::vector<std::string> eaten;
     int drinks = 0;
 
-    game::global& g() { return h.g(); }
-    int area() { return h.root().current_scene; }
+    // The record and the root live for the whole run: found once, not at every look.
+    game::global& record = h.g();
+    game::TheRoot& root = h.root();
+    game::global& g() { return record; }
+    int area() { return root.current_scene; }
     game::MainPlayer* player() { return h.node_as<game::MainPlayer>("SceneLoaded/World/MainPlayer"); }
     double x() { return player()->position.x; }
     game::ItemList* list(const char* name) { return h.node_as<game::ItemList>(kBag + name); }
@@ -332,9 +335,11 @@ TEST_F(PlayThrough, FromANewGameToTheLastLineOfTheChecklist) {
         reach(11);
         press(menu + "Exit");
         look_after();
-        craft("Materials", "String");
 
-        // Cooked at the campfire and eaten.
+        // Cooked at the campfire and eaten; the other strings are crafted on the way.
+        craft("Materials", "String");
+        walk_up_to("Structures/Campfire");
+        craft("Materials", "String");
         use("Campfire");
         press(kWorld + "Structures/Campfire/Layer/CampfireMenu/Cook");
         const std::string cooking = kWorld + "Structures/Campfire/Layer/CookingMenu/UI/";
@@ -345,12 +350,10 @@ TEST_F(PlayThrough, FromANewGameToTheLastLineOfTheChecklist) {
         press(kWorld + "Structures/Campfire/Layer/CampfireMenu/Exit");
         eat(FoodId::CookedCarp);
         reach(13);
-        while (materials(MaterialId::AgaveLeaf) >= 5) {
-            craft("Materials", "String");
-            wait_for_craft();
-        }
+        craft("Materials", "String");
 
         // The axe, a felled fir, the stick tent and a night's sleep.
+        walk_up_to("Trees/DouglasFir");
         craft("Tools", "StoneAxe");
         reach(14);
         wait_for_craft();
@@ -388,13 +391,13 @@ TEST_F(PlayThrough, FromANewGameToTheLastLineOfTheChecklist) {
         // The second fir gives the sticks of the spade and the pickaxe.
         fell("DouglasFir2");
         craft("Tools", "StoneSpade");
+
+        // Clay for the furnace, then stone and ore from the mine stone.
+        walk_up_to("Resources/Dig_area");
         wait_for_craft();
         reach(22);
         craft("Tools", "StonePickaxe");
         reach(24);
-
-        // Clay for the furnace, then stone and ore from the mine stone.
-        walk_up_to("Resources/Dig_area");
         equip(ToolId::StoneSpade, "StoneSpade");
         while (materials(MaterialId::Clay) < 20) {
             press(kWorld + "Resources/Dig_area/Dig");

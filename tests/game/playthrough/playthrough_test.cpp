@@ -235,8 +235,8 @@ protected:
         wait_until([&] { return g().proformingaction == 0; }, 3100, "felling " + tree);
     }
 
-    // Gathers on the west side of area 1 (sticks, two rocks, dead wood) and crafts sharp stones
-    // from whatever stones the bag holds.
+    // Sharp stones from the stones the bag holds: one craft after another while two more remain,
+    // the last left running while the player walks on.
     void sharpen_what_there_is() {
         while (materials(MaterialId::Stone) >= 2 && !crafting()) {
             craft("Materials", "SharpRock");
@@ -264,7 +264,7 @@ TEST_F(PlayThrough, FromANewGameToTheLastLineOfTheChecklist) {
         areas.push_back(area());
         press("UI/Touch_screen_cntls/run");
 
-        // Area 1's west side, three times over, with area 3's east side between.
+        // Area 1's west side four times over, with area 3's east side between.
         pick("Resources/sticks");
         reach(1);
         pick("Resources/Rock");

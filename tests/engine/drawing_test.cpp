@@ -172,4 +172,29 @@ TEST(Drawing, KeptSkyIsRedrawnOnlyWhenItChanges) {
     expect_alike(fast, changed, plain.frame());
 }
 
+// A kept group of pictures apart blends onto the screen as the pictures would; overlapping
+// ones are drawn directly.
+TEST(Drawing, KeptPicturesBlendAsDrawnDirectly) {
+    game::GameHarness h;
+    h.enter_area(1);
+    auto group = [&](std::initializer_list<bc::Vec2> at) {
+        auto node = std::make_unique<bc::Node2D>();
+        node->cached_picture = true;
+        for (bc::Vec2 p : at) {
+            auto cloud = std::make_unique<bc::Sprite>();
+            cloud->texture = "Assets/Sky/cloud1.png";
+            cloud->position = p;
+            cloud->modulate = bc::Color(1, 0.6f, 0.4f, 0.5f);
+            node->add(std::move(cloud));
+        }
+        h.node("UI")->add(std::move(node));
+    };
+    group({{400, 300}, {1000, 300}});
+    group({{700, 700}, {900, 750}});
+    Screen fast(h, true), plain(h, false);
+    expect_alike(fast, fast.frame(), plain.frame());
+    expect_alike(fast, fast.frame(), plain.frame());
+    EXPECT_EQ(fast.draw().cached_redraws(), 2) << "the sky and the clouds apart";
+}
+
 }  // namespace

@@ -106,6 +106,19 @@ public:
     void node_exiting(Node* n);
 
 private:
+    // The nodes whose class overrides one update hook, in tree order. A walk goes by index, and
+    // nodes added or removed while it runs move `cursor` with them, so it visits each node that
+    // stays exactly once.
+    struct UpdateList {
+        std::vector<Node*> nodes;
+        ptrdiff_t cursor = -1;  // the node being updated, during a walk
+        size_t hint = 0;        // where the last node went in (a subtree enters in tree order)
+    };
+    static void list_insert(UpdateList& l, Node* n);
+    static void list_erase(UpdateList& l, Node* n);
+    template <class Call>
+    void run_list(UpdateList& l, bool Node::*skips, bool Node::*on, Call&& call);
+
     void begin_frame();
     void end_frame();
     void run_fixed_step();
@@ -113,6 +126,8 @@ private:
     void flush_deferred();
     void deliver_notifications();
 
+    UpdateList process_list_;
+    UpdateList physics_list_;
     std::unique_ptr<Node> root_;
     std::unique_ptr<PhysicsWorld> physics_;
     Input input_;

@@ -22,6 +22,7 @@ struct AppOptions {
     int min_width = 0;
     int min_height = 0;
     std::optional<uint64_t> seed;
+    bool show_fps = false;  // the window prints the frames drawn per second, once a second
     std::string title = "Backcountry";
 };
 

@@ -15,8 +15,18 @@ struct AnimationTrack {
     bool linear = true;    // else the nearest key before the position
     std::vector<std::pair<double, Value>> keys;  // sorted by time
 
-    Value sample(double t) const;
+    // The value at `t`; `loop_length` is the length of the looping animation the track plays in (0
+    // for a one-shot), so an eased loop runs on through its end without slowing.
+    Value sample(double t, double loop_length = 0) const;
     NodeHandle target;  // resolved on first use, again when it has gone
+    // Eased ("ease"): a smooth curve through the keys that slows to a stop at the first and last key
+    // and wherever the motion turns back, and passes the keys between without a hitch, so a limb
+    // keyed at its poses swings into and out of each turn (monotone cubic; it never overshoots).
+    bool eased = false;
+
+private:
+    double slope(size_t key, int part, double loop_length) const;
+    Value ease(size_t segment_end, double t, double loop_length) const;
 };
 
 struct Animation {

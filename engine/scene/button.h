@@ -7,7 +7,10 @@
 
 namespace bc {
 
-// A captioned button drawn as a rounded panel, or over a picture when `texture` is set.
+// A captioned button drawn as a rounded panel, or over a picture when `texture` is set. With
+// `patch_margin` the picture is cut in nine: its corners keep their shape (scaled with the button's
+// height when it is lower than the picture) and only the edges and the middle stretch, so one
+// wooden button picture serves every size. A held button is drawn darker and its caption sinks.
 class Button : public BaseButton {
     BC_CLASS(Button, BaseButton)
 public:
@@ -18,6 +21,7 @@ public:
     Color bg_color{0.18f, 0.2f, 0.16f, 0.85f};
     Color border_color{0.9f, 0.85f, 0.7f, 1};
     std::string texture;
+    int patch_margin = 0;  // in the picture's pixels; 0 stretches the whole picture
     void draw(DrawContext& dc, const Transform2D& xf, Color mod) override;
 };
 

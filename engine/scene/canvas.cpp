@@ -95,8 +95,33 @@ std::vector<DrawItem> collect_draw_items(const SceneTree& tree) {
     return items;
 }
 
+namespace {
+
+bool descends_from(const Node* n, const Node* group) {
+    for (const Node* p = n->parent(); p; p = p->parent())
+        if (p == group) return true;
+    return false;
+}
+
+}  // namespace
+
 void render_tree(const SceneTree& tree, DrawContext& dc) {
-    for (const DrawItem& it : collect_draw_items(tree)) it.node->draw(dc, it.xf, it.mod);
+    std::vector<DrawItem> items = collect_draw_items(tree);
+    for (size_t i = 0; i < items.size(); ++i) {
+        Node2D* n = items[i].node;
+        if (!n->cached_picture) {
+            n->draw(dc, items[i].xf, items[i].mod);
+            continue;
+        }
+        // The group is the node and those of its descendants drawn right after it; one that
+        // another z order puts elsewhere is drawn in its own place.
+        size_t end = i + 1;
+        while (end < items.size() && descends_from(items[end].node, n)) ++end;
+        dc.begin_cached(n);
+        for (; i < end; ++i) items[i].node->draw(dc, items[i].xf, items[i].mod);
+        dc.end_cached();
+        --i;
+    }
 }
 
 Node2D* button_at(const SceneTree& tree, Vec2 screen) {

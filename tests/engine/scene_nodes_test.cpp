@@ -193,6 +193,39 @@ TEST_F(Anim, PausedTreeHoldsTheAnimation) {
     EXPECT_EQ(target->position, Vec2(0, 0));
 }
 
+// An eased track slows into its first and last keys and into every turn, never overshoots a key,
+// passes the keys between without stopping, and runs on through the end of a looping animation.
+TEST(EasedTrack, SlowsIntoTurnsPassesKeysBetweenAndLoopsOn) {
+    auto track = [](std::vector<std::pair<double, double>> keys) {
+        AnimationTrack t{"target", "rotation", true, {}, {}};
+        t.eased = true;
+        for (auto [time, v] : keys) t.keys.push_back({time, Value(v)});
+        return t;
+    };
+    const AnimationTrack two = track({{0, 0}, {1, 100}});
+    EXPECT_NEAR(two.sample(0.25).as_real(), 15.625, 1e-9);
+    EXPECT_NEAR(two.sample(0.5).as_real(), 50, 1e-9);
+
+    const AnimationTrack turn = track({{0, 0}, {1, 100}, {2, 0}});
+    for (double t = 0; t <= 2; t += 0.01) {
+        EXPECT_GE(turn.sample(t).as_real(), 0) << t;
+        EXPECT_LE(turn.sample(t).as_real(), 100) << t;
+    }
+    EXPECT_GT(turn.sample(0.98).as_real(), 99.8);  // slowed to a stop at the top
+
+    const AnimationTrack ramp = track({{0, 0}, {1, 50}, {2, 100}});
+    EXPECT_GT(ramp.sample(1.05).as_real() - 50, 2);  // moving on through the middle key
+
+    const AnimationTrack wave = track({{0, 0}, {1, 100}, {2, 0}, {3, -100}, {4, 0}});
+    EXPECT_LT(wave.sample(0.05).as_real(), 1);      // a one-shot starts from rest
+    EXPECT_GT(wave.sample(0.05, 4).as_real(), 5);   // a loop is already moving
+    EXPECT_LT(wave.sample(3.95, 4).as_real(), -5);  // and arrives at speed
+
+    AnimationTrack v2{"target", "position", true, {{0, Value(Vec2(0, 0))}, {1, Value(Vec2(10, -20))}}, {}};
+    v2.eased = true;
+    EXPECT_NEAR(v2.sample(0.25).as_vec2().y, -3.125, 1e-9);
+}
+
 TEST(Curves, FollowerMovesByArcLengthAndLoops) {
     SceneTree tree;
     auto* path = add<Path2D>(tree.root(), "path");

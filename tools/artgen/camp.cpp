@@ -74,25 +74,33 @@ void campfire(Svg& s, Fire state) {
     stones(s, 100, 120, 90, true, 12);
 }
 
-// A flame tongue (120 x 160), its tip swaying by frame.
+constexpr int kFlameFrames = 6;
+
+// The flames (120 x 160) as one frame of a loop of kFlameFrames: the tip sways and stretches, the
+// layers lag one another, and a side tongue licks up and dies back, so the loop never looks stamped.
 void flame(Svg& s, int frame) {
-    Rng rng(uint64_t(frame) * 31 + 3);
-    const float sway = (frame - 1) * 9.0f;
-    auto tongue = [&](float scale, Color c, float op) {
-        const float h = 150 * scale, w = 50 * scale, base = 156;
+    const float phase = 2 * kPi * float(frame) / kFlameFrames;
+    auto tongue = [&](float scale, Color c, float op, float lag) {
+        const float sway = 10 * std::sin(phase - lag), stretch = 1 + 0.1f * std::sin(2 * phase + lag * 2);
+        const float h = 146 * scale * stretch, w = 48 * scale, base = 156;
         std::vector<Pt> pts = {{60 - w, base - h * 0.12f},
                                {60 - w * 0.95f, base - h * 0.45f},
-                               {60 - w * 0.55f + sway * 0.3f, base - h * 0.7f},
-                               {60 + sway - rng.range(0, 4), base - h},
-                               {60 + w * 0.45f + sway * 0.4f, base - h * 0.66f},
+                               {60 - w * 0.5f + sway * 0.35f, base - h * 0.72f},
+                               {60 + sway, base - h},
+                               {60 + w * 0.45f + sway * 0.45f, base - h * 0.66f},
                                {60 + w * 0.9f, base - h * 0.4f},
                                {60 + w, base - h * 0.1f},
                                {60, base}};
         s.path(Path().smooth(pts, true, 0.8f), fill(c, op));
     };
-    tongue(1.0f, kEmber, 0.9f);
-    tongue(0.78f, pal::fire, 1);
-    tongue(0.5f, pal::flame_core, 1);
+    tongue(1.0f, kEmber, 0.9f, 0);
+    // a side tongue that licks up on the left and dies back
+    const float lick = 0.5f + 0.5f * std::sin(phase + 2.2f);
+    s.path(Path().smooth({{30, 150}, {22, 120 - lick * 30}, {18 - lick * 4, 96 - lick * 50}, {40, 118}, {46, 148}},
+                         true, 0.8f),
+           fill(kEmber, 0.85f * (0.4f + 0.6f * lick)));
+    tongue(0.78f, pal::fire, 1, 0.6f);
+    tongue(0.5f, pal::flame_core, 1, 1.2f);
     s.ellipse(60, 146, 14, 8, fill(pal::white, 0.7f));
 }
 
@@ -273,9 +281,6 @@ ART_PICTURES(register_camp) {
         {"Assets/structures/campfire/Campfire-logs.png", 200, 120, [](Svg& s) { campfire(s, Fire::Out); }},
         {"Assets/structures/campfire/Campfire-logs-lit.png", 200, 120, [](Svg& s) { campfire(s, Fire::Lit); }},
         {"Assets/structures/campfire/Campfire-logs-ash.png", 200, 120, [](Svg& s) { campfire(s, Fire::Ash); }},
-        {"Assets/structures/campfire/flame1.png", 120, 160, [](Svg& s) { flame(s, 0); }},
-        {"Assets/structures/campfire/flame2.png", 120, 160, [](Svg& s) { flame(s, 1); }},
-        {"Assets/structures/campfire/flame3.png", 120, 160, [](Svg& s) { flame(s, 2); }},
         {"Assets/structures/campfire/glow.png", 600, 600, glow},
         {"Assets/structures/selected.png", 60, 60, marker},
         {"Assets/structures/tents/sticktent.png", 360, 300, stick_tent_frame},
@@ -297,4 +302,7 @@ ART_PICTURES(register_camp) {
         {"Assets/structures/buildspots/FurnaceNormal.png", 200, 260, [](Svg& s) { furnace(s, false); }},
     };
     for (const Row& r : rows) add(r.path, r.w, r.h, r.draw);
+    for (int f = 0; f < kFlameFrames; ++f)
+        add("Assets/structures/campfire/flame" + std::to_string(f + 1) + ".png", 120, 160,
+            [f](Svg& s) { flame(s, f); });
 }

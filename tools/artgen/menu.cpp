@@ -6,24 +6,40 @@ using namespace art;
 
 namespace {
 
-// Flames as layered tongues over a base point, `h` tall.
-void campfire_flames(Svg& s, float x, float base, float h, uint64_t seed) {
+constexpr int kFlameFrames = 6;
+constexpr float kFlameW = 420, kFlameH = 280;
+
+// Flames as layered tongues over a base point, `h` tall; `frame` (of kFlameFrames, a loop) makes each
+// tongue rise, fall and lean on its own beat, so the frames in a row flicker.
+void campfire_flames(Svg& s, float x, float base, float h, uint64_t seed, int frame) {
     Rng rng(seed);
+    const float phase = 2 * kPi * float(frame) / kFlameFrames;
     const Color layers[] = {rgb(0xe0481c), rgb(0xf8902a), rgb(0xffd868), rgb(0xfff4c0)};
     for (int l = 0; l < 4; ++l) {
         const float k = 1 - l * 0.22f;
         for (int i = -2; i <= 2; ++i) {
+            const float beat = phase * (i % 2 ? 2.0f : 1.0f) + float(i) * 1.7f + float(l) * 0.6f;
             const float tx = x + i * h * 0.13f * k + rng.range(-6, 6),
-                        th = h * k * (1 - std::abs(i) * 0.22f) * rng.range(0.85f, 1.05f);
-            const float w = h * 0.16f * k;
+                        th = h * k * (1 - std::abs(i) * 0.22f) * (rng.range(0.85f, 1.0f) + 0.12f * std::sin(beat));
+            const float w = h * 0.16f * k, lean = rng.range(-8, 8) + 12 * std::sin(beat + 0.8f);
             Path p;
             p.M(tx - w, base)
-                .C(tx - w * 1.2f, base - th * 0.45f, tx - w * 0.2f, base - th * 0.7f, tx + rng.range(-8, 8), base - th)
-                .C(tx + w * 0.3f, base - th * 0.65f, tx + w * 1.2f, base - th * 0.4f, tx + w, base)
+                .C(tx - w * 1.2f, base - th * 0.45f, tx - w * 0.2f + lean * 0.4f, base - th * 0.7f, tx + lean,
+                   base - th)
+                .C(tx + w * 0.3f + lean * 0.4f, base - th * 0.65f, tx + w * 1.2f, base - th * 0.4f, tx + w, base)
                 .Z();
             s.path(p, fill(layers[l], 0.92f));
         }
     }
+    // a wisp torn off the top, rising a little higher each frame
+    const float up = h * (0.95f + 0.25f * float(frame) / kFlameFrames);
+    const float wx = x + 18 * std::sin(phase * 1.0f + 0.5f), r = h * 0.05f * (1 - 0.6f * float(frame) / kFlameFrames);
+    s.path(Path()
+               .M(wx, base - up - r * 3)
+               .Q(wx + r, base - up, wx, base - up + r * 1.5f)
+               .Q(wx - r, base - up, wx, base - up - r * 3)
+               .Z(),
+           fill(layers[1], 0.8f));
 }
 
 void menu_background(Svg& s) {
@@ -103,7 +119,7 @@ void menu_background(Svg& s) {
         s.path(capsule({-80, 0}, {80, 0}, 12, 12),
                Style().f(s.vgrad(rgb(0x9a6a40), rgb(0x4a2a18))).s(rgb(0x1e120a), 3));
     }
-    campfire_flames(s, fx, fy - 4, 200, 3);
+    // the flames themselves are the scene's flickering frames (menu_flame*.png), drawn over this
     for (int i = 0; i < 24; ++i) {
         const float x = fx + rng.range(-90, 90), y = fy - rng.range(160, 420);
         s.circle(x, y, rng.range(1.5f, 3.5f), fill(rgb(0xffc060), rng.range(0.4f, 0.9f)));
@@ -169,4 +185,8 @@ void title(Svg& s) {
 ART_PICTURES(register_menu) {
     add("Assets/UI/menu_background.png", 1920, 1080, menu_background);
     add("Assets/UI/title.png", 1000, 260, title);
+    // The fire's frames: its base on the bottom edge's middle, where the scene stands them on the logs.
+    for (int f = 0; f < kFlameFrames; ++f)
+        add("Assets/UI/menu_flame" + std::to_string(f + 1) + ".png", int(kFlameW), int(kFlameH),
+            [f](Svg& s) { campfire_flames(s, kFlameW / 2, kFlameH - 6, 200, 3, f); });
 }

@@ -1,6 +1,11 @@
 // The player's jointed figure (SCENES.md "The player's figure"): ten body parts, seen from the side and
 // facing right, in the `Naked` folder and in the six garment folders, all with the same file names,
-// sizes and pivots. Every part is rounded about its joints so it turns cleanly under its parent.
+// sizes and pivots, so a garment replaces a part in place.
+//
+// No seam may show when a part turns under the one above it. Every joint is a circle about the pivot:
+// the upper part ends in a full round cap of the joint's radius, outlined, and the lower part starts
+// with a filled cap of the same radius whose outline is left open, so its side lines meet the upper
+// part's cap wherever the joint turns and the two read as one limb.
 #include "garment.h"
 
 using namespace art;
@@ -10,23 +15,41 @@ namespace {
 enum class Part { Hip, Chest, Neck, Head, UpperArm, LowerArm, Hand, UpperLeg, LowerLeg, Foot };
 enum class Dress { Naked, Hide, Fur, Leaf };
 
+constexpr float kLine = 2.5f;  // outline width of the figure
+constexpr float kUnit = 4.0f;  // stitch, tuft and leaf size on the figure
+
+// A limb: from its pivot joint straight down `len` to the next joint, radius `ra` at the top and
+// `rb` at the bottom; the picture is the capsule with room for the outline.
+struct Limb {
+    float len, ra, rb;
+    float cx() const { return ra + 2; }
+    float top() const { return ra + 2; }
+    int w() const { return int(std::ceil(2 * ra + 4)); }
+    int h() const { return int(std::ceil(top() + len + rb + 2)); }
+};
+// Lengths match the node positions of SCENES.md; radii give a sturdy, outdoorsy build.
+constexpr Limb kUpperArm{46, 11, 9};
+constexpr Limb kLowerArm{42, 9, 7};
+constexpr Limb kUpperLeg{54, 13, 10.5f};
+constexpr Limb kLowerLeg{50, 10.5f, 7.5f};
+
 struct PartDrawing {
     Part part;
     const char* file;
     int w, h;
 };
-// Sizes from SCENES.md; the pivots are noted where each part is drawn.
+// Sizes and pivots stand in SCENES.md; each drawing below notes its pivot.
 const PartDrawing kParts[] = {
-    {Part::Hip, "hip.png", 52, 30},
-    {Part::Chest, "chest.png", 58, 80},
-    {Part::Neck, "neck.png", 18, 14},
-    {Part::Head, "head.png", 48, 56},
-    {Part::UpperArm, "upper_arm.png", 18, 52},
-    {Part::LowerArm, "lower_arm.png", 16, 46},
-    {Part::Hand, "hand.png", 18, 20},
-    {Part::UpperLeg, "upper_leg.png", 22, 60},
-    {Part::LowerLeg, "lower_leg.png", 20, 56},
-    {Part::Foot, "foot.png", 36, 16},
+    {Part::Hip, "hip.png", 60, 36},
+    {Part::Chest, "chest.png", 68, 90},
+    {Part::Neck, "neck.png", 24, 20},
+    {Part::Head, "head.png", 60, 66},
+    {Part::UpperArm, "upper_arm.png", kUpperArm.w(), kUpperArm.h()},
+    {Part::LowerArm, "lower_arm.png", kLowerArm.w(), kLowerArm.h()},
+    {Part::Hand, "hand.png", 24, 26},
+    {Part::UpperLeg, "upper_leg.png", kUpperLeg.w(), kUpperLeg.h()},
+    {Part::LowerLeg, "lower_leg.png", kLowerLeg.w(), kLowerLeg.h()},
+    {Part::Foot, "foot.png", 46, 24},
 };
 
 struct Folder {
@@ -49,277 +72,406 @@ const Folder kFolders[] = {
     {"leaf_trousers", Dress::Leaf, {Part::UpperLeg, Part::LowerLeg, Part::Foot}},
 };
 
-const Color kSkin = pal::skin;
-const Color kShorts = rgb(0x4f6f8f);
-const float kLine = 2;     // outline width of the figure
-const float kUnit = 3.6f;  // stitch, tuft and leaf size on the figure
+const Color kSkin = rgb(0xe3a77f);
+const Color kSkinLine = rgb(0x6a3a22);
+const Color kHair = rgb(0x5a3620);
+const Color kShorts = rgb(0x4f6f4a);  // worn canvas shorts, olive
+const Color kFurTrim = rgb(0xd8cbb4);
 
 Fabric fabric_of(Dress d) { return d == Dress::Hide ? Fabric::Hide : d == Dress::Fur ? Fabric::Fur : Fabric::Leaf; }
+Color fabric_colour(Dress d) {
+    return d == Dress::Hide ? pal::leather : d == Dress::Fur ? pal::fur : d == Dress::Leaf ? pal::leaf : kSkin;
+}
 
-// A capsule as a polygon, for fabrics (which need points to fill).
-std::vector<Pt> capsule_pts(Pt a, Pt b, float ra, float rb, int n = 10) {
-    const Pt d = b - a;
-    const float base = std::atan2(d.y, d.x) * 180 / kPi;
+// Light from the upper left: the limb's back edge is lit, its front edge in shade.
+std::string limb_paint(Svg& s, Color c) {
+    return s.linear(0, 0, 1, 0, {{0, lighten(c, 0.12f)}, {0.45f, c}, {1, darken(c, 0.2f)}});
+}
+
+// Points around the arc of radius r about c from angle a0 to a1 (degrees, y down), `n` steps.
+void arc_pts(std::vector<Pt>& out, Pt c, float r, float a0, float a1, int n = 10) {
+    for (int i = 0; i <= n; ++i) out.push_back(c + polar(r, a0 + (a1 - a0) * float(i) / float(n)));
+}
+
+// The limb's filled shape: the open top cap (a little inside the joint's radius, so the upper
+// part's outline stays whole), the sides and the round bottom cap.
+std::vector<Pt> limb_fill(const Limb& l, bool closed_top) {
+    const Pt a{l.cx(), l.top()}, b{l.cx(), l.top() + l.len};
     std::vector<Pt> pts;
-    for (int i = 0; i <= n; ++i) pts.push_back(b + polar(rb, base - 90 + 180.0f * i / n));
-    for (int i = 0; i <= n; ++i) pts.push_back(a + polar(ra, base + 90 + 180.0f * i / n));
+    arc_pts(pts, b, l.rb, 0, 180);
+    arc_pts(pts, a, closed_top ? l.ra : l.ra - kLine * 0.5f, 180, 360);
     return pts;
 }
 
-void skin_limb(Svg& s, Pt a, Pt b, float ra, float rb) {
-    s.path(capsule(a, b, ra, rb),
-           Style()
-               .f(s.linear(0, 0, 1, 0,
-                           {{0, darken(kSkin, 0.08f)}, {0.6f, lighten(kSkin, 0.1f)}, {1, darken(kSkin, 0.12f)}}))
-               .s(outline_of(kSkin), kLine));
+// The limb's outline: both sides and the bottom cap; the top is outlined only where `closed_top`.
+Path limb_outline(const Limb& l, bool closed_top) {
+    const Pt a{l.cx(), l.top()}, b{l.cx(), l.top() + l.len};
+    std::vector<Pt> pts;
+    if (closed_top) arc_pts(pts, a, l.ra, 270, 180, 6);
+    pts.push_back({a.x - l.ra, a.y});
+    arc_pts(pts, b, l.rb, 180, 0, 12);
+    pts.push_back({a.x + l.ra, a.y});
+    if (closed_top) arc_pts(pts, a, l.ra, 0, -90, 6);
+    return Path().poly(pts, false);
 }
 
-void garment_limb(Svg& s, Pt a, Pt b, float ra, float rb, Dress d, uint64_t seed) {
-    fabric(s, capsule_pts(a, b, ra, rb), fabric_of(d), kUnit, seed, kLine);
+// A limb in skin or in a garment's fabric, with its outline.
+void limb(Svg& s, const Limb& l, Dress d, uint64_t seed, bool closed_top = false) {
+    const std::vector<Pt> shape = limb_fill(l, closed_top);
+    if (d == Dress::Naked)
+        s.path(Path().poly(shape), fill(kSkin).f(limb_paint(s, kSkin)));
+    else
+        fabric(s, shape, fabric_of(d), kUnit, seed, 0, false);
+    s.path(limb_outline(l, closed_top), stroke(d == Dress::Naked ? kSkinLine : outline_of(fabric_colour(d)), kLine));
+}
+
+// A soft lit stripe down the back of a bare limb.
+void limb_shine(Svg& s, const Limb& l, float from, float to) {
+    const float x = l.cx() - l.ra * 0.5f;
+    s.path(Path().M(x, l.top() + l.len * from).L(x + (l.ra - l.rb) * 0.4f, l.top() + l.len * to),
+           stroke(pal::white, 2.2f, 0.28f));
+}
+
+// A band across a limb at height y (a cuff, a hem, a wrap), from one side to the other.
+void band(Svg& s, const Limb& l, float y, float h, Color c) {
+    const float t0 = (y - l.top()) / l.len, t1 = (y + h - l.top()) / l.len;
+    const float r0 = l.ra + (l.rb - l.ra) * t0, r1 = l.ra + (l.rb - l.ra) * t1;
+    const float x = l.cx();
+    s.path(Path()
+               .M(x - r0 - 0.5f, y)
+               .Q(x, y + 3, x + r0 + 0.5f, y)
+               .L(x + r1 + 0.5f, y + h)
+               .Q(x, y + h + 3, x - r1 - 0.5f, y + h)
+               .Z(),
+           body(s, c, kLine * 0.7f, 0.15f, 0.15f));
 }
 
 // ---- the parts
 
-// hip.png 52 x 30, pivot (26, 8); the legs hang at (22, 12) and (30, 12).
+// hip.png 60 x 36, pivot (30, 10); the legs hang at (26, 14) and (34, 14), under this picture.
 void hip(Svg& s, Dress d) {
     if (d == Dress::Naked) {
+        // the seat of the shorts, with a rope belt
         Path p;
-        p.M(12, 2).L(40, 2).C(45, 2, 46, 10, 45, 16).L(43, 26).L(11, 26).C(7, 20, 7, 8, 12, 2).Z();
-        s.path(p, body(s, kShorts, kLine));
-        s.rect(11, 2, 33, 5, fill(darken(kShorts, 0.2f)), 2);
-        s.path(Path().M(42, 6).Q(44, 12, 41, 14), stroke(pal::white, 1.2f, 0.8f));
-        s.path(Path().M(16, 10).Q(22, 16, 30, 14), stroke(darken(kShorts, 0.25f), 1.2f, 0.7f));
+        p.M(14, 4).L(47, 4).C(52, 4, 54, 14, 52, 22).L(49, 33).L(12, 33).C(7, 26, 7, 10, 14, 4).Z();
+        s.path(p, body(s, kShorts, kLine, 0.15f, 0.2f));
+        s.path(Path().M(13, 5).L(48, 5).L(48.5f, 11).L(12, 11).Z(), body(s, rgb(0xb89a62), kLine * 0.7f));
+        for (float x = 16; x < 46; x += 5) s.line(x, 6, x + 2.5f, 10, stroke(rgb(0x7a6038), 1.1f, 0.8f));
+        s.path(Path().M(38, 11).L(40, 24), stroke(darken(kShorts, 0.3f), 1.4f, 0.8f));
+        s.path(Path().M(16, 14).Q(24, 20, 32, 18), stroke(darken(kShorts, 0.25f), 1.3f, 0.6f));
         return;
     }
-    // the jacket's lower part, belted at the waist
-    const std::vector<Pt> skirt = {{9, 0}, {43, 0}, {47, 14}, {48, 27}, {6, 27}, {6, 12}};
+    // the jacket's lower part, belted at the waist (hip_texture, over the chest)
+    const std::vector<Pt> skirt = {{11, 1}, {50, 1}, {55, 16}, {56, 33}, {6, 33}, {6, 14}};
     fabric(s, skirt, fabric_of(d), kUnit, 11, kLine, false);
     const Color belt = d == Dress::Leaf ? rgb(0x8a7a3a) : rgb(0x5a3a22);
-    s.rect(7, 1, 39, 6, body(s, belt, 1.5f), 2);
-    s.rect(36, 0, 7, 8, Style().f(rgb(0xc8a050)).s(outline_of(belt), 1.5f), 1.5f);
+    s.rect(8, 2, 45, 7, body(s, belt, kLine * 0.7f), 2);
+    s.rect(40, 0.5f, 9, 10, Style().f(rgb(0xc8a050)).s(outline_of(belt), 1.6f), 2);
+    s.line(44.5f, 3, 44.5f, 8, stroke(outline_of(belt), 1.4f));
 }
 
-// chest.png 58 x 80, pivot (29, 80) bottom centre; neck at (29, 2), shoulders at (29, 8).
-std::vector<Pt> torso(float grow) {
-    const float g = grow;
-    return {{29, 1 - g},  {38, 1 - g},  {45 + g, 7},  {46 + g, 18}, {45 + g, 34}, {43 + g, 52}, {41 + g, 66},
-            {42 + g, 80}, {15 - g, 80}, {14 - g, 66}, {12 - g, 48}, {11 - g, 30}, {13 - g, 10}, {19, 2 - g}};
+// chest.png 68 x 90, pivot (34, 88), the hip joint at the bottom centre; neck at (34, 10), shoulders
+// at (34, 16). A broad chest in profile: the back on the left, the chest pushed forward.
+std::vector<Pt> torso(float g) {
+    return {{29, 4 - g},  {42, 4 - g},  {53 + g, 10}, {60 + g, 22}, {61 + g, 35}, {57 + g, 48},
+            {54 + g, 61}, {55 + g, 75}, {52 + g, 86}, {34, 89 + g}, {16 - g, 86}, {12 - g, 72},
+            {9 - g, 56},  {7 - g, 38},  {9 - g, 21},  {17 - g, 9}};
 }
 
 void chest(Svg& s, Dress d) {
     if (d == Dress::Naked) {
-        const Path p = Path().smooth(torso(0), true, 0.5f);
-        s.path(p,
+        s.path(Path().smooth(torso(0), true, 0.55f),
                Style()
-                   .f(s.linear(0, 0, 1, 0,
-                               {{0, darken(kSkin, 0.12f)}, {0.55f, lighten(kSkin, 0.08f)}, {1, darken(kSkin, 0.05f)}}))
-                   .s(outline_of(kSkin), kLine));
-        s.path(Path().M(44, 30).Q(40, 36, 34, 34), stroke(darken(kSkin, 0.2f), 1.3f, 0.7f));
-        s.path(Path().M(40, 56).Q(38, 58, 40, 60), stroke(darken(kSkin, 0.25f), 1.2f, 0.7f));
-        s.path(Path().M(16, 14).Q(14, 40, 17, 70), stroke(darken(kSkin, 0.15f), 3, 0.35f));
+                   .f(s.linear(0, 0, 1, 0, {{0, lighten(kSkin, 0.05f)}, {0.5f, kSkin}, {1, darken(kSkin, 0.16f)}}))
+                   .s(kSkinLine, kLine));
+        // chest, ribs and belly, and the lit ridge of the back
+        s.path(Path().M(59, 38).Q(52, 46, 42, 44), stroke(darken(kSkin, 0.3f), 1.6f, 0.7f));
+        s.path(Path().M(50, 56).Q(46, 58, 47, 62), stroke(darken(kSkin, 0.3f), 1.3f, 0.6f));
+        s.path(Path().M(52, 70).Q(47, 74, 50, 80), stroke(darken(kSkin, 0.25f), 1.3f, 0.5f));
+        s.path(Path().M(15, 16).Q(11, 44, 17, 78), stroke(pal::white, 3, 0.22f));
         return;
     }
-    fabric(s, torso(1.5f), fabric_of(d), kUnit, 21, kLine);
+    fabric(s, torso(1), fabric_of(d), kUnit, 21, kLine);
     if (d == Dress::Hide) {
-        stitches(s, {{42, 10}, {44, 40}, {41, 78}}, kUnit);
+        // laced front and a shoulder seam
+        stitches(s, {{50, 14}, {57, 40}, {52, 86}}, kUnit);
         for (int i = 0; i < 4; ++i) {
-            const float y = 16 + i * 12.0f;
-            s.line(38, y, 44, y + 3, stroke(rgb(0x5a3a20), 1.5f));
+            const float y = 24 + i * 13.0f;
+            s.line(48, y, 55, y + 4, stroke(rgb(0x5a3a20), 1.8f));
         }
+        stitches(s, {{22, 12}, {34, 8}, {46, 12}}, kUnit);
     } else if (d == Dress::Fur) {
-        s.path(Path().smooth({{22, 0}, {40, 0}, {47, 8}, {40, 14}, {26, 12}, {18, 8}}, true, 0.6f),
-               body(s, rgb(0xd8cbb4), kLine));
+        // a pale fur collar round the neck
+        s.path(Path().smooth({{20, 2}, {44, 0}, {54, 10}, {46, 18}, {30, 16}, {16, 10}}, true, 0.6f),
+               body(s, kFurTrim, kLine));
+        for (int i = 0; i < 5; ++i)
+            s.path(Path().M(22 + i * 6.0f, 5).Q(24 + i * 6.0f, 9, 22 + i * 6.0f, 13),
+                   stroke(darken(kFurTrim, 0.25f), 1.2f, 0.8f));
     } else {
-        s.path(Path().M(43, 8).Q(46, 40, 42, 78), stroke(rgb(0xb6a25a), 1.8f, 0.9f));
+        // a vine tie down the front
+        s.path(Path().M(52, 12).Q(58, 44, 51, 86), stroke(rgb(0xb6a25a), 2, 0.9f));
     }
 }
 
-// neck.png 18 x 14, pivot (9, 14); the head sits at (9, 2).
+// neck.png 24 x 20, pivot (12, 19) on the chest; the head sits at (12, 7). Its lower end runs into
+// the chest and its top under the jaw, so only its sides are outlined.
 void neck(Svg& s, Dress d) {
-    s.rect(3, -2, 12, 18,
-           Style()
-               .f(s.linear(0, 0, 1, 0, {{0, darken(kSkin, 0.15f)}, {1, darken(kSkin, 0.02f)}}))
-               .s(outline_of(kSkin), kLine));
-    s.rect(4, 0, 10, 4, fill(darken(kSkin, 0.2f), 0.5f));
+    s.rect(4, -1, 16, 22, fill(kSkin).f(limb_paint(s, kSkin)));
+    s.line(4, 0, 4, 18, stroke(kSkinLine, kLine));
+    s.line(20, 0, 20, 17, stroke(kSkinLine, kLine));
+    s.rect(5, 0, 14, 5, fill(darken(kSkin, 0.25f), 0.5f));
     if (d == Dress::Naked) return;
     if (d == Dress::Fur) {
-        s.path(Path().smooth({{0, 14}, {1, 6}, {6, 4}, {12, 4}, {17, 6}, {18, 14}}, true, 0.6f),
-               body(s, rgb(0xd8cbb4), kLine));
+        s.path(Path().smooth({{0, 20}, {1, 11}, {7, 8}, {17, 8}, {23, 11}, {24, 20}}, true, 0.6f),
+               body(s, kFurTrim, kLine));
         return;
     }
-    fabric(s, {{1, 14}, {2, 7}, {9, 6}, {16, 7}, {17, 14}}, fabric_of(d), kUnit * 0.8f, 31, kLine, false);
+    fabric(s, {{1, 20}, {2, 12}, {12, 10}, {22, 12}, {23, 20}}, fabric_of(d), kUnit * 0.8f, 31, kLine, false);
 }
 
 enum class Hat { None, Band, Fur, Leaf };
 
-// head.png 48 x 56, pivot (24, 56) bottom centre, the joint with the neck.
+// head.png 60 x 66, pivot (28, 62) on the neck's top. A weathered survivor in profile: a strong jaw
+// with a short beard, a straight nose, a determined brow and thick, swept-back hair.
 void head(Svg& s, Hat hat) {
-    const Color outline = outline_of(kSkin);
-    // ear-level back of the head and neck
+    // skull, face and jaw
     Path h;
-    h.M(24, 55)
-        .C(14, 55, 8, 48, 6, 38)
-        .C(2, 24, 8, 6, 24, 4)
-        .C(36, 3, 42, 10, 42, 18)
-        .C(42, 22, 46, 27, 45, 30)
-        .C(44, 32, 42, 32, 42, 33)
-        .C(42, 38, 41, 44, 38, 48)
-        .C(35, 53, 30, 55, 24, 55)
+    h.M(26, 63)
+        .C(16, 63, 8, 56, 6, 44)
+        .C(3, 28, 10, 8, 30, 7)
+        .C(44, 6, 51, 15, 51, 24)
+        .C(51, 28, 56, 33, 55, 37)
+        .C(55, 39, 52, 40, 52, 41)
+        .C(53, 44, 52, 47, 50, 48)
+        .C(51, 52, 49, 58, 44, 61)
+        .C(39, 64, 32, 63, 26, 63)
         .Z();
     s.path(h, Style()
-                  .f(s.linear(0, 0, 1, 0, {{0, darken(kSkin, 0.1f)}, {0.7f, lighten(kSkin, 0.1f)}, {1, kSkin}}))
-                  .s(outline, kLine));
-    // hair: over the top and down the back
+                  .f(s.linear(0, 0, 1, 0, {{0, darken(kSkin, 0.1f)}, {0.6f, lighten(kSkin, 0.06f)}, {1, kSkin}}))
+                  .s(kSkinLine, kLine));
+    // the short beard along the jaw and round the chin, with the mouth in it
+    Path beard;
+    beard.M(24, 50)
+        .C(28, 56, 36, 55, 42, 49)
+        .C(46, 47, 50, 46, 51, 48)
+        .C(51, 55, 48, 60, 43, 62)
+        .C(36, 65, 28, 64, 22, 60)
+        .C(20, 57, 21, 52, 24, 50)
+        .Z();
+    s.path(beard, body(s, kHair, kLine * 0.8f, 0.15f, 0.2f));
+    s.path(Path().M(43, 50).Q(47, 51, 50, 49), stroke(rgb(0x3a1e12), 1.6f));
+    for (int i = 0; i < 5; ++i)
+        s.line(27 + i * 4.5f, 56 + (i % 2), 28 + i * 4.5f, 60, stroke(lighten(kHair, 0.25f), 1, 0.6f));
+    // nose
+    s.path(Path().M(51, 26).C(55, 32, 57, 36, 54, 38).Q(52, 39, 50, 38), stroke(kSkinLine, 1.6f));
+    // ear
+    s.path(Path().M(24, 30).C(18, 29, 17, 40, 24, 42).C(27, 41, 28, 34, 24, 30).Z(),
+           body(s, darken(kSkin, 0.04f), kLine * 0.8f));
+    s.path(Path().M(23, 33).Q(21, 36, 24, 39), stroke(darken(kSkin, 0.35f), 1.2f));
+    // eye with its white, and a heavy brow
+    s.path(Path().M(40, 27).Q(44, 24, 48, 27).Q(44, 30, 40, 27).Z(), fill(rgb(0xfaf4ea)).s(kSkinLine, 1.2f));
+    s.circle(45, 27, 2.4f, fill(rgb(0x3a2a1a)));
+    s.circle(45.8f, 26.2f, 0.8f, fill(pal::white));
+    s.path(Path().M(38, 22).Q(44, 18, 51, 21), stroke(darken(kHair, 0.2f), 3));
+    s.ellipse(46, 39, 4, 2.5f, fill(rgb(0xd9786a), 0.35f));
+
+    // hair: full over the top, swept back past the ear
     if (hat != Hat::Fur) {
         Path hair;
-        hair.M(40, 13)
-            .C(36, 4, 20, 0, 11, 8)
-            .C(4, 14, 3, 28, 6, 40)
-            .C(9, 36, 10, 30, 13, 26)
-            .C(16, 20, 22, 16, 28, 15)
-            .C(32, 14, 36, 16, 40, 13)
+        hair.M(50, 18)
+            .C(48, 6, 32, -1, 18, 4)
+            .C(6, 9, 1, 24, 5, 46)
+            .C(9, 44, 12, 38, 14, 32)
+            .C(17, 24, 22, 20, 30, 19)
+            .C(38, 18, 44, 21, 50, 18)
             .Z();
-        s.path(hair, body(s, pal::hair, kLine, 0.2f, 0.2f));
-        // tousled tufts on top and a fringe over the brow
+        s.path(hair, body(s, kHair, kLine, 0.22f, 0.22f));
+        // tousled locks on top, a lock over the brow and strands swept back
         for (int i = 0; i < 4; ++i) {
-            const float x = 14 + i * 7.0f;
-            s.path(Path().M(x - 4, 7 - i * 0.5f).Q(x, -1, x + 5, 4 + i * 0.5f).Z(),
-                   body(s, pal::hair, kLine * 0.7f, 0.2f, 0.2f));
+            const float x = 14 + i * 8.0f;
+            s.path(Path().M(x - 5, 8 - i * 0.4f).Q(x + 1, -2, x + 7, 5 + i * 0.3f).Z(),
+                   body(s, kHair, kLine * 0.7f, 0.22f, 0.2f));
         }
-        s.path(Path().M(34, 10).Q(42, 10, 42, 17).Q(38, 13, 33, 15).Z(), body(s, pal::hair, kLine * 0.7f));
-        s.path(Path().M(14, 11).C(20, 6, 30, 6, 36, 10), shine(1.5f, 0.35f));
+        s.path(Path().M(42, 12).Q(53, 11, 52, 21).Q(47, 16, 41, 17).Z(), body(s, kHair, kLine * 0.7f));
+        for (int i = 0; i < 3; ++i)
+            s.path(Path().M(36 - i * 8.0f, 14 + i * 2.0f).Q(24 - i * 6.0f, 16 + i * 4.0f, 12 - i * 3.0f, 28 + i * 5.0f),
+                   stroke(darken(kHair, 0.3f), 1.3f, 0.7f));
+        s.path(Path().M(16, 10).C(24, 4, 36, 4, 44, 9), shine(2, 0.35f));
     }
-    // ear, eye, brow, nose tip shade, mouth
-    s.ellipse(21, 31, 3.2f, 4.6f, body(s, darken(kSkin, 0.05f), kLine * 0.8f));
-    s.path(Path().M(21, 28.5f).Q(23, 31, 21, 33.5f), stroke(darken(kSkin, 0.3f), 1));
-    s.ellipse(35, 25, 2.6f, 3.2f, fill(rgb(0x2a1a12)));
-    s.circle(35.8f, 24, 0.9f, fill(pal::white));
-    s.path(Path().M(31, 19).Q(35, 17, 39, 19), stroke(darken(pal::hair, 0.1f), 1.8f));
-    s.path(Path().M(37, 42).Q(40, 43, 41, 40), stroke(rgb(0x8a4a3a), 1.4f));
-    s.ellipse(36, 35, 3.5f, 2.5f, fill(rgb(0xe88a7a), 0.45f));
-    // stubble along the jaw, for a rugged survivor
-    s.path(Path().M(27, 50).C(33, 50, 38, 47, 40, 42), stroke(darken(kSkin, 0.2f), 3, 0.25f));
 
     switch (hat) {
         case Hat::None:
             break;
         case Hat::Band: {
             // a leather headband with a feather
-            s.path(Path().M(8, 20).C(18, 13, 32, 12, 42, 15).L(42, 20).C(32, 17, 18, 18, 9, 25).Z(),
+            s.path(Path().M(8, 24).C(20, 16, 38, 15, 51, 18).L(51, 23).C(38, 20, 20, 21, 9, 30).Z(),
                    body(s, pal::leather, kLine));
-            stitches(s, {{12, 20}, {26, 16}, {40, 17}}, 2.6f);
-            Group g(s, Xf().T(9, 22).R(-35));
-            s.path(Path().M(0, 0).C(-4, -8, -3, -18, 0, -22).C(3, -18, 4, -8, 0, 0).Z(), body(s, rgb(0xf1ece2), 1.2f));
-            s.line(0, 0, 0, -21, stroke(rgb(0x8a7a66), 0.9f));
+            stitches(s, {{13, 24}, {30, 19}, {48, 20}}, 3);
+            Group g(s, Xf().T(10, 26).R(-35));
+            s.path(Path().M(0, 0).C(-5, -9, -4, -21, 0, -25).C(4, -21, 5, -9, 0, 0).Z(), body(s, rgb(0xf1ece2), 1.3f));
+            s.line(0, 0, 0, -24, stroke(rgb(0x8a7a66), 1));
             break;
         }
         case Hat::Fur: {
             // a trapper's fur hat with an ear flap
-            fabric(s, {{4, 24}, {4, 10}, {14, 2}, {30, 0}, {42, 6}, {44, 16}, {30, 14}, {14, 16}}, Fabric::Fur, kUnit,
+            fabric(s, {{4, 28}, {4, 12}, {16, 2}, {34, 0}, {50, 6}, {53, 19}, {36, 17}, {16, 19}}, Fabric::Fur, kUnit,
                    41, kLine);
-            fabric(s, {{12, 18}, {26, 16}, {26, 36}, {19, 42}, {12, 36}}, Fabric::Fur, kUnit * 0.8f, 42, kLine);
-            s.path(Path().smooth({{8, 20}, {24, 14}, {44, 16}, {44, 20}, {24, 19}, {8, 25}}, true, 0.5f),
-                   body(s, rgb(0xd8cbb4), kLine));
+            fabric(s, {{15, 22}, {31, 19}, {31, 42}, {23, 48}, {15, 42}}, Fabric::Fur, kUnit * 0.8f, 42, kLine);
+            s.path(Path().smooth({{8, 24}, {28, 17}, {53, 19}, {53, 24}, {28, 22}, {8, 29}}, true, 0.5f),
+                   body(s, kFurTrim, kLine));
             break;
         }
         case Hat::Leaf: {
             // a wreath of leaves round the head
-            for (int i = 0; i < 7; ++i) {
-                const Pt c{8 + i * 5.5f, 19 - std::sin(i / 6.0f * kPi) * 4};
-                Group g(s, Xf().T(c.x, c.y).R(-60 + i * 18.0f));
-                s.path(Path().M(0, 0).C(4, -3, 4, -9, 0, -12).C(-4, -9, -4, -3, 0, 0).Z(),
-                       body(s, i % 2 ? pal::leaf : lighten(pal::leaf, 0.15f), 1.2f));
+            for (int i = 0; i < 8; ++i) {
+                const Pt c{9 + i * 5.8f, 22 - std::sin(i / 7.0f * kPi) * 5};
+                Group g(s, Xf().T(c.x, c.y).R(-60 + i * 16.0f));
+                s.path(Path().M(0, 0).C(5, -3, 5, -10, 0, -14).C(-5, -10, -5, -3, 0, 0).Z(),
+                       body(s, i % 2 ? pal::leaf : lighten(pal::leaf, 0.15f), 1.3f));
             }
             break;
         }
     }
 }
 
-// upper_arm.png 18 x 52, pivot (9, 5); the elbow at (9, 51).
+// upper_arm.png, pivot at the shoulder; the elbow kUpperArm.len below it. Its round top shows the
+// shoulder over the chest, so that cap is outlined.
 void upper_arm(Svg& s, Dress d) {
+    const Limb& l = kUpperArm;
+    limb(s, l, d, 51, true);
     if (d == Dress::Naked) {
-        skin_limb(s, {9, 8.5f}, {9, 44.5f}, 8, 7);
-        s.path(Path().M(5, 12).Q(4, 26, 5, 38), stroke(lighten(kSkin, 0.25f), 2, 0.5f));
-        return;
+        limb_shine(s, l, 0.1f, 0.8f);
+        s.path(Path().M(l.cx() + 4, l.top() + 10).Q(l.cx() + 7, l.top() + 22, l.cx() + 5, l.top() + 32),
+               stroke(darken(kSkin, 0.25f), 1.3f, 0.6f));
+    } else if (d == Dress::Hide) {
+        stitches(s, {{l.cx() + 5, l.top() - 4}, {l.cx() + 4, l.top() + l.len}}, kUnit);
     }
-    garment_limb(s, {9, 8.5f}, {9, 44}, 8, 7.2f, d, 51);
-    if (d == Dress::Hide) stitches(s, {{12, 8}, {12.5f, 44}}, kUnit);
 }
 
-// lower_arm.png 16 x 46, pivot (8, 4); the wrist at (8, 46).
+// lower_arm.png, pivot at the elbow; the wrist kLowerArm.len below it.
 void lower_arm(Svg& s, Dress d) {
+    const Limb& l = kLowerArm;
     if (d == Dress::Naked) {
-        skin_limb(s, {8, 7.5f}, {8, 40}, 6.8f, 5.6f);
+        limb(s, l, d, 61);
+        limb_shine(s, l, 0.15f, 0.85f);
         return;
     }
-    skin_limb(s, {8, 30}, {8, 40}, 5.5f, 5.5f);
-    garment_limb(s, {8, 7.5f}, {8, 35}, 7, 6.5f, d, 61);
-    const Color cuff = d == Dress::Fur ? rgb(0xd8cbb4) : d == Dress::Hide ? pal::leather_dark : pal::leaf_dark;
-    s.rect(1, 33, 14, 6, body(s, cuff, kLine), 2.5f);
+    // the sleeve ends in a cuff above the bare wrist
+    limb(s, l, Dress::Naked, 61);
+    const Limb sleeve{l.len - 8, l.ra, l.rb + 1};
+    const std::vector<Pt> shape = limb_fill(sleeve, false);
+    fabric(s, shape, fabric_of(d), kUnit, 62, 0, false);
+    s.path(limb_outline(sleeve, false), stroke(outline_of(fabric_colour(d)), kLine));
+    const Color cuff = d == Dress::Fur ? kFurTrim : d == Dress::Hide ? pal::leather_dark : pal::leaf_dark;
+    band(s, l, l.top() + l.len - 13, 6, cuff);
 }
 
-// hand.png 18 x 20, pivot (9, 3): a fist, thumb forward.
+// hand.png 24 x 26, pivot (12, 8) at the wrist: a strong fist, thumb forward, knuckles to the front.
 void hand(Svg& s, Dress d) {
     const Color c = d == Dress::Leaf ? pal::leaf : kSkin;
+    const Color line = d == Dress::Leaf ? outline_of(c) : kSkinLine;
     Path p;
-    p.M(4, 1).L(13, 1).C(16, 1, 17, 6, 16, 11).C(16, 16, 13, 19, 9, 19).C(5, 19, 2, 16, 2, 11).C(2, 6, 2, 1, 4, 1).Z();
-    s.path(p, body(s, c, kLine, 0.18f, 0.15f));
+    p.M(5, 6)
+        .L(18, 5)
+        .C(22, 6, 23, 12, 22, 17)
+        .C(22, 22, 18, 25, 12, 25)
+        .C(6, 25, 3, 21, 3, 15)
+        .C(3, 10, 3, 7, 5, 6)
+        .Z();
+    s.path(p, fill(c).f(limb_paint(s, c)));
+    s.path(
+        Path().M(5, 6).C(3, 7, 3, 10, 3, 15).C(3, 21, 6, 25, 12, 25).C(18, 25, 22, 22, 22, 17).C(23, 12, 22, 6, 18, 5),
+        stroke(line, kLine));
+    // the wrist under the cuff: filled over the forearm's end, no line across it
+    s.rect(5, 0, 14, 8, fill(c));
     // fingers curled round the grip, and the thumb over them
     for (int i = 0; i < 3; ++i)
-        s.path(Path().M(3, 8 + i * 3.5f).Q(6, 9 + i * 3.5f, 8, 8 + i * 3.5f), stroke(darken(c, 0.3f), 1.1f));
-    s.path(Path().M(11, 4).C(17, 5, 17, 11, 13, 12).C(11, 12, 10, 9, 11, 4).Z(), body(s, lighten(c, 0.05f), 1.3f));
-    if (d == Dress::Leaf) s.line(3, 3, 14, 17, stroke(pal::leaf_dark, 1.1f, 0.8f));
+        s.path(Path().M(4, 12 + i * 4.0f).Q(8, 13 + i * 4.0f, 11, 12 + i * 4.0f), stroke(darken(c, 0.35f), 1.3f));
+    s.path(Path().M(14, 8).C(22, 9, 23, 16, 17, 17).C(14, 17, 13, 13, 14, 8).Z(),
+           Style().f(lighten(c, 0.06f)).s(line, 1.5f));
+    if (d == Dress::Leaf) s.line(5, 7, 18, 22, stroke(pal::leaf_dark, 1.2f, 0.8f));
 }
 
-// upper_leg.png 22 x 60, pivot (11, 5); the knee at (11, 59).
+// upper_leg.png, pivot at the hip joint; the knee kUpperLeg.len below it. Its top is hidden under
+// the hip picture.
 void upper_leg(Svg& s, Dress d) {
+    const Limb& l = kUpperLeg;
+    limb(s, l, d, 71, true);
     if (d == Dress::Naked) {
-        skin_limb(s, {11, 10}, {11, 51}, 10, 8.5f);
-        // the shorts' leg over the top of the thigh
+        limb_shine(s, l, 0.45f, 0.9f);
+        // the shorts' leg over the top of the thigh, cut off above the knee
+        const float y = l.top() + 24;
         Path shorts;
-        shorts.M(1, 10).C(1, 2, 21, 2, 21, 10).L(21.5f, 30).L(1, 27).Z();
-        s.path(shorts, body(s, kShorts, kLine));
-        s.path(Path().M(1.5f, 25).L(21, 28), stroke(darken(kShorts, 0.25f), 1.5f));
+        shorts.M(l.cx() - l.ra - 1.5f, l.top() - 4)
+            .C(l.cx() - l.ra, -2, l.cx() + l.ra, -2, l.cx() + l.ra + 1.5f, l.top() - 4)
+            .L(l.cx() + l.ra + 1.5f, y + 2)
+            .Q(l.cx(), y + 6, l.cx() - l.ra - 1.5f, y)
+            .Z();
+        s.path(shorts, body(s, kShorts, kLine, 0.15f, 0.2f));
+        s.path(Path().M(l.cx() - l.ra, y - 3).Q(l.cx(), y + 1, l.cx() + l.ra, y - 1),
+               stroke(darken(kShorts, 0.3f), 1.4f, 0.8f));
         return;
     }
-    garment_limb(s, {11, 10}, {11, 51}, 10.5f, 9, d, 71);
-    if (d == Dress::Hide) stitches(s, {{15, 8}, {16, 52}}, kUnit);
+    if (d == Dress::Hide) stitches(s, {{l.cx() + 6, l.top() - 6}, {l.cx() + 5, l.top() + l.len + 4}}, kUnit);
+    if (d == Dress::Leaf) band(s, l, l.top() + l.len - 6, 5, rgb(0x8a7a3a));
 }
 
-// lower_leg.png 20 x 56, pivot (10, 5); the ankle at (10, 55).
+// lower_leg.png, pivot at the knee; the ankle kLowerLeg.len below it.
 void lower_leg(Svg& s, Dress d) {
+    const Limb& l = kLowerLeg;
+    limb(s, l, d, 81);
     if (d == Dress::Naked) {
-        skin_limb(s, {10, 8.5f}, {10, 49}, 8.5f, 6.5f);
-        s.path(Path().M(3, 14).Q(1, 24, 5, 34), stroke(darken(kSkin, 0.15f), 2.5f, 0.4f));
+        limb_shine(s, l, 0.1f, 0.7f);
+        // the calf
+        s.path(Path().M(l.cx() - l.ra + 2, l.top() + 8).Q(l.cx() - l.ra, l.top() + 22, l.cx() - 3, l.top() + 34),
+               stroke(darken(kSkin, 0.2f), 1.4f, 0.45f));
         return;
     }
-    garment_limb(s, {10, 8.5f}, {10, 48}, 9, 7.5f, d, 81);
-    if (d == Dress::Hide) stitches(s, {{13.5f, 6}, {13, 48}}, kUnit);
+    if (d == Dress::Hide) {
+        stitches(s, {{l.cx() + 4.5f, l.top() - 2}, {l.cx() + 3.5f, l.top() + l.len}}, kUnit);
+        // criss-cross thongs binding the leggings
+        for (int i = 0; i < 3; ++i) {
+            const float y = l.top() + 14 + i * 11.0f;
+            s.line(l.cx() - 8, y, l.cx() + 8, y + 6, stroke(pal::leather_dark, 1.8f));
+            s.line(l.cx() - 8, y + 6, l.cx() + 8, y, stroke(pal::leather_dark, 1.8f));
+        }
+    }
+    if (d == Dress::Fur) band(s, l, l.top() + l.len - 12, 7, kFurTrim);
 }
 
-// foot.png 36 x 16, pivot (10, 5) at the ankle; the sole on the bottom edge, toes to +x.
+// foot.png 46 x 24, pivot (14, 10) at the ankle; the sole on y 21, toes to +x, the heel at x 4.
 void foot(Svg& s, Dress d) {
+    // the ankle's round top is filled over the shin's end and not outlined
     if (d == Dress::Naked) {
         Path p;
-        p.M(4, 1)
-            .L(15, 1)
-            .C(17, 5, 23, 7, 29, 8)
-            .C(34, 9, 35, 15, 32, 15.5f)
-            .L(4, 15.5f)
-            .C(1, 15.5f, 0.5f, 4, 4, 1)
+        p.M(6.5f, 10)
+            .C(6.5f, 4, 21.5f, 4, 21.5f, 10)
+            .C(24, 13, 32, 13, 38, 14)
+            .C(44, 15, 45, 21, 41, 21.5f)
+            .L(6, 21.5f)
+            .C(3, 21.5f, 3, 14, 6.5f, 10)
             .Z();
-        s.path(p, body(s, kSkin, kLine, 0.15f, 0.12f));
-        for (int i = 0; i < 3; ++i) s.line(27 + i * 2.5f, 12.5f, 27 + i * 2.5f, 15, stroke(darken(kSkin, 0.3f), 0.9f));
-        s.circle(11, 8, 1.8f, fill(darken(kSkin, 0.2f), 0.6f));
+        s.path(p, fill(kSkin).f(s.vgrad(lighten(kSkin, 0.06f), darken(kSkin, 0.12f))));
+        s.path(Path()
+                   .M(6.5f, 10)
+                   .C(3, 14, 3, 21.5f, 6, 21.5f)
+                   .L(41, 21.5f)
+                   .C(45, 21, 44, 15, 38, 14)
+                   .C(32, 13, 24, 13, 21.5f, 10),
+               stroke(kSkinLine, kLine));
+        for (int i = 0; i < 3; ++i) s.line(35 + i * 3.0f, 18, 35 + i * 3.0f, 21, stroke(darken(kSkin, 0.35f), 1));
+        s.circle(14, 13, 2, fill(darken(kSkin, 0.2f), 0.5f));
         return;
     }
     // a wrapped boot, a little bigger than the foot, on a leather sole
-    const std::vector<Pt> boot = {{2, 0}, {17, 0}, {19, 5}, {30, 7}, {35, 11}, {34, 14}, {1, 14}, {0.5f, 4}};
-    fabric(s, boot, fabric_of(d), kUnit * 0.85f, 91, kLine, d != Dress::Hide);
-    s.rect(0.5f, 12.5f, 35, 3.5f, body(s, rgb(0x4a3020), 1.2f), 1.5f);
+    const std::vector<Pt> boot = {{5, 10}, {6, 3}, {22, 3}, {24, 10}, {38, 12}, {45, 16}, {45, 20}, {4, 20}, {3, 14}};
+    fabric(s, boot, fabric_of(d), kUnit * 0.85f, 91, 0, d != Dress::Hide);
+    s.path(Path().M(6, 3).C(3, 8, 3, 16, 4, 20).L(45, 20).C(46, 16, 43, 13, 38, 12).C(30, 10, 26, 10, 23, 5),
+           stroke(outline_of(fabric_colour(d)), kLine));
+    s.rect(2.5f, 18.5f, 43, 4.5f, body(s, rgb(0x4a3020), 1.3f), 2);
     const Color cord = d == Dress::Leaf ? rgb(0xb6a25a) : rgb(0x5a3a22);
-    s.path(Path().M(2, 4).Q(10, 7, 18, 3), stroke(cord, 1.5f));
-    s.path(Path().M(2, 8).Q(12, 11, 22, 6), stroke(cord, 1.5f));
+    s.path(Path().M(4, 8).Q(13, 12, 23, 7), stroke(cord, 1.8f));
+    s.path(Path().M(4, 13).Q(16, 17, 29, 11), stroke(cord, 1.8f));
 }
 
 void draw_part(Svg& s, Part p, Dress d) {

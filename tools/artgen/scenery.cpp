@@ -131,6 +131,36 @@ void broadleaf(Svg& s, float x, float base, float h, Color c, float outline, uin
     s.path(blob({x - rw * 0.25f, cy - rw * 0.3f}, rw * 0.35f, 8, 0.15f, rng.next()), fill(lighten(c, 0.15f), 0.8f));
 }
 
+// A birch: a slim white trunk with dark marks and a light, airy crown.
+void birch(Svg& s, float x, float base, float h, Color c, float outline, uint64_t seed) {
+    Rng rng(seed);
+    const Color bark = mix(rgb(0xeee8da), c, outline > 0 ? 0.05f : 0.55f);
+    const float w = h * 0.028f;
+    s.path(Path().M(x - w, base).L(x - w * 0.6f, base - h * 0.8f).L(x + w * 0.6f, base - h * 0.8f).L(x + w, base).Z(),
+           Style().f(bark).s(outline > 0 ? outline_of(bark) : bark, outline));
+    if (outline > 0)
+        for (int i = 0; i < 5; ++i) {
+            const float y = base - h * rng.range(0.08f, 0.6f);
+            s.line(x - w * 0.8f, y, x + w * rng.range(-0.2f, 0.6f), y - 2, stroke(rgb(0x2a2420), h * 0.012f));
+        }
+    const float cy = base - h * 0.7f, rw = h * 0.22f;
+    for (int i = 0; i < 5; ++i) {
+        const Pt p{rng.range(-rw, rw), rng.range(-rw * 1.3f, rw * 0.6f)};
+        s.path(blob({x + p.x, cy + p.y}, rw * rng.range(0.45f, 0.6f), 8, 0.18f, rng.next()),
+               scenery_style(s, i % 2 ? c : darken(c, 0.1f), outline));
+    }
+    s.path(blob({x - rw * 0.3f, cy - rw * 0.8f}, rw * 0.3f, 7, 0.2f, rng.next()), fill(lighten(c, 0.18f), 0.8f));
+}
+
+// A fern: fronds fanning out from the ground.
+void fern(Svg& s, float x, float base, float h, Color c) {
+    for (int i = -2; i <= 2; ++i) {
+        Group g(s, Xf().T(x, base).R(i * 24.0f));
+        s.path(Path().M(-3, 0).Q(-h * 0.18f, -h * 0.6f, 0, -h).Q(h * 0.18f, -h * 0.6f, 3, 0).Z(),
+               fill(i % 2 ? c : lighten(c, 0.1f)));
+    }
+}
+
 void bush(Svg& s, float x, float base, float r, Color c, float outline, uint64_t seed) {
     Rng rng(seed);
     for (int i = 0; i < 3; ++i) {

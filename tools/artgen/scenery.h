@@ -44,8 +44,10 @@ void wrapped(float x, float half, float width, const std::function<void(float)>&
 // Trees and plants; (x, base) is the foot of the trunk, h the height. `outline` 0 for far haze.
 void pine(Svg& s, float x, float base, float h, Color c, float outline, uint64_t seed);
 void broadleaf(Svg& s, float x, float base, float h, Color c, float outline, uint64_t seed);
+void birch(Svg& s, float x, float base, float h, Color c, float outline, uint64_t seed);
 void bush(Svg& s, float x, float base, float r, Color c, float outline, uint64_t seed);
 void boulder(Svg& s, float x, float base, float r, Color c, float outline, uint64_t seed);
 void grass_tuft(Svg& s, float x, float base, float h, Color c, uint64_t seed);
+void fern(Svg& s, float x, float base, float h, Color c);
 
 }  // namespace art

@@ -76,6 +76,31 @@ void button(Svg& s) {
     nail(s, 352, 52, 7);
 }
 
+// The round close button of the detail panels (96 x 96): a wooden disc with a carved cross.
+void button_close(Svg& s) {
+    const Color wood = rgb(0xa8703e);
+    s.circle(49, 52, 44, fill(pal::black, 0.35f));
+    s.circle(47, 47, 44, Style().f(s.vgrad(lighten(wood, 0.18f), darken(wood, 0.22f))).s(outline_of(wood), 4));
+    grain(s, 16, 16, 62, 62, wood, 12);
+    s.circle(47, 47, 34, Style().s(darken(wood, 0.35f), 2.5f, 0.6f));
+    s.path(Path().M(18, 34).Q(26, 12, 52, 9), stroke(pal::white, 5, 0.25f));
+    for (const auto& [a, b] : {std::pair{Pt{31, 31}, Pt{63, 63}}, std::pair{Pt{63, 31}, Pt{31, 63}}}) {
+        s.line(a, b, stroke(rgb(0x3a2414), 14));
+        s.line(a, b, stroke(pal::cream, 9));
+    }
+}
+
+// The board behind the health and energy lines (360 x 96), light text over dark wood.
+void plank(Svg& s) {
+    const Color wood = rgb(0x6e4526);
+    s.rect(4, 7, 354, 87, fill(pal::black, 0.3f), 18);
+    s.rect(2, 2, 352, 86, Style().f(s.vgrad(lighten(wood, 0.12f), darken(wood, 0.2f))).s(outline_of(wood), 4), 16);
+    grain(s, 12, 6, 330, 78, wood, 13);
+    s.rect(10, 7, 336, 10, fill(pal::white, 0.12f), 5);
+    nail(s, 338, 20, 6);
+    nail(s, 338, 70, 6);
+}
+
 void slot(Svg& s) {
     const Color frame = rgb(0x7a5a3a);
     s.rect(2, 2, 116, 116, Style().f(s.vgrad(lighten(frame, 0.2f), darken(frame, 0.2f))).s(outline_of(frame), 3), 18);
@@ -171,6 +196,8 @@ const UiRow kUi[] = {
     {"Assets/UI/panel.png", 1200, 800, panel},
     {"Assets/UI/panel_dark.png", 600, 300, panel_dark},
     {"Assets/UI/button.png", 380, 110, button},
+    {"Assets/UI/button_close.png", 96, 96, button_close},
+    {"Assets/UI/plank.png", 360, 96, plank},
     {"Assets/UI/slot.png", 120, 120, slot},
     {"Assets/UI/tab.png", 220, 80, tab},
     {"Assets/UI/clock.png", 64, 64, clock},

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "engine/scene/animation.h"
+#include "engine/scene/label.h"
 #include "engine/scene/texture_button.h"
 #include "game/scripts/Sky/sun_path.h"
 #include "game/scripts/Sky/weather.h"
@@ -202,8 +203,11 @@ TEST_F(Map, AConfirmedTravelCostsFiftyEnergyAndCarriesTheSkyOver) {
     EXPECT_FALSE(node("Holder/Travel")->visible);
     ASSERT_TRUE(press("Holder/Map/RockyMountains"));
     EXPECT_TRUE(node("Holder/Travel")->visible);
+    const auto* place = h.node_as<bc::Label>("UI/TravelMap/Holder/Travel/Title");
+    EXPECT_EQ(place->text, "Rocky 1");        // the confirmation names the place
     ASSERT_TRUE(press("Holder/Map/Forest"));  // a second choice wins
     EXPECT_EQ(map().travel_loc, 1);
+    EXPECT_EQ(place->text, "Forest 1");
     ASSERT_TRUE(press("Map"));  // closing the map leaves the confirmation open
     EXPECT_TRUE(node("Holder/Travel")->visible);
     h.g().fatigue = 80;

@@ -8,12 +8,14 @@
 
 namespace game {
 
+// Either ingot marks the checklist's last line: nothing in the game yields Coal, so the steel ingot
+// alone would leave it out of reach.
 const std::vector<Ingot>& ingots() {
     using enum MaterialId;
     // clang-format off
     static const std::vector<Ingot> table = {
         {.number = 1, .button = "IronIngot", .preview = "IronIngot", .needs = {{{IronOre, 3}, {Wood, 1}}},
-         .product = IronIngot},
+         .product = IronIngot, .on_done = &global::craftironingots},
         {.number = 2, .button = "SteelIngot", .preview = "SteelIngot", .needs = {{{IronOre, 3}, {Coal, 5}, {Wood, 1}}},
          .product = SteelIngot, .on_done = &global::craftironingots},
     };

@@ -6,6 +6,8 @@
 #include "engine/core/scene_tree.h"
 #include "engine/scene/animation.h"
 #include "engine/scene/audio_player.h"
+#include "engine/scene/button.h"
+#include "engine/scene/label.h"
 #include "game/scripts/TheRoot.h"
 #include "game/scripts/Travel.h"
 #include "game/scripts/UI/hud_layout.h"
@@ -68,9 +70,10 @@ void TravelMap::ready() {
     panel_ = require<bc::Node2D>("Holder/Map");
     confirm_ = require<bc::Node2D>("Holder/Travel");
     description_player_ = require<bc::AnimationPlayer>("Holder/Travel/CraftItemDescriptionBox/AnimationPlayer");
+    place_ = require<bc::Label>("Holder/Travel/Title");
     for (size_t i = 0; i < kMapAreas.size(); ++i) {
         const std::string button = std::string("Holder/Map/") + kMapAreas[i].button;
-        buttons_[i] = require<bc::Node2D>(button);
+        buttons_[i] = require<bc::Button>(button);
         markers_[i] = require<bc::Node2D>(button + "/Box/MapIndicator");
     }
     paper_ = require<bc::Node2D>("Holder/Map/Paper");
@@ -137,9 +140,11 @@ void TravelMap::_on_Map_pressed() {
     light_neighbours();
 }
 
-void TravelMap::choose(int area) {
+void TravelMap::choose(size_t index) {
+    const int area = kMapAreas[index].area;
     if (!links_.root || !map_neighbours(links_.root->current_scene, area)) return;
     travel_loc = area;
+    if (place_ && buttons_[index]) place_->text = buttons_[index]->text;
     if (confirm_) confirm_->show();
 }
 

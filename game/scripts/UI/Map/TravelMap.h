@@ -11,6 +11,8 @@
 namespace bc {
 class AnimationPlayer;
 class AudioPlayer;
+class Button;
+class Label;
 }  // namespace bc
 
 namespace game {
@@ -37,7 +39,7 @@ public:
     void _on_Map_pressed();
     template <int I>
     void on_area_pressed() {
-        choose(kMapAreas[I].area);
+        choose(I);
     }
     void _on_yes_pressed();
     void _on_no_pressed();
@@ -49,7 +51,8 @@ public:
 private:
     // The map button in its place of the HUD row; the map and the confirmation below the row.
     void place();
-    void choose(int area);
+    // The area of the map's button `index` is chosen: the confirmation opens, naming the place.
+    void choose(size_t index);
     void mark_current();
     void light_neighbours();
 
@@ -61,7 +64,8 @@ private:
     bc::Node2D* paper_ = nullptr;          // the map's frame
     bc::Node2D* confirm_panel_ = nullptr;  // the confirmation's
     bc::AnimationPlayer* description_player_ = nullptr;
-    std::array<bc::Node2D*, 14> buttons_{};
+    bc::Label* place_ = nullptr;
+    std::array<bc::Button*, 14> buttons_{};
     std::array<bc::Node2D*, 14> markers_{};
 };
 

@@ -7,6 +7,7 @@
 #include "engine/core/registry.h"
 #include "engine/io/scene_loader.h"
 #include "engine/scene/animation.h"
+#include "engine/scene/base_button.h"
 #include "engine/scene/button.h"
 #include "engine/scene/label.h"
 #include "game/scripts/screen_change.h"
@@ -125,6 +126,14 @@ TEST(ScreenChange, TheMenuCentresItsButtonsOnWideScreensAndFollowsResizes) {
     h.tree().set_window_size(1000, 500);
     h.frames(1);
     EXPECT_EQ(h.tree().logical_size(), bc::Vec2(2160, 1080));
+    EXPECT_EQ(h.node_as<bc::Node2D>("SceneLoaded/World/Buttons")->position, bc::Vec2(1080, 100));
+    // The menu offers a new game and a load, and nothing that does nothing.
+    bc::Node* buttons = h.node("SceneLoaded/World/Buttons");
+    std::vector<std::string> in_menu;
+    for (size_t i = 0; i < buttons->child_count(); ++i)
+        if (auto* b = dynamic_cast<bc::BaseButton*>(buttons->child(i)); b && b->is_visible_in_tree())
+            in_menu.push_back(b->name());
+    EXPECT_EQ(in_menu, (std::vector<std::string>{"NewGame", "Load"}));
 }
 
 TEST(GameState, SaveHoldsTheHundredAndTwentyKeysInOrder) {

@@ -145,8 +145,13 @@ const Panel kPanels[] = {
     {"campfire",
      [](GameHarness& h) { return use_structure(h, "Campfire", "Layer/CampfireMenu", "Layer/CampfireMenu/Back"); }},
     {"stick tent", [](GameHarness& h) { return use_structure(h, "StickTent", "Layer/Panel", "Layer/Panel/Back"); }},
+    {"hide tent", [](GameHarness& h) { return use_structure(h, "HideTent", "Layer/Panel", "Layer/Panel/Back"); }},
     {"workbench",
      [](GameHarness& h) { return use_structure(h, "WorkBench", "Layer/CraftMenu", "Layer/CraftMenu/Background"); }},
+    {"furnace",
+     [](GameHarness& h) {
+         return use_structure(h, "Furnace", "Layer/Panel/CraftMenu", "Layer/Panel/CraftMenu/Background");
+     }},
 };
 
 TEST_P(ScreenLayout, AnOpenPanelLiesOnTheScreenAndLeavesTheControlsThatStillTakePressesClear) {

@@ -56,21 +56,27 @@ void BM_Save(benchmark::State& state) {
 }
 BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond);
 
-// Drawing one frame of area 1 at 1920x1080 with the software renderer (the screenshot path).
+// Drawing one frame of area 1 at 1920x1080 with the software renderer (the screenshot path), at
+// a new game's midday. The first frame, which loads the pictures, is not timed. Argument 1 takes
+// the drawing shortcuts, 0 draws every call the straightforward way.
 void BM_DrawArea1(benchmark::State& state) {
     game::GameHarness h;
     h.enter_area(1);
     h.frames(2);
-    SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* ren = SDL_CreateSoftwareRenderer(surf);
     {
-        bc::SdlDraw draw(ren, h.game().assets());
-        for (auto _ : state) draw.render(h.tree(), {1920, 1080});
+        bc::SdlDraw draw(ren, h.game().assets(), state.range(0) != 0);
+        draw.render(h.tree(), {1920, 1080});
+        for (auto _ : state) {
+            draw.render(h.tree(), {1920, 1080});
+            SDL_RenderFlush(ren);
+        }
     }
     SDL_DestroyRenderer(ren);
     SDL_FreeSurface(surf);
 }
-BENCHMARK(BM_DrawArea1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawArea1)->Unit(benchmark::kMillisecond)->Arg(0)->Arg(1);
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 // headless driver reach nodes only through these tables.
 #pragma once
 
+#include <climits>
 #include <functional>
 #include <memory>
 #include <string>
@@ -23,6 +24,7 @@ struct PropertyInfo {
     std::function<Value(const Node&)> get;
     std::function<void(Node&, const Value&)> set;  // receives a value already coerced to `kind`
     // A whole number allowed only within lo..hi: anything outside is refused like a wrong kind.
+    // Every `int` property is ranged, at the least to the 32 bits it holds, so nothing wraps.
     bool ranged = false;
     int64_t lo = 0, hi = 0;
     bool accepts(const Value& coerced) const { return !ranged || (coerced.as_int() >= lo && coerced.as_int() <= hi); }
@@ -38,6 +40,11 @@ struct MethodInfo {
     std::string name;
     std::vector<Kind> arg_kinds;  // Kind::Nil accepts any value
     std::function<Value(Node&, const std::vector<Value>&)> call;  // arguments already coerced
+    // Beside arg_kinds: an `int` argument, which takes only the whole numbers its 32 bits hold.
+    std::vector<bool> int_args;
+    bool accepts(size_t i, const Value& coerced) const {
+        return i >= int_args.size() || !int_args[i] || (coerced.as_int() >= INT_MIN && coerced.as_int() <= INT_MAX);
+    }
 };
 
 struct HandlerInfo {
@@ -147,6 +154,17 @@ struct ValueTraits<Value> {
 template <class T>
 using bare_t = std::remove_cvref_t<T>;
 
+// A property of type M: an `int` is ranged to what it holds.
+template <class M>
+PropertyInfo int_ranged(PropertyInfo p) {
+    if constexpr (std::is_same_v<M, int>) {
+        p.ranged = true;
+        p.lo = INT_MIN;
+        p.hi = INT_MAX;
+    }
+    return p;
+}
+
 // ---- the builder each class's bind() receives ----------------------------------------------------
 
 template <class T>
@@ -157,9 +175,10 @@ public:
     // A data member exposed as a property.
     template <class M>
     ClassBuilder& prop(const char* name, M T::*member) {
-        info_.add_property({name, ValueTraits<M>::kind,
-                            [member](const Node& n) { return ValueTraits<M>::to(static_cast<const T&>(n).*member); },
-                            [member](Node& n, const Value& v) { static_cast<T&>(n).*member = ValueTraits<M>::from(v); }});
+        info_.add_property(int_ranged<M>(
+            {name, ValueTraits<M>::kind,
+             [member](const Node& n) { return ValueTraits<M>::to(static_cast<const T&>(n).*member); },
+             [member](Node& n, const Value& v) { static_cast<T&>(n).*member = ValueTraits<M>::from(v); }}));
         return *this;
     }
 
@@ -178,9 +197,10 @@ public:
     template <class Get, class Set>
     ClassBuilder& prop(const char* name, Get get, Set set) {
         using M = bare_t<decltype((std::declval<const T&>().*get)())>;
-        info_.add_property({name, ValueTraits<M>::kind,
-                            [get](const Node& n) { return ValueTraits<M>::to((static_cast<const T&>(n).*get)()); },
-                            [set](Node& n, const Value& v) { (static_cast<T&>(n).*set)(ValueTraits<M>::from(v)); }});
+        info_.add_property(
+            int_ranged<M>({name, ValueTraits<M>::kind,
+                           [get](const Node& n) { return ValueTraits<M>::to((static_cast<const T&>(n).*get)()); },
+                           [set](Node& n, const Value& v) { (static_cast<T&>(n).*set)(ValueTraits<M>::from(v)); }}));
         return *this;
     }
 
@@ -199,24 +219,37 @@ public:
     template <class C, class R, class... A>
         requires std::is_base_of_v<C, T>
     ClassBuilder& method(const char* name, R (C::*fn)(A...)) {
-        info_.add_method({name, {ValueTraits<bare_t<A>>::kind...}, [fn](Node& n, const std::vector<Value>& args) -> Value {
-                              return invoke(static_cast<C&>(static_cast<T&>(n)), fn, args, std::index_sequence_for<A...>{});
-                          }});
-        return *this;
+            info_.add_method({name,
+                              {ValueTraits<bare_t<A>>::kind...},
+                              [fn](Node& n, const std::vector<Value>& args) -> Value {
+                                  return invoke(static_cast<C&>(static_cast<T&>(n)), fn, args,
+                                                std::index_sequence_for<A...>{});
+                              },
+                              {std::is_same_v<bare_t<A>, int>...}});
+            return *this;
     }
     template <class C, class R, class... A>
         requires std::is_base_of_v<C, T>
     ClassBuilder& method(const char* name, R (C::*fn)(A...) const) {
-        info_.add_method({name, {ValueTraits<bare_t<A>>::kind...}, [fn](Node& n, const std::vector<Value>& args) -> Value {
-                              return invoke(static_cast<const C&>(static_cast<T&>(n)), fn, args, std::index_sequence_for<A...>{});
-                          }});
-        return *this;
+            info_.add_method({name,
+                              {ValueTraits<bare_t<A>>::kind...},
+                              [fn](Node& n, const std::vector<Value>& args) -> Value {
+                                  return invoke(static_cast<const C&>(static_cast<T&>(n)), fn, args,
+                                                std::index_sequence_for<A...>{});
+                              },
+                              {std::is_same_v<bare_t<A>, int>...}});
+            return *this;
     }
 
-    // An operation whose arguments are taken as a list (for long fixed argument lists).
+    // An operation whose arguments are taken as a list (for long fixed argument lists); its whole
+    // numbers are ints.
     ClassBuilder& method_list(const char* name, std::vector<Kind> kinds,
                               std::function<Value(T&, const std::vector<Value>&)> fn) {
-        info_.add_method({name, std::move(kinds), [fn](Node& n, const std::vector<Value>& args) { return fn(static_cast<T&>(n), args); }});
+        std::vector<bool> ints;
+        for (Kind k : kinds) ints.push_back(k == Kind::Int);
+        info_.add_method({name, std::move(kinds),
+                          [fn](Node& n, const std::vector<Value>& args) { return fn(static_cast<T&>(n), args); },
+                          std::move(ints)});
         return *this;
     }
 

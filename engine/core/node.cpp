@@ -186,7 +186,7 @@ std::optional<Value> Node::call(const std::string& method, const std::vector<Val
             continue;
         }
         std::optional<Value> c = args[i].coerced(m->arg_kinds[i]);
-        if (!c) return std::nullopt;
+        if (!c || !m->accepts(i, *c)) return std::nullopt;
         coerced.push_back(std::move(*c));
     }
     return m->call(*this, coerced);

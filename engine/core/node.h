@@ -141,8 +141,10 @@ public:
     virtual void enter_tree() {}
     virtual void ready() {}
     virtual void exit_tree() {}
-    virtual void process(double /*dt*/) {}
-    virtual void physics_process(double /*dt*/) {}
+    // The tree updates only the nodes whose class overrides these: the base versions take the
+    // node off the tree's update list the first time they run (so an override never calls them).
+    virtual void process(double /*dt*/) { skips_process_ = true; }
+    virtual void physics_process(double /*dt*/) { skips_physics_ = true; }
     virtual void notification(Notification /*what*/) {}
 
     // Cheap kind tests for the engine's hot walks (a dynamic_cast compares type names).
@@ -181,6 +183,12 @@ private:
     PauseMode pause_mode_ = PauseMode::Inherit;
     bool queued_free_ = false;
     bool ready_done_ = false;
+    // Update-list bookkeeping (SceneTree): whether the class keeps the base update hooks, and
+    // whether the node is on the tree's lists now.
+    bool skips_process_ = false;
+    bool skips_physics_ = false;
+    bool on_process_list_ = false;
+    bool on_physics_list_ = false;
     uint64_t entered_frame_ = 0;
     std::shared_ptr<Node*> anchor_;
 };

@@ -1,5 +1,7 @@
 #include "engine/core/scene_tree.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "engine/scene/camera_path.h"
@@ -9,6 +11,13 @@
 namespace bc {
 
 void log_line(const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); }
+
+Viewport fit_viewport(Vec2 pixels, Vec2 logical) {
+    if (pixels.x <= 0 || pixels.y <= 0 || logical.x <= 0 || logical.y <= 0) return {};
+    const double scale = std::min(pixels.x / logical.x, pixels.y / logical.y);
+    const Vec2 spare = pixels * (1 / scale) - logical;
+    return {{std::round(spare.x / 2), std::round(spare.y / 2)}, scale};
+}
 
 SceneTree::SceneTree() : root_(std::make_unique<Node>()), physics_(std::make_unique<PhysicsWorld>()) {
     root_->set_name("root");
@@ -64,35 +73,94 @@ void SceneTree::step_process(double dt) {
 
 namespace {
 
-// Pre-order over the tree. Children added during the walk are visited but skipped by the
-// entered-frame test; nodes are removed only by the deferred step, so indices stay valid.
+// Pre-order over the tree, for the rare walks that visit every node (notifications, groups).
 template <class F>
-void walk(Node* n, bool parent_runs, bool paused, uint64_t frame, F&& f) {
-    bool runs = parent_runs;
-    if (paused) {
-        if (n->pause_mode() == PauseMode::Process) runs = true;
-        else if (n->pause_mode() == PauseMode::Stop) runs = false;
+void walk(Node* n, F&& f) {
+    f(n);
+    for (size_t i = 0; i < n->child_count(); ++i) walk(n->child(i), f);
+}
+
+int depth_of(const Node* n) {
+    int d = 0;
+    for (; n->parent(); n = n->parent()) ++d;
+    return d;
+}
+
+// Whether `a` comes before `b` in tree order (a parent before its children, siblings in order).
+bool tree_before(const Node* a, const Node* b) {
+    if (a == b) return false;
+    int da = depth_of(a), db = depth_of(b);
+    for (; db > da; --db)
+        if ((b = b->parent()) == a) return true;
+    for (; da > db; --da)
+        if ((a = a->parent()) == b) return false;
+    while (a->parent() != b->parent()) {
+        a = a->parent();
+        b = b->parent();
     }
-    if (runs) f(n);
-    for (size_t i = 0; i < n->child_count(); ++i) walk(n->child(i), runs, paused, frame, f);
+    if (!a->parent()) return false;
+    for (const auto& c : a->parent()->children()) {
+        if (c.get() == a) return true;
+        if (c.get() == b) return false;
+    }
+    return false;
 }
 
 }  // namespace
 
+void SceneTree::list_insert(UpdateList& l, Node* n) {
+    std::vector<Node*>& v = l.nodes;
+    size_t at;
+    if (l.hint < v.size() && tree_before(v[l.hint], n) && (l.hint + 1 == v.size() || tree_before(n, v[l.hint + 1])))
+        at = l.hint + 1;
+    else
+        at = size_t(std::partition_point(v.begin(), v.end(), [n](const Node* x) { return tree_before(x, n); }) -
+                    v.begin());
+    v.insert(v.begin() + ptrdiff_t(at), n);
+    l.hint = at;
+    if (l.cursor >= 0 && ptrdiff_t(at) <= l.cursor) ++l.cursor;
+}
+
+void SceneTree::list_erase(UpdateList& l, Node* n) {
+    std::vector<Node*>& v = l.nodes;
+    auto it = std::lower_bound(v.begin(), v.end(), n, [](const Node* x, const Node* y) { return tree_before(x, y); });
+    if (it == v.end() || *it != n) it = std::find(v.begin(), v.end(), n);
+    if (it == v.end()) return;
+    ptrdiff_t at = it - v.begin();
+    v.erase(it);
+    if (l.hint > 0 && size_t(at) <= l.hint) --l.hint;
+    if (l.cursor >= 0 && at <= l.cursor) --l.cursor;
+}
+
+template <class Call>
+void SceneTree::run_list(UpdateList& l, bool Node::*skips, bool Node::*on, Call&& call) {
+    // A node that entered during this frame starts with the next one; while paused only the
+    // nodes whose inherited mode is `process` run.
+    const uint64_t frame = frame_index_;
+    for (l.cursor = 0; l.cursor < ptrdiff_t(l.nodes.size()); ++l.cursor) {
+        Node* n = l.nodes[size_t(l.cursor)];
+        if (n->entered_frame_ >= frame || (paused && !n->can_process())) continue;
+        call(n);
+    }
+    l.cursor = -1;
+    // Nodes whose class turned out to keep the base hook leave the list for good.
+    std::erase_if(l.nodes, [&](Node* n) {
+        if (!(n->*skips)) return false;
+        n->*on = false;
+        return true;
+    });
+    l.hint = 0;
+}
+
 void SceneTree::run_fixed_step() {
     ++fixed_steps_;
     physics_->step();
-    uint64_t frame = frame_index_;
-    walk(root_.get(), !paused, paused, frame, [&](Node* n) {
-        if (n->entered_frame_ < frame && n->is_inside_tree()) n->physics_process(kFixedStep);
-    });
+    run_list(physics_list_, &Node::skips_physics_, &Node::on_physics_list_,
+             [](Node* n) { n->physics_process(kFixedStep); });
 }
 
 void SceneTree::run_process(double dt) {
-    uint64_t frame = frame_index_;
-    walk(root_.get(), !paused, paused, frame, [&](Node* n) {
-        if (n->entered_frame_ < frame && n->is_inside_tree()) n->process(dt);
-    });
+    run_list(process_list_, &Node::skips_process_, &Node::on_process_list_, [dt](Node* n) { n->process(dt); });
 }
 
 void SceneTree::deliver_notifications() {
@@ -100,7 +168,7 @@ void SceneTree::deliver_notifications() {
     std::vector<Notification> pending;
     pending.swap(pending_notifications_);
     for (Notification what : pending) {
-        walk(root_.get(), true, false, frame_index_, [&](Node* n) { n->notification(what); });
+        walk(root_.get(), [&](Node* n) { n->notification(what); });
     }
 }
 
@@ -111,6 +179,11 @@ void SceneTree::set_window_size(int w, int h) {
     if (window_size_ == Vec2(w, h)) return;
     window_size_ = Vec2(w, h);
     notify(Notification::Resized);
+}
+
+Vec2 SceneTree::window_to_screen(Vec2 pixel) const {
+    const Viewport v = viewport();
+    return pixel * (1 / v.scale) - v.offset;
 }
 
 void SceneTree::flush_deferred() {
@@ -146,7 +219,7 @@ void SceneTree::call_deferred(std::function<void()> fn) { deferred_.push_back(st
 
 std::vector<Node*> SceneTree::nodes_in_group(const std::string& group) const {
     std::vector<Node*> out;
-    walk(root_.get(), true, false, frame_index_, [&](Node* n) {
+    walk(root_.get(), [&](Node* n) {
         if (n->is_in_group(group)) out.push_back(n);
     });
     return out;
@@ -181,10 +254,21 @@ void SceneTree::release_camera(Camera2D* cam) {
 }
 
 void SceneTree::node_entered(Node* n) {
+    if (!n->skips_process_) {
+        list_insert(process_list_, n);
+        n->on_process_list_ = true;
+    }
+    if (!n->skips_physics_) {
+        list_insert(physics_list_, n);
+        n->on_physics_list_ = true;
+    }
     if (auto* o = dynamic_cast<CollisionObject2D*>(n)) physics_->add(o);
 }
 
 void SceneTree::node_exiting(Node* n) {
+    if (n->on_process_list_) list_erase(process_list_, n);
+    if (n->on_physics_list_) list_erase(physics_list_, n);
+    n->on_process_list_ = n->on_physics_list_ = false;
     if (auto* o = dynamic_cast<CollisionObject2D*>(n)) physics_->remove(o);
     if (camera_.get() == n) camera_ = NodeHandle();
 }

@@ -22,6 +22,14 @@ class Camera2D;
 struct Transform2D;
 
 constexpr double kFixedStep = 1.0 / 60.0;
+
+// Where the logical screen lies in a window: scaled evenly to fit it and centred, the window's
+// rest left as bars. `offset` is in logical units (whole ones, so drawing and input agree).
+struct Viewport {
+    Vec2 offset;
+    double scale = 1;
+};
+Viewport fit_viewport(Vec2 pixels, Vec2 logical);
 constexpr int kMaxFixedStepsPerFrame = 8;
 
 class SceneTree {
@@ -69,6 +77,9 @@ public:
     Vec2 window_size() const { return window_size_; }
     void set_logical_size(Vec2 s) { logical_size_ = s; }
     Vec2 logical_size() const { return logical_size_; }
+    // The logical screen's place in the window, and a window pixel as a logical screen point.
+    Viewport viewport() const { return fit_viewport(window_size_, logical_size_); }
+    Vec2 window_to_screen(Vec2 pixel) const;
 
     // A pointer press at logical screen coordinates: goes to the topmost visible, enabled button
     // under it. `finger` tells touches apart. Returns the node that took it, or nothing.
@@ -95,6 +106,19 @@ public:
     void node_exiting(Node* n);
 
 private:
+    // The nodes whose class overrides one update hook, in tree order. A walk goes by index, and
+    // nodes added or removed while it runs move `cursor` with them, so it visits each node that
+    // stays exactly once.
+    struct UpdateList {
+        std::vector<Node*> nodes;
+        ptrdiff_t cursor = -1;  // the node being updated, during a walk
+        size_t hint = 0;        // where the last node went in (a subtree enters in tree order)
+    };
+    static void list_insert(UpdateList& l, Node* n);
+    static void list_erase(UpdateList& l, Node* n);
+    template <class Call>
+    void run_list(UpdateList& l, bool Node::*skips, bool Node::*on, Call&& call);
+
     void begin_frame();
     void end_frame();
     void run_fixed_step();
@@ -102,6 +126,8 @@ private:
     void flush_deferred();
     void deliver_notifications();
 
+    UpdateList process_list_;
+    UpdateList physics_list_;
     std::unique_ptr<Node> root_;
     std::unique_ptr<PhysicsWorld> physics_;
     Input input_;

@@ -21,29 +21,38 @@ bool stage_ok(const char* stage) { return !g_fault_hook || g_fault_hook(stage); 
 
 std::string errno_text() { return std::strerror(errno ? errno : EIO); }
 
-// Creates or empties `p`, writes `content`, syncs and closes it; on failure removes it.
-bool write_synced(const fs::path& p, const std::string& content, std::string* why) {
+int create(const fs::path& p, std::string* why) {
     int fd = stage_ok("open") ? ::open(p.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644) : -1;
-    if (fd < 0) {
-        *why = "cannot create " + p.string() + ": " + errno_text();
-        return false;
-    }
-    auto abandon = [&](const std::string& reason) {
-        ::close(fd);
-        ::unlink(p.c_str());
-        *why = reason;
-        return false;
-    };
+    if (fd < 0 && why) *why = "cannot create " + p.string() + ": " + errno_text();
+    return fd;
+}
+
+bool write_all(int fd, const fs::path& p, const std::string& content, std::string* why) {
     size_t done = 0;
     while (done < content.size()) {
-        if (!stage_ok("write")) return abandon("cannot write " + p.string());
-        ssize_t n = ::write(fd, content.data() + done, content.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return abandon("cannot write " + p.string() + ": " + std::strerror(errno));
+        errno = 0;
+        ssize_t n = stage_ok("write") ? ::write(fd, content.data() + done, content.size() - done) : -1;
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            if (why) *why = "cannot write " + p.string() + ": " + errno_text();
+            return false;
         }
         done += size_t(n);
     }
+    return true;
+}
+
+// Creates or empties `p`, writes `content`, syncs and closes it; on failure removes it.
+bool write_synced(const fs::path& p, const std::string& content, std::string* why) {
+    int fd = create(p, why);
+    if (fd < 0) return false;
+    auto abandon = [&](const std::string& reason) {
+        ::close(fd);
+        ::unlink(p.c_str());
+        if (!reason.empty()) *why = reason;
+        return false;
+    };
+    if (!write_all(fd, p, content, why)) return abandon("");
     if (!stage_ok("sync") || ::fsync(fd) != 0) return abandon("cannot sync " + p.string());
     if (::close(fd) != 0) {
         ::unlink(p.c_str());
@@ -71,6 +80,17 @@ fs::path user_data_dir(const std::optional<std::string>& override_dir) {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "backcountry";
     if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local" / "share" / "backcountry";
     return fs::path(".") / "backcountry-data";
+}
+
+bool write_file(const fs::path& p, const std::string& content, std::string* error) {
+    int fd = create(p, error);
+    if (fd < 0) return false;
+    bool ok = write_all(fd, p, content, error);
+    if (::close(fd) != 0 && ok) {
+        if (error) *error = "cannot close " + p.string() + ": " + errno_text();
+        ok = false;
+    }
+    return ok;
 }
 
 std::optional<std::string> read_file(const fs::path& p, std::string* error, size_t max_bytes) {
@@ -200,6 +220,14 @@ std::optional<std::vector<std::string>> FileGroup::waiting(const fs::path& recor
     if (v->kind() != Kind::Dict || v->as_dict().empty()) {
         why = "no list of files";
         return std::nullopt;
+    }
+    // Every file waiting beside its name must be one the record vouches for.
+    for (const std::string& name : names_) {
+        std::error_code ec;
+        if (!v->as_dict().contains(name) && fs::exists(fs::symlink_status(dir_ / staged_name(name), ec))) {
+            why = staged_name(name) + " is not in the record";
+            return std::nullopt;
+        }
     }
     std::vector<std::string> out;
     for (const auto& [name, entry] : v->as_dict()) {

@@ -22,8 +22,12 @@ fs::path user_data_dir(const std::optional<std::string>& override_dir);
 // is refused without waiting on it, and so is a larger file; `error` then says why.
 std::optional<std::string> read_file(const fs::path& p, std::string* error = nullptr, size_t max_bytes = SIZE_MAX);
 
-// Test hook: called before each stage of a group's commit or settle ("open", "write", "sync",
-// "rename", "remove"); returning false makes that stage fail as a real I/O error would.
+// Creates or empties `p` and writes `content`, reporting any failure of the writing itself (a full
+// disk, a closed device); a failed write may leave part of the file.
+bool write_file(const fs::path& p, const std::string& content, std::string* error = nullptr);
+
+// Test hook: called before each stage of a file write, a group's commit or a settle ("open",
+// "write", "sync", "rename", "remove"); returning false makes that stage fail as an I/O error would.
 void set_write_fault_hook(std::function<bool(const std::string& stage)> hook);
 
 // A group of files in one folder that are replaced together: after `settle()`, a reader finds all
@@ -35,7 +39,7 @@ void set_write_fault_hook(std::function<bool(const std::string& stage)> hook);
 //   3. renames each "<name>.new" over "<name>", syncs the folder once and removes the record.
 // `settle()` finishes a commit whose record is in place and whose files are each complete beside
 // their names or already in place; it discards ".new" files without a record, and a record that
-// is damaged or names a file outside the group.
+// is damaged, names a file outside the group or leaves out a file waiting beside its name.
 class FileGroup {
 public:
     FileGroup(fs::path dir, std::string record, std::vector<std::string> names, size_t max_bytes);
@@ -62,7 +66,8 @@ public:
 
 private:
     // The files a commit record vouches for that still wait beside their names; nothing (and
-    // `why`) for a record that is damaged, names a file outside the group or vouches for a cut file.
+    // `why`) for a record that is damaged, names a file outside the group, vouches for a cut file
+    // or leaves out one that waits.
     std::optional<std::vector<std::string>> waiting(const fs::path& record, std::string& why) const;
     // Step 3 of a commit for `names`, whose ".new" files wait beside them.
     bool put_in_place(const std::vector<std::string>& names, std::string& why) const;

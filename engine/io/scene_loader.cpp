@@ -10,6 +10,17 @@
 
 namespace bc {
 
+// The file and node a step works on, which a fault names.
+struct SceneSite {
+    const std::string& file;
+    const std::string& node;
+    std::string* error;
+    bool fail(const std::string& what) const {
+        if (error) *error = file + ": node " + (node.empty() ? "(root)" : node) + ": " + what;
+        return false;
+    }
+};
+
 namespace {
 
 const std::set<std::string> kNodeKeys = {"name", "type", "class", "props", "groups", "children", "connections",
@@ -23,8 +34,7 @@ std::string text_or(const Dict& d, const char* key, const std::string& fallback 
 }
 
 bool fail(std::string* error, const std::string& file, const std::string& node, const std::string& what) {
-    if (error) *error = file + ": node " + (node.empty() ? "(root)" : node) + ": " + what;
-    return false;
+    return SceneSite{file, node, error}.fail(what);
 }
 
 void append_array(Dict& into, const char* key, const Value& extra) {
@@ -41,17 +51,21 @@ void merge_props(Dict& into, const Value& extra) {
     for (const auto& [k, v] : extra.as_dict()) slot.as_dict().set(k, v);
 }
 
+// Applies an override's {"class", "props", "groups", "children"} to a node's description.
+void apply_override(Dict& into, const Dict& ov) {
+    if (const Value* c = ov.find("class")) into.set("class", *c);
+    if (const Value* p = ov.find("props")) merge_props(into, *p);
+    if (const Value* g = ov.find("groups")) append_array(into, "groups", *g);
+    if (const Value* c = ov.find("children")) append_array(into, "children", *c);
+}
+
 // Hands an override on to an instance's own overrides, merged with one it already has for the path.
 void pass_on(Dict& instance, const std::string& path, const Dict& ov) {
     Value& nodes = instance["nodes"];
     if (nodes.kind() != Kind::Dict) nodes = Value(Dict{});
     Value& slot = nodes.as_dict()[path];
     if (slot.kind() != Kind::Dict) slot = Value(Dict{});
-    Dict& into = slot.as_dict();
-    if (const Value* c = ov.find("class")) into.set("class", *c);
-    if (const Value* p = ov.find("props")) merge_props(into, *p);
-    if (const Value* g = ov.find("groups")) append_array(into, "groups", *g);
-    if (const Value* c = ov.find("children")) append_array(into, "children", *c);
+    apply_override(slot.as_dict(), ov);
 }
 
 // Applies {"class", "props", "groups", "children"} to the descendant of `root` at `path`; a path that runs
@@ -82,10 +96,150 @@ bool override_node(Dict& root, const std::string& path, const Dict& ov) {
         if (slash == std::string::npos) break;
         start = slash + 1;
     }
-    if (const Value* c = ov.find("class")) cur->set("class", *c);
-    if (const Value* p = ov.find("props")) merge_props(*cur, *p);
-    if (const Value* g = ov.find("groups")) append_array(*cur, "groups", *g);
-    if (const Value* c = ov.find("children")) append_array(*cur, "children", *c);
+    apply_override(*cur, ov);
+    return true;
+}
+
+// ---- the steps of building one node
+
+// A node's name becomes a part of every path below it: no slash, no "." or "..", no NUL byte.
+bool check_name(const std::string& name, const SceneSite& at) {
+    if (!name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
+        name.find('\0') == std::string::npos)
+        return true;
+    return at.fail("a node needs a name: not empty, \".\" or \"..\", without slashes or NUL bytes");
+}
+
+bool check_keys(const Dict& desc, const SceneSite& at) {
+    for (const auto& [k, v] : desc)
+        if (!kNodeKeys.count(k)) return at.fail("unknown key \"" + k + "\"");
+    return true;
+}
+
+bool apply_pause_mode(Node& node, const Dict& desc, const SceneSite& at) {
+    const Value* pm = desc.find("pause_mode");
+    if (!pm) return true;
+    std::string m = pm->kind() == Kind::Text ? pm->as_text() : "";
+    if (m == "process")
+        node.set_pause_mode(PauseMode::Process);
+    else if (m == "stop")
+        node.set_pause_mode(PauseMode::Stop);
+    else if (m != "inherit")
+        return at.fail("bad pause_mode");
+    return true;
+}
+
+bool apply_props(Node& node, const Dict& desc, const SceneSite& at) {
+    const Value* props = desc.find("props");
+    if (!props) return true;
+    if (props->kind() != Kind::Dict) return at.fail("\"props\" must be an object");
+    for (const auto& [k, v] : props->as_dict()) {
+        const PropertyInfo* p = node.class_info().property(k);
+        if (!p || !p->set) return at.fail("unknown property \"" + k + "\"");
+        if (!node.set(k, v)) {
+            std::string wants = kind_name(p->kind);
+            if (p->ranged) wants += " " + std::to_string(p->lo) + ".." + std::to_string(p->hi);
+            return at.fail("bad value for \"" + k + "\" (wants " + wants + ")");
+        }
+    }
+    return true;
+}
+
+bool apply_groups(Node& node, const Dict& desc, const SceneSite& at) {
+    const Value* groups = desc.find("groups");
+    if (!groups) return true;
+    if (groups->kind() != Kind::Array) return at.fail("\"groups\" must be an array");
+    for (const Value& g : groups->as_array()) {
+        if (g.kind() != Kind::Text) return at.fail("a group is a text");
+        node.add_to_group(g.as_text());
+    }
+    return true;
+}
+
+// ---- the steps resolved once the whole tree is built
+
+bool connect_signals(Node& owner, const Value& conns, const SceneSite& at) {
+    if (conns.kind() != Kind::Array) return at.fail("\"connections\" must be an array");
+    for (const Value& c : conns.as_array()) {
+        if (c.kind() != Kind::Dict) return at.fail("a connection must be an object");
+        std::string signal = text_or(c.as_dict(), "signal"), from = text_or(c.as_dict(), "from", "."),
+                    method = text_or(c.as_dict(), "method");
+        if (!kSignals.count(signal)) return at.fail("unknown signal \"" + signal + "\"");
+        Node* emitter = owner.get_node(from);
+        if (!emitter) return at.fail("connection from \"" + from + "\": no such node");
+        if (!owner.class_info().handler(method))
+            return at.fail("class " + owner.class_info().name() + " has no handler \"" + method + "\"");
+        emitter->connect(signal, &owner, method);
+    }
+    return true;
+}
+
+// A track of animation `anim`: {"path" (from the player's parent), "property", "interp", "keys"}.
+std::optional<AnimationTrack> read_track(const Value& t, Node& base, const std::string& anim, const SceneSite& at) {
+    const std::string in = "animation \"" + anim + "\"";
+    if (t.kind() != Kind::Dict) return at.fail(in + ": bad track"), std::nullopt;
+    const Dict& td = t.as_dict();
+    for (const auto& [k, v] : td)
+        if (k != "path" && k != "property" && k != "interp" && k != "keys")
+            return at.fail(in + ": unknown track key \"" + k + "\""), std::nullopt;
+    AnimationTrack track;
+    track.path = text_or(td, "path", ".");
+    track.property = text_or(td, "property");
+    if (const Value* interp = td.find("interp")) {
+        const std::string i = interp->kind() == Kind::Text ? interp->as_text() : to_json(*interp);
+        if (i != "linear" && i != "nearest" && i != "ease") return at.fail(in + ": bad interp " + i), std::nullopt;
+        track.linear = i != "nearest";
+        track.eased = i == "ease";
+    } else {
+        track.linear = true;
+    }
+    const std::string what = in + ", track " + track.path + ":" + track.property;
+    Node* target = base.get_node(track.path);
+    if (!target) return at.fail(what + ": no such node"), std::nullopt;
+    const PropertyInfo* prop = target->class_info().property(track.property);
+    if (!prop || !prop->set) return at.fail(what + ": no such property"), std::nullopt;
+    const Value* keys = td.find("keys");
+    if (!keys || keys->kind() != Kind::Array) return at.fail(what + ": needs keys"), std::nullopt;
+    for (const Value& k : keys->as_array()) {
+        if (k.kind() != Kind::Array || k.as_array().size() != 2 || !k.as_array()[0].is_number())
+            return at.fail(what + ": a key is [time, value]"), std::nullopt;
+        std::optional<Value> val = k.as_array()[1].coerced(prop->kind);
+        if (!val || !prop->accepts(*val)) return at.fail(what + ": bad key value"), std::nullopt;
+        track.keys.emplace_back(k.as_array()[0].number(), *val);
+    }
+    std::stable_sort(track.keys.begin(), track.keys.end(),
+                     [](const auto& x, const auto& y) { return x.first < y.first; });
+    return track;
+}
+
+bool read_animations(AnimationPlayer& player, const Value& anims, const SceneSite& at) {
+    if (anims.kind() != Kind::Dict) return at.fail("\"animations\" must be an object");
+    Node& base = player.parent() ? *player.parent() : player;
+    for (const auto& [name, a] : anims.as_dict()) {
+        const std::string in = "animation \"" + name + "\"";
+        if (a.kind() != Kind::Dict) return at.fail(in + " must be an object");
+        Animation anim;
+        const Dict& ad = a.as_dict();
+        for (const auto& [k, v] : ad)
+            if (k != "length" && k != "loop" && k != "tracks") return at.fail(in + ": unknown key \"" + k + "\"");
+        if (const Value* l = ad.find("length")) {
+            if (!l->is_number() || l->number() < 0) return at.fail(in + ": bad length");
+            anim.length = l->number();
+        }
+        if (const Value* l = ad.find("loop")) {
+            if (l->kind() != Kind::Bool) return at.fail(in + ": bad loop");
+            anim.loop = l->as_bool();
+        }
+        if (const Value* tracks = ad.find("tracks")) {
+            if (tracks->kind() != Kind::Array) return at.fail(in + ": bad tracks");
+            for (const Value& t : tracks->as_array()) {
+                std::optional<AnimationTrack> track = read_track(t, base, name, at);
+                if (!track) return false;
+                anim.tracks.push_back(std::move(*track));
+            }
+        }
+        player.animations[name] = std::move(anim);
+    }
     return true;
 }
 
@@ -135,239 +289,106 @@ std::unique_ptr<Node> SceneLoader::load(const std::string& scene, std::string* e
     return root;
 }
 
-std::unique_ptr<Node> SceneLoader::build(const Dict& desc_in, const std::string& file, const std::string& node_path,
+std::unique_ptr<Node> SceneLoader::build(const Dict& desc, const std::string& file, const std::string& node_path,
                                          std::vector<std::string>& instancing, std::vector<Pending>& pending,
                                          std::string* error) {
-    for (const auto& [k, v] : desc_in)
-        if (!kNodeKeys.count(k)) {
-            fail(error, file, node_path, "unknown key \"" + k + "\"");
-            return nullptr;
-        }
-
-    if (const Value* inst = desc_in.find("instance")) {
-        if (inst->kind() != Kind::Text) {
-            fail(error, file, node_path, "\"instance\" must name a scene");
-            return nullptr;
-        }
-        const std::string& scene = inst->as_text();
-        if (std::find(instancing.begin(), instancing.end(), scene) != instancing.end()) {
-            fail(error, file, node_path, "instancing \"" + scene + "\" makes a cycle");
-            return nullptr;
-        }
-        std::string why;
-        std::optional<Dict> base = scene_desc(scene, &why);
-        if (!base) {
-            fail(error, file, node_path, "instanced scene \"" + scene + "\" can't be loaded: " + why);
-            return nullptr;
-        }
-        Dict merged = *base;
-        if (const Value* n = desc_in.find("name")) merged.set("name", *n);
-        if (const Value* c = desc_in.find("class")) merged.set("class", *c);
-        if (const Value* p = desc_in.find("props")) merge_props(merged, *p);
-        if (const Value* g = desc_in.find("groups")) append_array(merged, "groups", *g);
-        if (const Value* c = desc_in.find("children")) append_array(merged, "children", *c);
-        if (const Value* c = desc_in.find("connections")) append_array(merged, "connections", *c);
-        if (const Value* p = desc_in.find("pause_mode")) merged.set("pause_mode", *p);
-        if (const Value* nodes = desc_in.find("nodes")) {
-            if (nodes->kind() != Kind::Dict) {
-                fail(error, file, node_path, "\"nodes\" must be an object");
-                return nullptr;
-            }
-            for (const auto& [path, ov] : nodes->as_dict()) {
-                if (ov.kind() != Kind::Dict || !override_node(merged, path, ov.as_dict())) {
-                    fail(error, file, node_path, "override of \"" + path + "\" names no node of \"" + scene + "\"");
-                    return nullptr;
-                }
-            }
-        }
-        instancing.push_back(scene);
-        std::unique_ptr<Node> n = build(merged, file_of(scene).string(), node_path, instancing, pending, error);
-        instancing.pop_back();
-        return n;
-    }
-
-    std::string name = text_or(desc_in, "name");
-    if (name.empty() || name.find('/') != std::string::npos) {
-        fail(error, file, node_path, "a node needs a name without slashes");
+    if (!check_keys(desc, {file, node_path, error})) return nullptr;
+    if (desc.contains("instance")) return build_instance(desc, file, node_path, instancing, pending, error);
+    const std::string name = text_or(desc, "name");
+    if (!check_name(name, {file, node_path, error})) return nullptr;
+    const std::string here = node_path.empty() ? name : node_path + "/" + name;
+    const SceneSite at{file, here, error};
+    if (desc.contains("nodes")) return at.fail("\"nodes\" belong on an instance"), nullptr;
+    std::unique_ptr<Node> node = create_node(desc, at);
+    if (!node || !apply_pause_mode(*node, desc, at) || !apply_props(*node, desc, at) ||
+        !apply_groups(*node, desc, at) || !build_children(*node, desc, at, instancing, pending) ||
+        !queue_late(*node, desc, at, pending))
         return nullptr;
-    }
-    std::string here = node_path.empty() ? name : node_path + "/" + name;
-    std::string type = text_or(desc_in, "type");
-    std::string cls = text_or(desc_in, "class");
-    const ClassInfo* type_info = registry_.find(type);
-    if (type.empty() || !type_info) {
-        fail(error, file, here, "unknown kind \"" + type + "\"");
-        return nullptr;
-    }
-    std::unique_ptr<Node> node;
-    if (!cls.empty()) {
-        const ClassInfo* ci = registry_.find(cls);
-        if (!ci) {
-            fail(error, file, here, "unknown class \"" + cls + "\"");
-            return nullptr;
-        }
-        if (!ci->is_a(*type_info)) {
-            fail(error, file, here, "class \"" + cls + "\" is not a kind of " + type);
-            return nullptr;
-        }
-        node = registry_.create(cls);
-    } else {
-        node = registry_.create(type);
-    }
-    node->set_name(name);
-    node->origin = file + ":" + here;
-
-    if (const Value* pm = desc_in.find("pause_mode")) {
-        std::string m = pm->kind() == Kind::Text ? pm->as_text() : "";
-        if (m == "process") node->set_pause_mode(PauseMode::Process);
-        else if (m == "stop") node->set_pause_mode(PauseMode::Stop);
-        else if (m != "inherit") {
-            fail(error, file, here, "bad pause_mode");
-            return nullptr;
-        }
-    }
-
-    if (const Value* props = desc_in.find("props")) {
-        if (props->kind() != Kind::Dict) {
-            fail(error, file, here, "\"props\" must be an object");
-            return nullptr;
-        }
-        for (const auto& [k, v] : props->as_dict()) {
-            const PropertyInfo* p = node->class_info().property(k);
-            if (!p || !p->set) {
-                fail(error, file, here, "unknown property \"" + k + "\"");
-                return nullptr;
-            }
-            if (!node->set(k, v)) {
-                std::string wants = kind_name(p->kind);
-                if (p->ranged) wants += " " + std::to_string(p->lo) + ".." + std::to_string(p->hi);
-                fail(error, file, here, "bad value for \"" + k + "\" (wants " + wants + ")");
-                return nullptr;
-            }
-        }
-    }
-
-    if (const Value* groups = desc_in.find("groups")) {
-        if (groups->kind() != Kind::Array) {
-            fail(error, file, here, "\"groups\" must be an array");
-            return nullptr;
-        }
-        for (const Value& g : groups->as_array()) {
-            if (g.kind() != Kind::Text) {
-                fail(error, file, here, "a group is a text");
-                return nullptr;
-            }
-            node->add_to_group(g.as_text());
-        }
-    }
-
-    if (const Value* children = desc_in.find("children")) {
-        if (children->kind() != Kind::Array) {
-            fail(error, file, here, "\"children\" must be an array");
-            return nullptr;
-        }
-        std::set<std::string> names;
-        for (const Value& c : children->as_array()) {
-            if (c.kind() != Kind::Dict) {
-                fail(error, file, here, "a child must be an object");
-                return nullptr;
-            }
-            std::unique_ptr<Node> child = build(c.as_dict(), file, here, instancing, pending, error);
-            if (!child) return nullptr;
-            if (!names.insert(child->name()).second) {
-                fail(error, file, here, "two children named \"" + child->name() + "\"");
-                return nullptr;
-            }
-            node->add_child(std::move(child));
-        }
-    }
-
-    Dict late;
-    if (const Value* c = desc_in.find("connections")) late.set("connections", *c);
-    if (const Value* a = desc_in.find("animations")) {
-        if (!dynamic_cast<AnimationPlayer*>(node.get())) {
-            fail(error, file, here, "\"animations\" belong on an AnimationPlayer");
-            return nullptr;
-        }
-        late.set("animations", *a);
-    }
-    if (!late.empty()) pending.push_back({node.get(), std::move(late), file, here});
     return node;
 }
 
+std::unique_ptr<Node> SceneLoader::build_instance(const Dict& desc, const std::string& file,
+                                                  const std::string& node_path, std::vector<std::string>& instancing,
+                                                  std::vector<Pending>& pending, std::string* error) {
+    const SceneSite at{file, node_path, error};
+    const Value* inst = desc.find("instance");
+    if (inst->kind() != Kind::Text) return at.fail("\"instance\" must name a scene"), nullptr;
+    const std::string& scene = inst->as_text();
+    if (std::find(instancing.begin(), instancing.end(), scene) != instancing.end())
+        return at.fail("instancing \"" + scene + "\" makes a cycle"), nullptr;
+    std::string why;
+    std::optional<Dict> merged = scene_desc(scene, &why);
+    if (!merged) return at.fail("instanced scene \"" + scene + "\" can't be loaded: " + why), nullptr;
+    if (const Value* n = desc.find("name")) {
+        if (!check_name(n->kind() == Kind::Text ? n->as_text() : "", at)) return nullptr;
+        merged->set("name", *n);
+    }
+    if (const Value* c = desc.find("class")) merged->set("class", *c);
+    if (const Value* p = desc.find("props")) merge_props(*merged, *p);
+    if (const Value* g = desc.find("groups")) append_array(*merged, "groups", *g);
+    if (const Value* c = desc.find("children")) append_array(*merged, "children", *c);
+    if (const Value* c = desc.find("connections")) append_array(*merged, "connections", *c);
+    if (const Value* p = desc.find("pause_mode")) merged->set("pause_mode", *p);
+    if (const Value* nodes = desc.find("nodes")) {
+        if (nodes->kind() != Kind::Dict) return at.fail("\"nodes\" must be an object"), nullptr;
+        for (const auto& [path, ov] : nodes->as_dict())
+            if (ov.kind() != Kind::Dict || !override_node(*merged, path, ov.as_dict()))
+                return at.fail("override of \"" + path + "\" names no node of \"" + scene + "\""), nullptr;
+    }
+    instancing.push_back(scene);
+    std::unique_ptr<Node> n = build(*merged, file_of(scene).string(), node_path, instancing, pending, error);
+    instancing.pop_back();
+    return n;
+}
+
+std::unique_ptr<Node> SceneLoader::create_node(const Dict& desc, const SceneSite& at) const {
+    const std::string type = text_or(desc, "type");
+    const std::string cls = text_or(desc, "class");
+    const ClassInfo* type_info = registry_.find(type);
+    if (type.empty() || !type_info) return at.fail("unknown kind \"" + type + "\""), nullptr;
+    if (!cls.empty()) {
+        const ClassInfo* ci = registry_.find(cls);
+        if (!ci) return at.fail("unknown class \"" + cls + "\""), nullptr;
+        if (!ci->is_a(*type_info)) return at.fail("class \"" + cls + "\" is not a kind of " + type), nullptr;
+    }
+    std::unique_ptr<Node> node = registry_.create(cls.empty() ? type : cls);
+    node->set_name(text_or(desc, "name"));
+    node->origin = at.file + ":" + at.node;
+    return node;
+}
+
+bool SceneLoader::build_children(Node& node, const Dict& desc, const SceneSite& at,
+                                 std::vector<std::string>& instancing, std::vector<Pending>& pending) {
+    const Value* children = desc.find("children");
+    if (!children) return true;
+    if (children->kind() != Kind::Array) return at.fail("\"children\" must be an array");
+    std::set<std::string> names;
+    for (const Value& c : children->as_array()) {
+        if (c.kind() != Kind::Dict) return at.fail("a child must be an object");
+        std::unique_ptr<Node> child = build(c.as_dict(), at.file, at.node, instancing, pending, at.error);
+        if (!child) return false;
+        if (!names.insert(child->name()).second) return at.fail("two children named \"" + child->name() + "\"");
+        node.add_child(std::move(child));
+    }
+    return true;
+}
+
+bool SceneLoader::queue_late(Node& node, const Dict& desc, const SceneSite& at, std::vector<Pending>& pending) const {
+    Dict late;
+    if (const Value* c = desc.find("connections")) late.set("connections", *c);
+    if (const Value* a = desc.find("animations")) {
+        if (!dynamic_cast<AnimationPlayer*>(&node)) return at.fail("\"animations\" belong on an AnimationPlayer");
+        late.set("animations", *a);
+    }
+    if (!late.empty()) pending.push_back({&node, std::move(late), at.file, at.node});
+    return true;
+}
+
 bool SceneLoader::resolve(const Pending& p, std::string* error) {
-    const std::string& file = p.file;
-    const std::string& here = p.node_path;
-
-    if (const Value* conns = p.desc.find("connections")) {
-        if (conns->kind() != Kind::Array) return fail(error, file, here, "\"connections\" must be an array");
-        for (const Value& c : conns->as_array()) {
-            if (c.kind() != Kind::Dict) return fail(error, file, here, "a connection must be an object");
-            std::string signal = text_or(c.as_dict(), "signal"), from = text_or(c.as_dict(), "from", "."),
-                        method = text_or(c.as_dict(), "method");
-            if (!kSignals.count(signal)) return fail(error, file, here, "unknown signal \"" + signal + "\"");
-            Node* emitter = p.owner->get_node(from);
-            if (!emitter) return fail(error, file, here, "connection from \"" + from + "\": no such node");
-            if (!p.owner->class_info().handler(method))
-                return fail(error, file, here, "class " + p.owner->class_info().name() + " has no handler \"" + method + "\"");
-            emitter->connect(signal, p.owner, method);
-        }
-    }
-
-    if (const Value* anims = p.desc.find("animations")) {
-        auto* player = static_cast<AnimationPlayer*>(p.owner);
-        if (anims->kind() != Kind::Dict) return fail(error, file, here, "\"animations\" must be an object");
-        Node* base = player->parent() ? player->parent() : player;
-        for (const auto& [name, a] : anims->as_dict()) {
-            if (a.kind() != Kind::Dict) return fail(error, file, here, "animation \"" + name + "\" must be an object");
-            Animation anim;
-            const Dict& ad = a.as_dict();
-            for (const auto& [k, v] : ad)
-                if (k != "length" && k != "loop" && k != "tracks")
-                    return fail(error, file, here, "animation \"" + name + "\": unknown key \"" + k + "\"");
-            if (const Value* l = ad.find("length")) {
-                if (!l->is_number() || l->number() < 0) return fail(error, file, here, "animation \"" + name + "\": bad length");
-                anim.length = l->number();
-            }
-            if (const Value* l = ad.find("loop")) {
-                if (l->kind() != Kind::Bool) return fail(error, file, here, "animation \"" + name + "\": bad loop");
-                anim.loop = l->as_bool();
-            }
-            if (const Value* tracks = ad.find("tracks")) {
-                if (tracks->kind() != Kind::Array) return fail(error, file, here, "animation \"" + name + "\": bad tracks");
-                for (const Value& t : tracks->as_array()) {
-                    if (t.kind() != Kind::Dict) return fail(error, file, here, "animation \"" + name + "\": bad track");
-                    const Dict& td = t.as_dict();
-                    AnimationTrack track;
-                    track.path = text_or(td, "path", ".");
-                    track.property = text_or(td, "property");
-                    std::string interp = text_or(td, "interp", "linear");
-                    if (interp != "linear" && interp != "nearest" && interp != "ease")
-                        return fail(error, file, here, "animation \"" + name + "\": bad interp \"" + interp + "\"");
-                    track.linear = interp != "nearest";
-                    track.eased = interp == "ease";
-                    Node* target = base->get_node(track.path);
-                    std::string what = "animation \"" + name + "\", track " + track.path + ":" + track.property;
-                    if (!target) return fail(error, file, here, what + ": no such node");
-                    const PropertyInfo* prop = target->class_info().property(track.property);
-                    if (!prop || !prop->set) return fail(error, file, here, what + ": no such property");
-                    const Value* keys = td.find("keys");
-                    if (!keys || keys->kind() != Kind::Array) return fail(error, file, here, what + ": needs keys");
-                    for (const Value& k : keys->as_array()) {
-                        if (k.kind() != Kind::Array || k.as_array().size() != 2 || !k.as_array()[0].is_number())
-                            return fail(error, file, here, what + ": a key is [time, value]");
-                        std::optional<Value> val = k.as_array()[1].coerced(prop->kind);
-                        if (!val) return fail(error, file, here, what + ": bad key value");
-                        track.keys.emplace_back(k.as_array()[0].number(), *val);
-                    }
-                    std::stable_sort(track.keys.begin(), track.keys.end(),
-                                     [](const auto& x, const auto& y) { return x.first < y.first; });
-                    anim.tracks.push_back(std::move(track));
-                }
-            }
-            player->animations[name] = std::move(anim);
-        }
-    }
+    const SceneSite at{p.file, p.node_path, error};
+    if (const Value* conns = p.desc.find("connections"); conns && !connect_signals(*p.owner, *conns, at)) return false;
+    if (const Value* anims = p.desc.find("animations"))
+        return read_animations(static_cast<AnimationPlayer&>(*p.owner), *anims, at);
     return true;
 }
 

@@ -24,6 +24,7 @@
 namespace bc {
 
 class ClassRegistry;
+struct SceneSite;  // the file and node a step of the build works on
 
 class SceneLoader {
 public:
@@ -43,8 +44,20 @@ private:
         std::string node_path;
     };
     std::optional<Dict> scene_desc(const std::string& scene, std::string* error);
+
+    // Building a node, in its steps: the keys are checked; an instance is its scene's description
+    // with the overrides merged in, built in its place; any other node is created from its kind and
+    // class, then given its pause mode, properties, groups and children, and its connections and
+    // animations are queued for `resolve` once the whole tree stands.
     std::unique_ptr<Node> build(const Dict& desc, const std::string& file, const std::string& node_path,
                                 std::vector<std::string>& instancing, std::vector<Pending>& pending, std::string* error);
+    std::unique_ptr<Node> build_instance(const Dict& desc, const std::string& file, const std::string& node_path,
+                                         std::vector<std::string>& instancing, std::vector<Pending>& pending,
+                                         std::string* error);
+    std::unique_ptr<Node> create_node(const Dict& desc, const SceneSite& at) const;
+    bool build_children(Node& node, const Dict& desc, const SceneSite& at, std::vector<std::string>& instancing,
+                        std::vector<Pending>& pending);
+    bool queue_late(Node& node, const Dict& desc, const SceneSite& at, std::vector<Pending>& pending) const;
     bool resolve(const Pending& p, std::string* error);
 
     std::filesystem::path root_;

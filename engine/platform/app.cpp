@@ -3,10 +3,13 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <charconv>
+#include <climits>
 #include <cstdio>
+#include <cstring>
 #include <iostream>
-#include <sstream>
 
+#include "engine/io/files.h"
 #include "engine/io/json.h"
 #include "engine/platform/assets.h"
 #include "engine/platform/sdl_audio.h"
@@ -15,6 +18,39 @@
 #include "engine/scene/canvas.h"
 
 namespace bc {
+
+namespace {
+
+std::string trim(const std::string& s) {
+    size_t a = s.find_first_not_of(" \t\r\n");
+    if (a == std::string::npos) return "";
+    size_t b = s.find_last_not_of(" \t\r\n");
+    return s.substr(a, b - a + 1);
+}
+
+// A whole number in decimal digits (a minus sign allowed) within lo..hi, and nothing else.
+std::optional<int64_t> whole_number(const std::string& s, int64_t lo, int64_t hi) {
+    int64_t v = 0;
+    const char* end = s.data() + s.size();
+    auto [stop, ec] = std::from_chars(s.data(), end, v);
+    if (s.empty() || ec != std::errc() || stop != end || v < lo || v > hi) return std::nullopt;
+    return v;
+}
+
+// The bounds of a window or screenshot side, shared by `--size` and the driver's `resize`.
+constexpr int kMinSide = 16, kMaxSide = 16384;
+
+// "W<sep>H" with both sides within the bounds.
+std::optional<std::pair<int, int>> window_size(const std::string& s, char sep) {
+    size_t at = s.find(sep);
+    if (at == std::string::npos) return std::nullopt;
+    std::optional<int64_t> w = whole_number(trim(s.substr(0, at)), kMinSide, kMaxSide);
+    std::optional<int64_t> h = whole_number(trim(s.substr(at + 1)), kMinSide, kMaxSide);
+    if (!w || !h) return std::nullopt;
+    return std::pair<int, int>(int(*w), int(*h));
+}
+
+}  // namespace
 
 std::optional<AppOptions> parse_app_options(int argc, char** argv) {
     AppOptions o;
@@ -29,6 +65,8 @@ std::optional<AppOptions> parse_app_options(int argc, char** argv) {
         };
         if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--show-fps") {
+            o.show_fps = true;
         } else if (a == "--script") {
             auto v = next();
             if (!v) return std::nullopt;
@@ -39,13 +77,13 @@ std::optional<AppOptions> parse_app_options(int argc, char** argv) {
             o.data_dir = *v;
         } else if (a == "--size") {
             auto v = next();
-            int w = 0, h = 0;
-            if (!v || std::sscanf(v->c_str(), "%dx%d", &w, &h) != 2 || w < 16 || h < 16 || w > 16384 || h > 16384) {
-                std::fprintf(stderr, "--size wants WxH, for example 1920x1080\n");
+            std::optional<std::pair<int, int>> size = v ? window_size(*v, 'x') : std::nullopt;
+            if (!size) {
+                std::fprintf(stderr, "--size wants WxH, each %d to %d, for example 1920x1080\n", kMinSide, kMaxSide);
                 return std::nullopt;
             }
-            o.width = w;
-            o.height = h;
+            o.width = size->first;
+            o.height = size->second;
         } else if (a == "--seed") {
             auto v = next();
             if (!v) return std::nullopt;
@@ -58,7 +96,7 @@ std::optional<AppOptions> parse_app_options(int argc, char** argv) {
         } else {
             std::fprintf(stderr,
                          "unknown argument %s\nusage: backcountry [--headless [--script FILE|-]] [--data-dir DIR] "
-                         "[--size WxH] [--seed N]\n",
+                         "[--size WxH] [--seed N] [--show-fps]\n",
                          a.c_str());
             return std::nullopt;
         }
@@ -80,13 +118,24 @@ const char* walk_action(SDL_Keycode k) {
     }
 }
 
-Vec2 to_logical(const SceneTree& tree, double px, double py) {
-    Vec2 win = tree.window_size();
-    Vec2 log = tree.logical_size();
-    return {px * log.x / win.x, py * log.y / win.y};
-}
-
 constexpr int kMouseFinger = -1;
+
+// Counts the frames drawn and prints their number once a second, to standard error.
+class FrameRate {
+public:
+    void frame_drawn(Uint64 now) {
+        if (frames_++ == 0) start_ = now;
+        double seconds = double(now - start_) / double(SDL_GetPerformanceFrequency());
+        if (seconds < 1) return;
+        std::fprintf(stderr, "fps: %.1f\n", double(frames_ - 1) / seconds);
+        frames_ = 1;
+        start_ = now;
+    }
+
+private:
+    Uint64 start_ = 0;
+    long frames_ = 0;
+};
 
 }  // namespace
 
@@ -105,6 +154,7 @@ int run_window(SceneTree& tree, Assets& assets, const AppOptions& opt) {
         SDL_Quit();
         return 1;
     }
+    if (opt.min_width > 0 && opt.min_height > 0) SDL_SetWindowMinimumSize(win, opt.min_width, opt.min_height);
     SDL_Renderer* ren = SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!ren) ren = SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);
     if (!ren) {
@@ -121,6 +171,7 @@ int run_window(SceneTree& tree, Assets& assets, const AppOptions& opt) {
         SDL_GetRendererOutputSize(ren, &pw, &ph);
         tree.set_window_size(pw, ph);
         Uint64 last = SDL_GetPerformanceCounter();
+        FrameRate rate;
         bool running = true;
         while (running) {
             SDL_Event e;
@@ -148,7 +199,7 @@ int run_window(SceneTree& tree, Assets& assets, const AppOptions& opt) {
                             int ww = 0, wh = 0;
                             SDL_GetWindowSize(win, &ww, &wh);
                             double sx = double(pw) / std::max(1, ww), sy = double(ph) / std::max(1, wh);
-                            tree.pointer_down(to_logical(tree, e.button.x * sx, e.button.y * sy), kMouseFinger);
+                            tree.pointer_down(tree.window_to_screen({e.button.x * sx, e.button.y * sy}), kMouseFinger);
                         }
                         break;
                     case SDL_MOUSEBUTTONUP:
@@ -156,7 +207,8 @@ int run_window(SceneTree& tree, Assets& assets, const AppOptions& opt) {
                             tree.pointer_up(kMouseFinger);
                         break;
                     case SDL_FINGERDOWN:
-                        tree.pointer_down(to_logical(tree, e.tfinger.x * pw, e.tfinger.y * ph), int(e.tfinger.fingerId & 0x7fffffff));
+                        tree.pointer_down(tree.window_to_screen({e.tfinger.x * pw, e.tfinger.y * ph}),
+                                          int(e.tfinger.fingerId & 0x7fffffff));
                         break;
                     case SDL_FINGERUP: tree.pointer_up(int(e.tfinger.fingerId & 0x7fffffff)); break;
                     default: break;
@@ -169,6 +221,7 @@ int run_window(SceneTree& tree, Assets& assets, const AppOptions& opt) {
             tree.frame(dt);
             draw.render(tree, {double(pw), double(ph)});
             SDL_RenderPresent(ren);
+            if (opt.show_fps) rate.frame_drawn(now);
         }
     }
     tree.audio = nullptr;
@@ -181,9 +234,44 @@ int run_window(SceneTree& tree, Assets& assets, const AppOptions& opt) {
 
 // ---- screenshots
 
+namespace {
+
+// A growing buffer behind an SDL_RWops: the picture is encoded whole before it is written, so
+// that every failure of the write itself (a full disk) is seen.
+struct MemoryOut {
+    std::string bytes;
+    size_t at = 0;
+
+    static MemoryOut& of(SDL_RWops* rw) { return *static_cast<MemoryOut*>(rw->hidden.unknown.data1); }
+    static Sint64 size(SDL_RWops* rw) { return Sint64(of(rw).bytes.size()); }
+    static Sint64 seek(SDL_RWops* rw, Sint64 offset, int whence) {
+        MemoryOut& m = of(rw);
+        Sint64 base = whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_CUR ? Sint64(m.at) : Sint64(m.bytes.size());
+        if (base + offset < 0) return SDL_SetError("seek before the start");
+        m.at = size_t(base + offset);
+        return Sint64(m.at);
+    }
+    static size_t read(SDL_RWops*, void*, size_t, size_t) { return 0; }
+    static size_t write(SDL_RWops* rw, const void* data, size_t size, size_t count) {
+        MemoryOut& m = of(rw);
+        const size_t n = size * count;
+        if (m.bytes.size() < m.at + n) m.bytes.resize(m.at + n);
+        std::memcpy(m.bytes.data() + m.at, data, n);
+        m.at += n;
+        return count;
+    }
+    static int close(SDL_RWops* rw) {
+        SDL_FreeRW(rw);
+        return 0;
+    }
+};
+
+}  // namespace
+
 bool write_screenshot(SceneTree& tree, Assets& assets, const std::string& file, std::string* error) {
     int w = int(tree.window_size().x), h = int(tree.window_size().y);
-    SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    // The pictures' own layout, which the software renderer blits fastest.
+    SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surf) {
         if (error) *error = SDL_GetError();
         return false;
@@ -200,10 +288,22 @@ bool write_screenshot(SceneTree& tree, Assets& assets, const std::string& file, 
         SDL_RenderPresent(ren);
     }
     SDL_DestroyRenderer(ren);
-    bool ok = IMG_SavePNG(surf, file.c_str()) == 0;
+    MemoryOut png;
+    SDL_RWops* rw = SDL_AllocRW();
+    bool ok = rw != nullptr;
+    if (rw) {
+        rw->size = MemoryOut::size;
+        rw->seek = MemoryOut::seek;
+        rw->read = MemoryOut::read;
+        rw->write = MemoryOut::write;
+        rw->close = MemoryOut::close;
+        rw->type = SDL_RWOPS_UNKNOWN;
+        rw->hidden.unknown.data1 = &png;
+        ok = IMG_SavePNG_RW(surf, rw, 1) == 0;
+    }
     if (!ok && error) *error = IMG_GetError();
     SDL_FreeSurface(surf);
-    return ok;
+    return ok && write_file(file, png.bytes, error);
 }
 
 // ---- headless driver
@@ -238,138 +338,133 @@ std::optional<std::vector<std::string>> split_json_args(const std::string& s) {
     return out;
 }
 
+// The script commands, one member function each; a command returns 0 to go on, 1 to quit, 2 on a
+// failure (with `error` set).
 class Driver {
 public:
     Driver(SceneTree& tree, Assets& assets) : tree_(tree), assets_(assets) {}
 
-    // Returns 0 to go on, 1 to quit, 2 on a failure (with `error` set).
-    int run_line(const std::string& raw, std::string& error) {
-        std::string line = trim(raw);
-        if (line.empty() || line[0] == '#') return 0;
-        std::istringstream in(line);
-        std::string cmd;
-        in >> cmd;
-        std::string rest;
-        std::getline(in, rest);
-        rest = trim(rest);
-        if (cmd == "frames") {
-            long n = 0;
-            if (!parse_long(rest, n) || n < 0) return bad(error, "frames wants a count");
-            for (long i = 0; i < n; ++i) tree_.frame(kFixedStep);
-            return 0;
-        }
-        if (cmd == "hold" || cmd == "release") {
-            if (rest.empty()) return bad(error, cmd + " wants an action");
-            if (cmd == "hold") tree_.input().press_action(rest, "script");
-            else tree_.input().release_action(rest, "script");
-            return 0;
-        }
-        if (cmd == "press") {
-            Node* n = find(rest);
-            if (!n) return bad(error, "no node at " + rest);
-            auto* button = dynamic_cast<BaseButton*>(n);
-            if (!button) return bad(error, rest + " is not a button");
-            if (!tap(*button)) log_line("press " + rest + ": the button is hidden, disabled or paused; nothing happens");
-            return 0;
-        }
-        if (cmd == "tap") {
-            double x = 0, y = 0;
-            if (std::sscanf(rest.c_str(), "%lf %lf", &x, &y) != 2) return bad(error, "tap wants X Y");
-            tree_.pointer_down({x, y}, -3);
-            tree_.pointer_up(-3);
-            return 0;
-        }
-        if (cmd == "set") {
-            size_t sp = rest.find(' ');
-            if (sp == std::string::npos) return bad(error, "set wants PATH.PROP VALUE");
-            std::string target = rest.substr(0, sp), value_text = trim(rest.substr(sp + 1));
-            auto [node, prop] = split_member(target);
-            if (!node) return bad(error, "no node at " + target);
-            std::optional<Value> v = parse_json(value_text);
-            if (!v) return bad(error, "not a JSON value: " + value_text);
-            if (!node->set(prop, *v)) return bad(error, "cannot set " + prop + " of " + node->path() + " to " + value_text);
-            return 0;
-        }
-        if (cmd == "call") {
-            size_t sp = rest.find(' ');
-            std::string target = sp == std::string::npos ? rest : rest.substr(0, sp);
-            std::string args_text = sp == std::string::npos ? "" : rest.substr(sp + 1);
-            auto [node, method] = split_member(target);
-            if (!node) return bad(error, "no node at " + target);
-            if (!node->has_method(method)) return bad(error, node->path() + " has no method " + method);
-            auto parts = split_json_args(args_text);
-            if (!parts) return bad(error, "bad arguments: " + args_text);
-            std::vector<Value> args;
-            for (const std::string& p : *parts) {
-                std::optional<Value> v = parse_json(p);
-                if (!v) return bad(error, "not a JSON value: " + p);
-                args.push_back(*v);
-            }
-            std::optional<Value> result = node->call(method, args);
-            if (!result) return bad(error, "wrong arguments for " + method);
-            Dict out;
-            out.set(node->path() + "." + method, *result);
-            std::cout << to_json(Value(out)) << std::endl;
-            return 0;
-        }
-        if (cmd == "print") {
-            if (rest.empty()) return bad(error, "print wants a path");
-            if (Node* n = find(rest)) {
-                Dict out;
-                out.set(n->path(), Value(n->all_properties()));
-                std::cout << to_json(Value(out)) << std::endl;
-                return 0;
-            }
-            auto [node, prop] = split_member(rest);
-            if (!node) return bad(error, "no node at " + rest);
-            std::optional<Value> v = node->get(prop);
-            if (!v) return bad(error, node->path() + " has no property " + prop);
-            Dict out;
-            out.set(node->path() + "." + prop, *v);
-            std::cout << to_json(Value(out)) << std::endl;
-            return 0;
-        }
-        if (cmd == "tree") {
-            Node* n = rest.empty() ? tree_.root() : find(rest);
-            if (!n) return bad(error, "no node at " + rest);
-            print_tree(n);
-            return 0;
-        }
-        if (cmd == "screenshot") {
-            if (rest.empty()) return bad(error, "screenshot wants a file");
-            std::string why;
-            if (!write_screenshot(tree_, assets_, rest, &why)) return bad(error, "screenshot failed: " + why);
-            return 0;
-        }
-        if (cmd == "focus_out") {
-            tree_.notify(Notification::FocusOut);
-            return 0;
-        }
-        if (cmd == "resize") {
-            int w = 0, h = 0;
-            if (std::sscanf(rest.c_str(), "%d %d", &w, &h) != 2 || w < 16 || h < 16) return bad(error, "resize wants W H");
-            tree_.set_window_size(w, h);
-            return 0;
-        }
-        if (cmd == "quit") return 1;
-        return bad(error, "unknown command " + cmd);
-    }
+    int run_line(const std::string& raw, std::string& error);
 
 private:
-    static std::string trim(const std::string& s) {
-        size_t a = s.find_first_not_of(" \t\r\n");
-        if (a == std::string::npos) return "";
-        size_t b = s.find_last_not_of(" \t\r\n");
-        return s.substr(a, b - a + 1);
+    using Run = int (Driver::*)(const std::string& rest, std::string& error);
+    struct Command {
+        const char* name;
+        Run run;
+    };
+    static const Command kCommands[];
+
+    int frames(const std::string& rest, std::string& error) {
+        // Any count the game's own whole numbers can hold, so a run always ends.
+        std::optional<int64_t> n = whole_number(rest, 0, INT_MAX);
+        if (!n) return bad(error, "frames wants a count from 0 to " + std::to_string(INT_MAX));
+        for (int64_t i = 0; i < *n; ++i) tree_.frame(kFixedStep);
+        return 0;
     }
-    static bool parse_long(const std::string& s, long& out) {
-        char* end = nullptr;
-        out = std::strtol(s.c_str(), &end, 10);
-        return end && *end == '\0' && !s.empty();
+    int hold(const std::string& rest, std::string& error) {
+        if (rest.empty()) return bad(error, "hold wants an action");
+        tree_.input().press_action(rest, "script");
+        return 0;
     }
+    int release(const std::string& rest, std::string& error) {
+        if (rest.empty()) return bad(error, "release wants an action");
+        tree_.input().release_action(rest, "script");
+        return 0;
+    }
+    int press(const std::string& rest, std::string& error) {
+        Node* n = find(rest);
+        if (!n) return bad(error, "no node at " + rest);
+        auto* button = dynamic_cast<BaseButton*>(n);
+        if (!button) return bad(error, rest + " is not a button");
+        if (!tap(*button)) log_line("press " + rest + ": the button is hidden, disabled or paused; nothing happens");
+        return 0;
+    }
+    int tap_at(const std::string& rest, std::string& error) {
+        double x = 0, y = 0;
+        if (std::sscanf(rest.c_str(), "%lf %lf", &x, &y) != 2) return bad(error, "tap wants X Y");
+        tree_.pointer_down({x, y}, -3);
+        tree_.pointer_up(-3);
+        return 0;
+    }
+    int set(const std::string& rest, std::string& error) {
+        size_t sp = rest.find(' ');
+        if (sp == std::string::npos) return bad(error, "set wants PATH.PROP VALUE");
+        std::string target = rest.substr(0, sp), value_text = trim(rest.substr(sp + 1));
+        auto [node, prop] = split_member(target);
+        if (!node) return bad(error, "no node at " + target);
+        std::optional<Value> v = parse_json(value_text);
+        if (!v) return bad(error, "not a JSON value: " + value_text);
+        // A value of the wrong kind, or a whole number the property can't hold, is refused.
+        if (!node->set(prop, *v)) return bad(error, "cannot set " + prop + " of " + node->path() + " to " + value_text);
+        return 0;
+    }
+    int call(const std::string& rest, std::string& error) {
+        size_t sp = rest.find(' ');
+        std::string target = sp == std::string::npos ? rest : rest.substr(0, sp);
+        std::string args_text = sp == std::string::npos ? "" : rest.substr(sp + 1);
+        auto [node, method] = split_member(target);
+        if (!node) return bad(error, "no node at " + target);
+        if (!node->has_method(method)) return bad(error, node->path() + " has no method " + method);
+        auto parts = split_json_args(args_text);
+        if (!parts) return bad(error, "bad arguments: " + args_text);
+        std::vector<Value> args;
+        for (const std::string& p : *parts) {
+            std::optional<Value> v = parse_json(p);
+            if (!v) return bad(error, "not a JSON value: " + p);
+            args.push_back(*v);
+        }
+        std::optional<Value> result = node->call(method, args);
+        if (!result) return bad(error, "wrong arguments for " + method);
+        print_answer(node->path() + "." + method, *result);
+        return 0;
+    }
+    int print(const std::string& rest, std::string& error) {
+        if (rest.empty()) return bad(error, "print wants a path");
+        if (Node* n = find(rest)) {
+            print_answer(n->path(), Value(n->all_properties()));
+            return 0;
+        }
+        auto [node, prop] = split_member(rest);
+        if (!node) return bad(error, "no node at " + rest);
+        std::optional<Value> v = node->get(prop);
+        if (!v) return bad(error, node->path() + " has no property " + prop);
+        print_answer(node->path() + "." + prop, *v);
+        return 0;
+    }
+    int tree(const std::string& rest, std::string& error) {
+        Node* n = rest.empty() ? tree_.root() : find(rest);
+        if (!n) return bad(error, "no node at " + rest);
+        print_tree(n);
+        return 0;
+    }
+    int screenshot(const std::string& rest, std::string& error) {
+        if (rest.empty()) return bad(error, "screenshot wants a file");
+        std::string why;
+        if (!write_screenshot(tree_, assets_, rest, &why)) return bad(error, "screenshot failed: " + why);
+        return 0;
+    }
+    int focus_out(const std::string&, std::string&) {
+        tree_.notify(Notification::FocusOut);
+        return 0;
+    }
+    int resize(const std::string& rest, std::string& error) {
+        // The bounds of --size: a screenshot is as large as the window.
+        std::optional<std::pair<int, int>> size = window_size(rest, ' ');
+        if (!size)
+            return bad(error, "resize wants W H, each " + std::to_string(kMinSide) + " to " + std::to_string(kMaxSide));
+        tree_.set_window_size(size->first, size->second);
+        return 0;
+    }
+    int quit(const std::string&, std::string&) { return 1; }
+
     static int bad(std::string& error, const std::string& why) {
         error = why;
         return 2;
+    }
+    static void print_answer(const std::string& key, const Value& v) {
+        Dict out;
+        out.set(key, v);
+        std::cout << to_json(Value(out)) << std::endl;
     }
 
     // Paths are relative to /root/TheRoot unless they start with a slash.
@@ -395,6 +490,27 @@ private:
     SceneTree& tree_;
     Assets& assets_;
 };
+
+const Driver::Command Driver::kCommands[] = {
+    {"frames", &Driver::frames},       {"hold", &Driver::hold},
+    {"release", &Driver::release},     {"press", &Driver::press},
+    {"tap", &Driver::tap_at},          {"set", &Driver::set},
+    {"call", &Driver::call},           {"print", &Driver::print},
+    {"tree", &Driver::tree},           {"screenshot", &Driver::screenshot},
+    {"focus_out", &Driver::focus_out}, {"resize", &Driver::resize},
+    {"quit", &Driver::quit},
+};
+
+int Driver::run_line(const std::string& raw, std::string& error) {
+    std::string line = trim(raw);
+    if (line.empty() || line[0] == '#') return 0;
+    size_t sp = line.find_first_of(" \t");
+    std::string cmd = line.substr(0, sp);
+    std::string rest = sp == std::string::npos ? "" : trim(line.substr(sp));
+    for (const Command& c : kCommands)
+        if (cmd == c.name) return (this->*c.run)(rest, error);
+    return bad(error, "unknown command " + cmd);
+}
 
 }  // namespace
 

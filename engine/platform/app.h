@@ -18,7 +18,11 @@ struct AppOptions {
     std::optional<std::string> data_dir;
     int width = 1920;
     int height = 1080;
+    // The smallest window a player can drag it to (0: no limit).
+    int min_width = 0;
+    int min_height = 0;
     std::optional<uint64_t> seed;
+    bool show_fps = false;  // the window prints the frames drawn per second, once a second
     std::string title = "Backcountry";
 };
 

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <utility>
 
 #include "engine/core/scene_tree.h"
 #include "engine/platform/assets.h"
@@ -19,68 +21,299 @@ SDL_Color to_sdl(Color c) {
     return {b(c.r), b(c.g), b(c.b), b(c.a)};
 }
 
+// Colours as drawn: two that round to the same bytes draw the same.
+bool same_drawn(Color a, Color b) {
+    SDL_Color x = to_sdl(a), y = to_sdl(b);
+    return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a;
+}
+
 constexpr size_t kMaxCachedTexts = 3000;
+
+// One axis of a picture drawn straight: the source pixels [s0, s1) over the screen span
+// [d0, d1) (mirrored: s0 at d1).
+struct Axis {
+    double d0, d1;
+    int s0, s1;
+    bool mirrored;
+
+    bool empty() const { return s1 <= s0 || d1 <= d0; }
+    double per_pixel() const { return (d1 - d0) / (s1 - s0); }
+    // Keeps the source pixels [a, b) only, each where it was drawn.
+    void keep(int a, int b) {
+        a = std::max(a, s0);
+        b = std::min(b, s1);
+        if (b <= a) {
+            s1 = s0;
+            return;
+        }
+        double p = per_pixel();
+        if (mirrored)
+            std::tie(d0, d1) = std::pair(d1 - (b - s0) * p, d1 - (a - s0) * p);
+        else
+            std::tie(d0, d1) = std::pair(d0 + (a - s0) * p, d0 + (b - s0) * p);
+        s0 = a;
+        s1 = b;
+    }
+    // Keeps the source pixels that reach [0, screen), and one more at a cut end (the renderer
+    // rounds a stretched picture's edges down), so it neither stretches nor blends what nobody
+    // sees, and what it shows stays where it was.
+    void clip(double screen) {
+        if (empty() || (d0 >= 0 && d1 <= screen)) return;
+        double p = per_pixel();
+        int cut_low = d0 < 0 ? std::max(0, int(std::floor(-d0 / p)) - 1) : 0;
+        int cut_high = d1 > screen ? std::max(0, int(std::floor((d1 - screen) / p)) - 1) : 0;
+        if (mirrored)
+            keep(s0 + cut_high, s1 - cut_low);
+        else
+            keep(s0 + cut_low, s1 - cut_high);
+    }
+};
 
 }  // namespace
 
-SdlDraw::SdlDraw(SDL_Renderer* r, Assets& assets) : r_(r), assets_(assets) {}
+SdlDraw::PictureShape SdlDraw::shape_of(SDL_Surface* s) {
+    PictureShape shape{.right = s->w, .bottom = s->h};
+    if (SDL_LockSurface(s) != 0) return shape;  // nothing known: every pixel counts and blends
+    int left = s->w, right = 0, top = s->h, bottom = 0, run = 0;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        bool solid = true;
+        for (int x = 0; x < s->w; ++x) {
+            Uint32 a = row[x] >> 24;
+            if (a != 0) {
+                left = std::min(left, x);
+                right = std::max(right, x + 1);
+                top = std::min(top, y);
+                bottom = y + 1;
+            }
+            solid = solid && a == 255;
+        }
+        run = solid ? run + 1 : 0;
+        if (run > shape.solid_bottom - shape.solid_top)
+            std::tie(shape.solid_top, shape.solid_bottom) = std::pair(y + 1 - run, y + 1);
+    }
+    SDL_UnlockSurface(s);
+    if (right <= left) std::tie(left, top, right, bottom) = std::tuple(0, 0, 0, 0);  // fully clear
+    shape.left = left;
+    shape.top = top;
+    shape.right = right;
+    shape.bottom = bottom;
+    return shape;
+}
+
+bool SdlDraw::DrawCall::operator==(const DrawCall& o) const {
+    return kind == o.kind && what == o.what && xf == o.xf && size == o.size && src == o.src &&
+           same_drawn(color, o.color) && font_size == o.font_size && filled == o.filled;
+}
+
+SdlDraw::SdlDraw(SDL_Renderer* r, Assets& assets, bool shortcuts) : r_(r), assets_(assets), shortcuts_(shortcuts) {}
 
 SdlDraw::~SdlDraw() {
     for (auto& [k, t] : textures_)
-        if (t) SDL_DestroyTexture(t);
+        if (t.tex) SDL_DestroyTexture(t.tex);
     for (auto& [k, e] : texts_) SDL_DestroyTexture(e.tex);
+    for (auto& [k, g] : groups_)
+        if (g.tex) SDL_DestroyTexture(g.tex);
 }
 
 void SdlDraw::render(const SceneTree& tree, Vec2 pixels) {
-    Vec2 logical = tree.logical_size();
-    scale_ = logical.y > 0 ? pixels.y / logical.y : 1;
+    const Vec2 logical = tree.logical_size();
+    const Viewport view = fit_viewport(pixels, logical);
+    scale_ = view.scale;
+    screen_ = logical;
     SDL_RenderSetScale(r_, float(scale_), float(scale_));
+    // The viewport is given in scaled units; whatever lies outside it (the bars) stays cleared.
+    viewport_ = {int(view.offset.x), int(view.offset.y), int(std::ceil(logical.x)), int(std::ceil(logical.y))};
+    SDL_RenderSetViewport(r_, &viewport_);
     SDL_SetRenderDrawColor(r_, 12, 14, 20, 255);
     SDL_RenderClear(r_);
-    // Filled shapes (untextured geometry) blend by the renderer's draw mode.
-    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
     render_tree(tree, *this);
+    // A group not drawn this frame (its area is gone) gives its picture back.
+    for (auto it = groups_.begin(); it != groups_.end();) {
+        if (it->second.used) {
+            it->second.used = false;
+            ++it;
+            continue;
+        }
+        if (it->second.tex) SDL_DestroyTexture(it->second.tex);
+        it = groups_.erase(it);
+    }
 }
 
-SDL_Texture* SdlDraw::texture(const std::string& path) {
+SdlDraw::TextureEntry SdlDraw::texture(const std::string& path) {
     auto it = textures_.find(path);
     if (it != textures_.end()) return it->second;
-    SDL_Texture* t = nullptr;
-    if (SDL_Surface* s = assets_.surface(path)) {
-        t = SDL_CreateTextureFromSurface(r_, s);
-        if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    }
-    textures_[path] = t;
-    return t;
+    TextureEntry e;
+    // In the screen's own layout (the renderer's first choice), pictures blit without
+    // reordering their channels, by the blitter's fast paths.
+    if (SDL_Surface* loaded = assets_.surface(path))
+        if (SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0)) {
+            e.tex = SDL_CreateTextureFromSurface(r_, s);
+            if (e.tex) SDL_SetTextureBlendMode(e.tex, SDL_BLENDMODE_BLEND);
+            e.shape = shape_of(s);
+            SDL_FreeSurface(s);
+        }
+    textures_[path] = e;
+    return e;
 }
 
 Vec2 SdlDraw::texture_size(const std::string& path) { return assets_.image_size(path); }
 
+bool SdlDraw::off_screen(const Vec2 (&p)[4]) const {
+    if (!shortcuts_) return false;
+    auto [x0, x1] = std::minmax({p[0].x, p[1].x, p[2].x, p[3].x});
+    auto [y0, y1] = std::minmax({p[0].y, p[1].y, p[2].y, p[3].y});
+    return x1 <= 0 || y1 <= 0 || x0 >= screen_.x || y0 >= screen_.y;
+}
+
 void SdlDraw::draw_texture(const std::string& path, const Transform2D& xf, Vec2 size, Rect src, Color mod) {
-    SDL_Texture* t = texture(path);
+    if (group_)
+        recording_.push_back(
+            {.kind = DrawCall::Kind::Picture, .what = path, .xf = xf, .size = size, .src = src, .color = mod});
+    else
+        paint_texture(path, xf, size, src, mod);
+}
+
+void SdlDraw::draw_rect(const Transform2D& xf, Vec2 size, Color color, bool filled) {
+    if (group_)
+        recording_.push_back({.kind = DrawCall::Kind::Rect, .xf = xf, .size = size, .color = color, .filled = filled});
+    else
+        paint_rect(xf, size, color, filled);
+}
+
+void SdlDraw::draw_text(const std::string& text, int font_size, const Transform2D& xf, Color color) {
+    if (group_)
+        recording_.push_back(
+            {.kind = DrawCall::Kind::Text, .what = text, .xf = xf, .color = color, .font_size = font_size});
+    else
+        paint_text(text, font_size, xf, color);
+}
+
+void SdlDraw::paint(const DrawCall& call) {
+    switch (call.kind) {
+        case DrawCall::Kind::Picture:
+            paint_texture(call.what, call.xf, call.size, call.src, call.color);
+            break;
+        case DrawCall::Kind::Rect:
+            paint_rect(call.xf, call.size, call.color, call.filled);
+            break;
+        case DrawCall::Kind::Text:
+            paint_text(call.what, call.font_size, call.xf, call.color);
+            break;
+    }
+}
+
+void SdlDraw::begin_cached(const void* group) {
+    if (!shortcuts_ || group_ || !SDL_RenderTargetSupported(r_)) return;
+    group_ = group;
+    recording_.clear();
+}
+
+bool SdlDraw::covers_screen(const DrawCall& call) const {
+    if (call.kind != DrawCall::Kind::Rect || !call.filled || to_sdl(call.color).a != 255) return false;
+    if (call.xf.b != 0 || call.xf.c != 0) return false;
+    Vec2 p0 = call.xf.apply({0, 0}), p1 = call.xf.apply(call.size);
+    return std::min(p0.x, p1.x) <= 0 && std::min(p0.y, p1.y) <= 0 && std::max(p0.x, p1.x) >= screen_.x &&
+           std::max(p0.y, p1.y) >= screen_.y;
+}
+
+void SdlDraw::end_cached() {
+    if (!group_) return;
+    CachedGroup& g = groups_[group_];
+    group_ = nullptr;
+    g.used = true;
+    int w = int(std::lround(screen_.x * scale_)), h = int(std::lround(screen_.y * scale_));
+    if (!g.tex || g.w != w || g.h != h || g.scale != scale_ || g.calls != recording_) {
+        if (g.tex && (g.w != w || g.h != h)) {
+            SDL_DestroyTexture(g.tex);
+            g.tex = nullptr;
+        }
+        if (!g.tex) g.tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!g.tex || SDL_SetRenderTarget(r_, g.tex) != 0) {
+            // No picture to keep: the group is drawn as it stands.
+            for (const DrawCall& call : recording_) paint(call);
+            return;
+        }
+        // The target starts clear and unscaled; the screen's scale and viewport come back
+        // with the screen.
+        SDL_RenderSetScale(r_, float(scale_), float(scale_));
+        SDL_SetRenderDrawColor(r_, 0, 0, 0, 0);
+        SDL_RenderClear(r_);
+        for (const DrawCall& call : recording_) paint(call);
+        // Back on the screen the renderer's viewport is the whole window again: the letterbox
+        // comes back.
+        SDL_SetRenderTarget(r_, nullptr);
+        SDL_RenderSetViewport(r_, &viewport_);
+        g.w = w;
+        g.h = h;
+        g.scale = scale_;
+        g.opaque = !recording_.empty() && covers_screen(recording_.front());
+        g.calls = std::move(recording_);
+        ++cached_redraws_;
+    }
+    recording_.clear();
+    // Pixel for pixel, so the picture is copied, not stretched.
+    SDL_SetTextureBlendMode(g.tex, g.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderSetScale(r_, 1, 1);
+    SDL_Rect dr{0, 0, g.w, g.h};
+    SDL_RenderCopy(r_, g.tex, nullptr, &dr);
+    SDL_RenderSetScale(r_, float(scale_), float(scale_));
+}
+
+void SdlDraw::paint_texture(const std::string& path, const Transform2D& xf, Vec2 size, Rect src, Color mod) {
+    TextureEntry te = texture(path);
+    SDL_Texture* t = te.tex;
     if (!t || mod.a <= 0) return;
     Vec2 full = assets_.image_size(path);
     if (full.x <= 0 || full.y <= 0) return;
     if (src.w <= 0 || src.h <= 0) src = {0, 0, full.x, full.y};
     SDL_Color c = to_sdl(mod);
+    Vec2 p[4] = {xf.apply({0, 0}), xf.apply({size.x, 0}), xf.apply({size.x, size.y}), xf.apply({0, size.y})};
+    if (off_screen(p)) return;
     // Pictures that are only moved, scaled or mirrored take the renderer's blit, which is much
     // faster than textured triangles in the software renderer; turned ones need the triangles.
     if (xf.b == 0 && xf.c == 0 && xf.a != 0 && xf.d != 0) {
-        SDL_Rect sr{int(std::lround(src.x)), int(std::lround(src.y)), int(std::lround(src.w)), int(std::lround(src.h))};
-        Vec2 p0 = xf.apply({0, 0}), p1 = xf.apply({size.x, size.y});
-        SDL_FRect dr{float(std::min(p0.x, p1.x)), float(std::min(p0.y, p1.y)), float(std::fabs(p1.x - p0.x)),
-                     float(std::fabs(p1.y - p0.y))};
+        int sx = int(std::lround(src.x)), sy = int(std::lround(src.y));
+        Axis ax{std::min(p[0].x, p[2].x), std::max(p[0].x, p[2].x), sx, sx + int(std::lround(src.w)), xf.a < 0};
+        Axis ay{std::min(p[0].y, p[2].y), std::max(p[0].y, p[2].y), sy, sy + int(std::lround(src.h)), xf.d < 0};
         int flip = (xf.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (xf.d < 0 ? SDL_FLIP_VERTICAL : 0);
         SDL_SetTextureColorMod(t, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(t, c.a);
-        SDL_RenderCopyExF(r_, t, &sr, &dr, 0, nullptr, SDL_RendererFlip(flip));
+        auto blit = [&](const Axis& x, const Axis& y, SDL_BlendMode mode) {
+            if (x.empty() || y.empty()) return;
+            SDL_SetTextureBlendMode(t, mode);
+            SDL_Rect sr{x.s0, y.s0, x.s1 - x.s0, y.s1 - y.s0};
+            SDL_FRect dr{float(x.d0), float(y.d0), float(x.d1 - x.d0), float(y.d1 - y.d0)};
+            if (flip)
+                SDL_RenderCopyExF(r_, t, &sr, &dr, 0, nullptr, SDL_RendererFlip(flip));
+            else
+                SDL_RenderCopyF(r_, t, &sr, &dr);
+        };
+        if (!shortcuts_) return blit(ax, ay, SDL_BLENDMODE_BLEND);
+        const PictureShape& sh = te.shape;
+        ax.keep(sh.left, sh.right);
+        ay.keep(sh.top, sh.bottom);
+        ax.clip(screen_.x);
+        ay.clip(screen_.y);
+        // The rows that cover what lies under them need no blending. A picture is cut there only
+        // where a source row is one screen pixel high, so the cuts leave no seam.
+        if (c.a == 255 && sh.solid_top <= ay.s0 && sh.solid_bottom >= ay.s1) return blit(ax, ay, SDL_BLENDMODE_NONE);
+        bool cut = c.a == 255 && sh.solid_bottom > sh.solid_top && std::fabs(ay.per_pixel() * scale_ - 1) < 1e-9;
+        if (!cut) return blit(ax, ay, SDL_BLENDMODE_BLEND);
+        Axis above = ay, solid = ay, below = ay;
+        above.keep(ay.s0, sh.solid_top);
+        solid.keep(sh.solid_top, sh.solid_bottom);
+        below.keep(sh.solid_bottom, ay.s1);
+        blit(ax, above, SDL_BLENDMODE_BLEND);
+        blit(ax, solid, SDL_BLENDMODE_NONE);
+        blit(ax, below, SDL_BLENDMODE_BLEND);
         return;
     }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(t, 255, 255, 255);
     SDL_SetTextureAlphaMod(t, 255);
     float u0 = float(src.x / full.x), v0 = float(src.y / full.y);
     float u1 = float((src.x + src.w) / full.x), v1 = float((src.y + src.h) / full.y);
-    Vec2 p[4] = {xf.apply({0, 0}), xf.apply({size.x, 0}), xf.apply({size.x, size.y}), xf.apply({0, size.y})};
     SDL_Vertex v[4] = {{{float(p[0].x), float(p[0].y)}, c, {u0, v0}},
                        {{float(p[1].x), float(p[1].y)}, c, {u1, v0}},
                        {{float(p[2].x), float(p[2].y)}, c, {u1, v1}},
@@ -89,10 +322,23 @@ void SdlDraw::draw_texture(const std::string& path, const Transform2D& xf, Vec2 
     SDL_RenderGeometry(r_, t, v, 4, idx, 6);
 }
 
-void SdlDraw::draw_rect(const Transform2D& xf, Vec2 size, Color color, bool filled) {
+void SdlDraw::paint_rect(const Transform2D& xf, Vec2 size, Color color, bool filled) {
     if (color.a <= 0) return;
     SDL_Color c = to_sdl(color);
     Vec2 p[4] = {xf.apply({0, 0}), xf.apply({size.x, 0}), xf.apply({size.x, size.y}), xf.apply({0, size.y})};
+    if (off_screen(p)) return;
+    if (filled && shortcuts_ && xf.b == 0 && xf.c == 0) {
+        // A straight fill is a rectangle fill, without blending when it is opaque.
+        double x0 = std::max(0.0, std::min(p[0].x, p[2].x)), x1 = std::min(screen_.x, std::max(p[0].x, p[2].x));
+        double y0 = std::max(0.0, std::min(p[0].y, p[2].y)), y1 = std::min(screen_.y, std::max(p[0].y, p[2].y));
+        SDL_FRect r{float(x0), float(y0), float(x1 - x0), float(y1 - y0)};
+        SDL_SetRenderDrawBlendMode(r_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(r_, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(r_, &r);
+        return;
+    }
+    // Filled shapes (untextured geometry) blend by the renderer's draw mode.
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
     if (filled) {
         SDL_Vertex v[4];
         for (int i = 0; i < 4; ++i) v[i] = {{float(p[i].x), float(p[i].y)}, c, {0, 0}};
@@ -100,7 +346,6 @@ void SdlDraw::draw_rect(const Transform2D& xf, Vec2 size, Color color, bool fill
         SDL_RenderGeometry(r_, nullptr, v, 4, idx, 6);
         return;
     }
-    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(r_, c.r, c.g, c.b, c.a);
     SDL_FPoint pts[5];
     for (int i = 0; i < 5; ++i) pts[i] = {float(p[i % 4].x), float(p[i % 4].y)};
@@ -109,7 +354,7 @@ void SdlDraw::draw_rect(const Transform2D& xf, Vec2 size, Color color, bool fill
 
 Vec2 SdlDraw::text_size(const std::string& text, int font_size) { return assets_.text_size(text, font_size); }
 
-void SdlDraw::draw_text(const std::string& text, int font_size, const Transform2D& xf, Color color) {
+void SdlDraw::paint_text(const std::string& text, int font_size, const Transform2D& xf, Color color) {
     if (text.empty() || color.a <= 0) return;
     // Text is rendered at the window's pixel size, so it stays sharp when the screen is scaled.
     int px = std::max(4, int(std::lround(font_size * scale_)));

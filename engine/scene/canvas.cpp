@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/core/scene_tree.h"
+#include "engine/platform/assets.h"
 
 namespace bc {
 
@@ -32,7 +33,48 @@ void collect(Node* n, int layer, const Transform2D& xf, Color mod, int z, bool u
     for (size_t i = 0; i < n->child_count(); ++i) collect(n->child(i), layer, xf, mod, z, untinted, out, view);
 }
 
+// Draws nothing: keeps the bounds of what would be drawn.
+class BoundsRecorder : public DrawContext {
+public:
+    explicit BoundsRecorder(Assets* assets) : assets_(assets) {}
+    Rect bounds;
+
+    Vec2 texture_size(const std::string& path) override { return assets_ ? assets_->image_size(path) : Vec2{}; }
+    void draw_texture(const std::string& path, const Transform2D& xf, Vec2 size, Rect, Color) override {
+        if (!path.empty()) add(xf, size);
+    }
+    void draw_rect(const Transform2D& xf, Vec2 size, Color, bool) override { add(xf, size); }
+    Vec2 text_size(const std::string& text, int font_size) override {
+        return assets_ ? assets_->text_size(text, font_size) : Vec2{};
+    }
+    void draw_text(const std::string& text, int font_size, const Transform2D& xf, Color) override {
+        add(xf, text_size(text, font_size));
+    }
+
+private:
+    void add(const Transform2D& xf, Vec2 size) {
+        if (size.x <= 0 || size.y <= 0) return;
+        const Vec2 c[4] = {xf.apply({0, 0}), xf.apply({size.x, 0}), xf.apply(size), xf.apply({0, size.y})};
+        Rect r{c[0].x, c[0].y, 0, 0};
+        for (const Vec2& p : c) r = bounds_union(r, Rect{p.x, p.y, 0, 0});
+        bounds = bounds.w > 0 || bounds.h > 0 ? bounds_union(bounds, r) : r;
+    }
+    Assets* assets_;
+};
+
 }  // namespace
+
+Rect bounds_union(const Rect& a, const Rect& b) {
+    const double x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    const double x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+Rect drawn_rect(const SceneTree& tree, Node2D& n, const Transform2D& xf) {
+    BoundsRecorder rec(tree.assets);
+    n.draw(rec, xf, Color{});
+    return rec.bounds;
+}
 
 std::vector<DrawItem> collect_draw_items(const SceneTree& tree) {
     std::vector<DrawItem> items;
@@ -53,8 +95,33 @@ std::vector<DrawItem> collect_draw_items(const SceneTree& tree) {
     return items;
 }
 
+namespace {
+
+bool descends_from(const Node* n, const Node* group) {
+    for (const Node* p = n->parent(); p; p = p->parent())
+        if (p == group) return true;
+    return false;
+}
+
+}  // namespace
+
 void render_tree(const SceneTree& tree, DrawContext& dc) {
-    for (const DrawItem& it : collect_draw_items(tree)) it.node->draw(dc, it.xf, it.mod);
+    std::vector<DrawItem> items = collect_draw_items(tree);
+    for (size_t i = 0; i < items.size(); ++i) {
+        Node2D* n = items[i].node;
+        if (!n->cached_picture) {
+            n->draw(dc, items[i].xf, items[i].mod);
+            continue;
+        }
+        // The group is the node and those of its descendants drawn right after it; one that
+        // another z order puts elsewhere is drawn in its own place.
+        size_t end = i + 1;
+        while (end < items.size() && descends_from(items[end].node, n)) ++end;
+        dc.begin_cached(n);
+        for (; i < end; ++i) items[i].node->draw(dc, items[i].xf, items[i].mod);
+        dc.end_cached();
+        --i;
+    }
 }
 
 Node2D* button_at(const SceneTree& tree, Vec2 screen) {
@@ -67,10 +134,14 @@ Node2D* button_at(const SceneTree& tree, Vec2 screen) {
     return nullptr;
 }
 
-Vec2 screen_position(const SceneTree& tree, const Node2D* n) {
+Transform2D screen_transform(const SceneTree& tree, const Node2D* n) {
     Transform2D xf = n->global_transform();
     if (!canvas_of(n)) xf = Transform2D::translation(Vec2{} - tree.view_origin()) * xf;
-    return xf.origin();
+    return xf;
 }
+
+Vec2 screen_position(const SceneTree& tree, const Node2D* n) { return screen_transform(tree, n).origin(); }
+
+Rect drawn_on_screen(const SceneTree& tree, Node2D& n) { return drawn_rect(tree, n, screen_transform(tree, &n)); }
 
 }  // namespace bc

@@ -26,5 +26,14 @@ void render_tree(const SceneTree& tree, DrawContext& dc);
 Node2D* button_at(const SceneTree& tree, Vec2 screen);
 // Where a node is drawn on the screen (its local origin), for tests and the driver's taps.
 Vec2 screen_position(const SceneTree& tree, const Node2D* n);
+// From a node's local space to the screen.
+Transform2D screen_transform(const SceneTree& tree, const Node2D* n);
+// The rectangle a node's own picture, text or fill covers when drawn through `xf` (from its
+// local space), whether it is shown or not; empty (w = h = 0) when it draws nothing.
+Rect drawn_rect(const SceneTree& tree, Node2D& n, const Transform2D& xf);
+// The smallest rectangle holding both; an empty one adds nothing.
+Rect bounds_union(const Rect& a, const Rect& b);
+// The rectangle of the screen a node's own picture, text or fill covers.
+Rect drawn_on_screen(const SceneTree& tree, Node2D& n);
 
 }  // namespace bc

@@ -33,7 +33,8 @@ void Node2D::bind(ClassBuilder<Node2D>& b) {
         .prop("modulate", &Node2D::modulate)
         .prop("self_modulate", &Node2D::self_modulate)
         .prop("z_index", &Node2D::z_index)
-        .prop("untinted", &Node2D::untinted);
+        .prop("untinted", &Node2D::untinted)
+        .prop("cached_picture", &Node2D::cached_picture);
 }
 
 Transform2D Node2D::global_transform() const {

@@ -16,12 +16,14 @@ struct Transform2D {
     Vec2 origin() const { return {tx, ty}; }
     Transform2D operator*(const Transform2D& o) const;  // this after o
     Transform2D inverse() const;
+    bool operator==(const Transform2D&) const = default;
 };
 
 struct Rect {
     double x = 0, y = 0, w = 0, h = 0;
     bool contains(Vec2 p) const { return p.x >= x && p.y >= y && p.x < x + w && p.y < y + h; }
     bool intersects(const Rect& o) const { return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h; }
+    bool operator==(const Rect&) const = default;
 };
 
 // What nodes draw through. The platform implements it over SDL; sizes come from the same assets.
@@ -35,6 +37,11 @@ public:
     virtual void draw_rect(const Transform2D& xf, Vec2 size, Color color, bool filled) = 0;
     virtual Vec2 text_size(const std::string& text, int font_size) = 0;
     virtual void draw_text(const std::string& text, int font_size, const Transform2D& xf, Color color) = 0;
+    // The drawing between the two calls is one cached group (see Node2D::cached_picture): a
+    // context that keeps pictures may draw it from the picture it kept while the calls stay
+    // the same. Others just draw.
+    virtual void begin_cached(const void* /*group*/) {}
+    virtual void end_cached() {}
 };
 
 class Node2D : public Node {
@@ -52,6 +59,10 @@ public:
     int z_index = 0;      // added to the parent's; higher draws later
     // Drawn, with its children, without the canvas tint (buttons stay readable at night).
     bool untinted = false;
+    // Drawn, with the children drawn right after it, into a picture of the screen that is kept
+    // until what they draw changes (the sky's gradient: large, stretched and tinted, but
+    // still for minutes). Its first drawing should cover the group's area opaquely.
+    bool cached_picture = false;
 
     Transform2D local_transform() const { return Transform2D::make(position, rotation, scale); }
     // Transform into the node's canvas: the world (for nodes outside screen layers) or the

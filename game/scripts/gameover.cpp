@@ -17,13 +17,22 @@ void gameover::bind(bc::ClassBuilder<gameover>& b) {
 
 void gameover::ready() {
     links_ = Links::of(*this);
+    shade_ = require<bc::ColorRect>("Shade");
+    place();
+    hide();
+}
+
+void gameover::place() {
     const bc::Vec2 screen = tree()->logical_size();
     position = screen * 0.5;
-    if (auto* shade = require<bc::ColorRect>("Shade")) {
-        shade->position = screen * -0.5;
-        shade->size = screen;
+    if (shade_) {
+        shade_->position = screen * -0.5;
+        shade_->size = screen;
     }
-    hide();
+}
+
+void gameover::notification(bc::Notification what) {
+    if (what == bc::Notification::Resized) place();
 }
 
 void gameover::process(double) {

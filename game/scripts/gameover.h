@@ -6,6 +6,10 @@
 #include "engine/scene/node2d.h"
 #include "game/scripts/links.h"
 
+namespace bc {
+class ColorRect;
+}
+
 namespace game {
 
 class gameover : public bc::Node2D {
@@ -18,10 +22,14 @@ public:
 
     void ready() override;
     void process(double dt) override;
+    void notification(bc::Notification what) override;
 
 private:
+    // In the middle of the screen, the shade over all of it.
+    void place();
     void reset();
     Links links_;
+    bc::ColorRect* shade_ = nullptr;
 };
 
 }  // namespace game

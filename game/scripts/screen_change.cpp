@@ -1,5 +1,7 @@
 #include "game/scripts/screen_change.h"
 
+#include <algorithm>
+
 #include "engine/core/scene_tree.h"
 
 namespace game {
@@ -10,7 +12,9 @@ void screen_change::bind(bc::ClassBuilder<screen_change>& b) {
 
 bc::Vec2 screen_change::logical_for(bc::Vec2 window, double height) {
     if (window.y <= 0) return {height * 16 / 9, height};
-    return {window.x * height / window.y, height};
+    // Narrower than 4:3 (a portrait window) the screen keeps the 4:3 width and the window shows
+    // it letterboxed: the HUD needs that much room beside the clock.
+    return {std::max(window.x * height / window.y, height * kNarrowestAspect), height};
 }
 
 void screen_change::fit() {

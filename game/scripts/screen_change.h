@@ -1,5 +1,5 @@
-// `screen_change`: fits the logical screen to the window (1080 high, as wide as the aspect gives)
-// and carries the sun offset and the weather state from one area to the next.
+// `screen_change`: fits the logical screen to the window (1080 high, as wide as the aspect gives,
+// at least 4:3) and carries the sun offset and the weather state from one area to the next.
 #pragma once
 
 #include "engine/core/node.h"
@@ -15,7 +15,10 @@ public:
     int weather = 1;     // weather state carried into the next area
     bc::Vec2 minimum_size{1920, 1080};
 
-    // The logical screen for a window of w x h pixels.
+    // The narrowest logical screen, width over height (4:3).
+    static constexpr double kNarrowestAspect = 4.0 / 3.0;
+    // The logical screen for a window of w x h pixels: `height` high, as wide as the window's
+    // aspect gives, but never narrower than 4:3.
     static bc::Vec2 logical_for(bc::Vec2 window, double height);
     void fit();
 

@@ -189,6 +189,10 @@ TEST_F(Group, SettleDiscardsWhatNoWholeRecordVouchesFor) {
           {"commit", R"({"c": {"size": 1, "hash": "af63f54c86021707"}, "../a": {"size": 1, "hash": ""}})"}},
          FileGroup::Settled::Discarded,
          old_and_c},
+        {"a record leaving out a file that waits",
+         {{"a.new", "anew"}, {"b.new", "bnew"}, {"commit", R"({"a": {"size": 4, "hash": "96abc083b54c208a"}})"}},
+         FileGroup::Settled::Discarded,
+         old_files},
         {"a cut new file",
          {{"a.new", "ane"}, {"b.new", "bnew"}, {"commit", record}},
          FileGroup::Settled::Discarded,
@@ -295,7 +299,8 @@ TEST_F(Loader, EveryFaultNamesTheFileAndTheNode) {
     };
     const Case cases[] = {
         {R"({"name": "R", "type": "Node", "children": [{"name": "X", "type": "Nope"}]})", "node R/X: unknown kind"},
-        {R"({"name": "R", "type": "Node", "children": [{"name": "X", "type": "Node", "class": "Nope"}]})", "node R/X: unknown class"},
+        {R"({"name": "R", "type": "Node", "children": [{"name": "X", "type": "Node", "class": "Nope"}]})",
+         "node R/X: unknown class"},
         {R"({"name": "R", "type": "Node2D", "children": [{"name": "X", "type": "Label", "props": {"colour": 1}}]})",
          "node R/X: unknown property \"colour\""},
         {R"({"name": "R", "type": "Node2D", "children": [{"name": "X", "type": "Label", "props": {"text": 5}}]})",
@@ -310,7 +315,27 @@ TEST_F(Loader, EveryFaultNamesTheFileAndTheNode) {
               "a": {"tracks": [{"path": "Nope", "property": "visible", "keys": [[0, true]]}]}}}]})",
          "track Nope:visible: no such node"},
         {R"({"name": "R", "type": "Node", "colour": 1})", "unknown key \"colour\""},
+        {R"({"name": "R", "type": "Node", "children": [{"name": "..", "type": "Node"}]})",
+         "node R: a node needs a name"},
+        {R"({"name": "R", "type": "Node", "children": [{"name": ".", "type": "Node"}]})",
+         "node R: a node needs a name"},
+        {R"({"name": "R", "type": "Node", "children": [{"name": "a\u0000b", "type": "Node"}]})",
+         "node R: a node needs a name"},
+        {R"({"name": "R", "type": "Node", "children": [{"instance": "Part", "name": ".."}]})",
+         "node R: a node needs a name"},
+        {R"({"name": "R", "type": "Node2D", "children": [{"name": "P", "type": "AnimationPlayer", "animations": {
+              "a": {"tracks": [{"path": ".", "property": "visible", "interp": "cubic", "keys": [[0, true]]}]}}}]})",
+         "node R/P: animation \"a\": bad interp cubic"},
+        {R"({"name": "R", "type": "Node2D", "children": [{"name": "P", "type": "AnimationPlayer", "animations": {
+              "a": {"tracks": [{"path": ".", "property": "visible", "interp": 1, "keys": [[0, true]]}]}}}]})",
+         "node R/P: animation \"a\": bad interp 1"},
+        {R"({"name": "R", "type": "Node2D", "children": [{"name": "P", "type": "AnimationPlayer", "animations": {
+              "a": {"tracks": [{"path": ".", "property": "visible", "interpolation": "cubic", "keys": [[0, true]]}]}}}]})",
+         "node R/P: animation \"a\": unknown track key \"interpolation\""},
+        {R"({"name": "R", "type": "Node", "children": [{"name": "X", "type": "Node", "nodes": {"Y": {}}}]})",
+         "node R/X: \"nodes\" belong on an instance"},
     };
+    dir.write("Part.scene.json", R"({"name": "Part", "type": "Node"})");
     for (const Case& c : cases) {
         dir.write("Bad.scene.json", c.text);
         std::string err = load_error("Bad");

@@ -2,6 +2,9 @@
 // properties and methods by name, signals.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "engine/core/registry.h"
 #include "engine/core/scene_tree.h"
 #include "engine/scene/node2d.h"
@@ -31,7 +34,11 @@ public:
     void ready() override { note("ready"); }
     void exit_tree() override { note("exit"); }
     void physics_process(double) override { note("physics"); }
-    void process(double) override { note("process"); }
+    void process(double) override {
+        note("process");
+        if (on_process) std::exchange(on_process, nullptr)();
+    }
+    std::function<void()> on_process;  // runs once, in the next update
 
 private:
     void note(const char* what) {
@@ -112,6 +119,41 @@ TEST_F(TreeTest, FrameRunsFixedStepsBeforeProcessInTreeOrderAndSkipsNewNodes) {
     EXPECT_NE(std::find(log.begin(), log.end(), "late:process"), log.end());
 }
 
+TEST_F(TreeTest, UpdatesKeepTreeOrderWhileAnUpdateRemovesAndAddsNodes) {
+    Probe* a = tree.root()->add(probe("a"));
+    Node* plain = a->add(std::make_unique<Node>());  // no update of its own
+    plain->add(probe("b"));
+    Probe* c = tree.root()->add(probe("c"));
+    Probe* d = tree.root()->add(probe("d"));
+    tree.frame(kFixedStep);
+    auto updates = [&] {
+        std::vector<std::string> out;
+        for (const std::string& line : log)
+            if (line.ends_with(":process") || line.ends_with(":exit")) out.push_back(line);
+        log.clear();
+        return out;
+    };
+    updates();
+    // An update frees nodes already updated and adds one further on: each remaining node runs
+    // once, and the new one from the next frame, in its place in the tree.
+    c->on_process = [&] {
+        tree.root()->remove_child(a);
+        d->add(probe("e"));
+        a = c->add(probe("a2"));
+    };
+    tree.frame(kFixedStep);
+    EXPECT_EQ(updates(),
+              (std::vector<std::string>{"a:process", "b:process", "c:process", "b:exit", "a:exit", "d:process"}));
+    tree.frame(kFixedStep);
+    EXPECT_EQ(updates(), (std::vector<std::string>{"c:process", "a2:process", "d:process", "e:process"}));
+    // A node moved by an update of its own runs again from the next frame.
+    d->on_process = [&] { a->add_child(tree.root()->remove_child(d)); };
+    tree.frame(kFixedStep);
+    tree.frame(kFixedStep);
+    EXPECT_EQ(updates(), (std::vector<std::string>{"c:process", "a2:process", "d:process", "e:exit", "d:exit",
+                                                   "c:process", "a2:process", "d:process", "e:process"}));
+}
+
 TEST_F(TreeTest, FixedStepsFollowAccumulatedTimeAndAreCapped) {
     tree.frame(kFixedStep);
     EXPECT_EQ(tree.fixed_step_count(), 1u);
@@ -136,6 +178,12 @@ TEST_F(TreeTest, PauseStopsStopModeNodesAndKeepsProcessModeNodes) {
     EXPECT_EQ(log, (std::vector<std::string>{"panel:physics", "button:physics", "panel:process", "button:process"}));
     EXPECT_TRUE(tree.get_node("/root/panel/button")->can_process());
     EXPECT_FALSE(tree.get_node("/root/world")->can_process());
+    // A mode changed while paused counts from the next update.
+    tree.get_node("/root/world")->set_pause_mode(PauseMode::Process);
+    panel->set_pause_mode(PauseMode::Stop);
+    log.clear();
+    tree.frame(kFixedStep);
+    EXPECT_EQ(log, (std::vector<std::string>{"world:physics", "world:process"}));
 }
 
 TEST_F(TreeTest, QueueFreeRemovesAtTheEndOfTheFrameAndHandlesGoEmpty) {
@@ -200,6 +248,24 @@ TEST_F(TreeTest, SignalsReachHandlersByNameAndSkipFreedTargets) {
     target->queue_free();
     tree.frame(kFixedStep);
     emitter->emit("pressed");  // the target is gone: nothing runs
+}
+
+// The logical screen scales evenly into the window and is centred; a window pixel maps back to the
+// same logical point that was drawn there, bars outside the screen included.
+TEST(ViewportTest, TheScreenFitsTheWindowEvenlyAndPixelsMapBackToIt) {
+    const Viewport same = fit_viewport({1920, 1080}, {1920, 1080});
+    EXPECT_EQ(same.offset, Vec2(0, 0));
+    EXPECT_DOUBLE_EQ(same.scale, 1);
+    const Viewport tall = fit_viewport({1080, 1920}, {1440, 1080});  // a portrait window, bars above and below
+    EXPECT_DOUBLE_EQ(tall.scale, 0.75);
+    EXPECT_EQ(tall.offset, Vec2(0, 740));
+    EXPECT_EQ(fit_viewport({0, 600}, {1440, 1080}).scale, 1);  // no window yet: left as it is
+    SceneTree tree;
+    tree.set_logical_size({1440, 1080});
+    tree.set_window_size(1080, 1920);
+    EXPECT_EQ(tree.window_to_screen({0, 555}), Vec2(0, 0));
+    EXPECT_EQ(tree.window_to_screen({1080, 555 + 810}), Vec2(1440, 1080));
+    EXPECT_LT(tree.window_to_screen({540, 10}).y, 0);  // a tap on the top bar lies above the screen
 }
 
 TEST(ValueTest, ColoursReadSixAndEightDigitsAlphaFirst) {

@@ -2,16 +2,35 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/core/scene_tree.h"
 #include "engine/scene/base_button.h"
+#include "engine/scene/canvas.h"
 
 namespace game {
 
 namespace {
 std::atomic<int> g_counter{0};
+}
+
+bc::Rect button_on_screen(const bc::SceneTree& tree, const bc::BaseButton& b) {
+    const bc::Transform2D xf = bc::screen_transform(tree, &b);
+    const bc::Vec2 a = xf.apply({0, 0}), c = xf.apply(b.hit_size());
+    return {std::min(a.x, c.x), std::min(a.y, c.y), std::abs(c.x - a.x), std::abs(c.y - a.y)};
+}
+
+std::vector<ScreenButton> screen_buttons(const bc::SceneTree& tree) {
+    std::vector<ScreenButton> out;
+    for (const bc::DrawItem& it : bc::collect_draw_items(tree)) {
+        auto* b = dynamic_cast<bc::BaseButton*>(it.node);
+        if (!b || it.layer == 0 || !b->takes_press() || !b->can_process()) continue;
+        out.push_back({b, button_on_screen(tree, *b)});
+    }
+    return out;
 }
 
 GameHarness::GameHarness(int width, int height, uint64_t seed) : width_(width), height_(height), seed_(seed) {

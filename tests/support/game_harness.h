@@ -4,13 +4,29 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/scene_tree.h"
+#include "engine/scene/node2d.h"
 #include "game/boot.h"
 #include "game/scripts/TheRoot.h"
 #include "game/scripts/global.h"
 
+namespace bc {
+class BaseButton;
+}
+
 namespace game {
+
+// A button's pressable rectangle on the screen.
+bc::Rect button_on_screen(const bc::SceneTree& tree, const bc::BaseButton& b);
+struct ScreenButton {
+    bc::BaseButton* button;
+    bc::Rect rect;
+};
+// Every button of a screen layer (the HUD, the touch controls, the panels) that is shown and would
+// take a press now.
+std::vector<ScreenButton> screen_buttons(const bc::SceneTree& tree);
 
 class GameHarness {
 public:

@@ -117,11 +117,21 @@ void marker(Svg& s) {
     s.circle(30, 52, 5, body(s, pal::fire, 2));
 }
 
-// A lean-to of sticks (360 x 300), a dark way in at the front.
-void stick_tent(Svg& s) {
+// The tents come in two layers, so a player seated in one sits in its doorway: the inside (the
+// shadow and the dark way in, drawn behind the player) and the tent itself with the doorway open
+// (drawn in front of a seated player). The whole tent, for the build spot, is both.
+const Color kTentDark = rgb(0x2b1e16);
+
+// A lean-to of sticks (360 x 300): its inside.
+void stick_tent_inside(Svg& s) {
     shadow(s, 180, 292, 170, 12);
+    s.path(Path().M(132, 292).L(180, 50).L(228, 292).Z(), fill(kTentDark));
+}
+
+// The lean-to's sticks, the doorway between its two posts left open.
+void stick_tent_frame(Svg& s) {
     const Pt apex{180, 36};
-    s.path(Path().M(40, 292).L(apex).L(320, 292).Z(), fill(rgb(0x2b1e16)));
+    s.path(Path().M(40, 292).L(apex).L(320, 292).L(224, 292).L(181, 66).L(136, 292).Z(), fill(kTentDark));
     Rng rng(21);
     for (float x = 26; x <= 334; x += 13) {
         const float lean = (x - 180) / 150;
@@ -146,25 +156,43 @@ void stick_tent(Svg& s) {
     }
 }
 
-// A tipi of poles covered in stitched hide (380 x 300), its door flap folded back.
-void hide_tent(Svg& s) {
+void stick_tent(Svg& s) {
+    stick_tent_inside(s);
+    stick_tent_frame(s);
+}
+
+// The hide tent's door, from its peak at (190, 160) down to the ground.
+Path hide_tent_door() { return Path().M(190, 160).Q(170, 230, 150, 292).L(230, 292).Q(210, 230, 190, 160).Z(); }
+
+// A tipi of poles covered in stitched hide (380 x 300): its inside.
+void hide_tent_inside(Svg& s) {
     shadow(s, 190, 292, 180, 12);
+    s.path(hide_tent_door(), fill(kTentDark));
+}
+
+// The tipi's poles and cover, the door open, its flap folded back to the left.
+void hide_tent_frame(Svg& s) {
     for (auto [a, b] : {std::pair{Pt{140, 60}, Pt{214, 0}}, {Pt{240, 60}, Pt{166, 0}}, {Pt{190, 60}, Pt{192, 0}}})
         s.path(capsule(a, b, 5, 4), body(s, pal::wood, 2.5f));
+    // the cover, the door cut out of it (what lies behind shows through)
     Path cover;
     cover.M(190, 44).Q(120, 160, 26, 290).Q(190, 300, 354, 290).Q(260, 160, 190, 44).Z();
-    s.path(cover, body(s, kHide, 3.5f, 0.18f, 0.22f));
+    s.path(cover.str() + hide_tent_door().str(), body(s, kHide, 3.5f, 0.18f, 0.22f).even_odd());
     // seams of the hides, stitched
     for (float x : {80.0f, 140.0f, 240.0f, 300.0f}) {
         const Path seam = Path().M(190, 50).Q((190 + x) / 2 + (x - 190) * 0.1f, 170, x, 292);
         s.path(seam, stroke(darken(kHide, 0.25f), 2.5f));
         s.path(seam, Style().s(kString, 2).dashes("5 6"));
     }
-    // the door: a dark opening, the flap folded back to the left
-    s.path(Path().M(190, 160).Q(170, 230, 150, 292).L(230, 292).Q(210, 230, 190, 160).Z(), fill(rgb(0x2b1e16)));
+    s.path(hide_tent_door(), stroke(kTentDark, 3));
     s.path(Path().M(190, 160).Q(170, 230, 150, 292).L(124, 284).Q(150, 220, 190, 160).Z(), body(s, darken(kHide, 0.1f), 2.5f));
     s.path(Path().M(190, 44).Q(150, 120, 100, 200), shine(3, 0.3f));
     for (float x : {40.0f, 340.0f}) s.path(capsule({x, 296}, {x + (x < 190 ? -8 : 8), 282}, 3, 3), body(s, pal::wood_dark, 1.5f));
+}
+
+void hide_tent(Svg& s) {
+    hide_tent_inside(s);
+    hide_tent_frame(s);
 }
 
 // A frame of poles with a hide laced inside it (220 x 230).
@@ -255,8 +283,10 @@ ART_PICTURES(register_camp) {
         {"Assets/structures/campfire/Campfire-logs-ash.png", 200, 120, [](Svg& s) { campfire(s, Fire::Ash); }},
         {"Assets/structures/campfire/glow.png", 600, 600, glow},
         {"Assets/structures/selected.png", 60, 60, marker},
-        {"Assets/structures/tents/sticktent.png", 360, 300, stick_tent},
-        {"Assets/structures/tents/hidetent.png", 380, 300, hide_tent},
+        {"Assets/structures/tents/sticktent.png", 360, 300, stick_tent_frame},
+        {"Assets/structures/tents/sticktent_inside.png", 360, 300, stick_tent_inside},
+        {"Assets/structures/tents/hidetent.png", 380, 300, hide_tent_frame},
+        {"Assets/structures/tents/hidetent_inside.png", 380, 300, hide_tent_inside},
         {"Assets/structures/tanningrack/TanningRack.png", 220, 230, tanning_rack},
         {"Assets/structures/workbench/WorkBench.png", 280, 170, [](Svg& s) { workbench(s, false); }},
         {"Assets/structures/workbench/WorkBenchSELECTED.png", 280, 170, [](Svg& s) { workbench(s, true); }},

@@ -51,7 +51,8 @@ ItemStack made_stack(const Made& m, int amount, const ItemChanges& changes) {
     return {};
 }
 
-bool tick_countdown(int& timer, int& minus, bc::Label* text) {
+bool tick_countdown(int& timer, int& minus, bc::Label* text, CountdownText when) {
+    if (when == CountdownText::BeforeStep && text && minus != 0) text->text = std::to_string(timer);
     timer -= minus;
     if (timer == 0) {
         minus = 0;
@@ -59,7 +60,7 @@ bool tick_countdown(int& timer, int& minus, bc::Label* text) {
         if (text) text->hide();
         return true;
     }
-    if (text && minus != 0) text->text = std::to_string(timer);
+    if (when == CountdownText::AfterStep && text && minus != 0) text->text = std::to_string(timer);
     return false;
 }
 
@@ -84,17 +85,13 @@ void show_only(std::span<MenuTab> tabs, int index) {
     }
 }
 
-void fit_to_screen(bc::Node2D& panel) {
-    if (!panel.tree()) return;
-    bc::Vec2 screen = panel.tree()->logical_size();
-    double s = screen.x / 1920.0;
-    panel.scale = {s, s};
-    panel.position = screen * 0.5;
+double ScreenMenu::place() const {
+    if (!panel || !face || !panel->tree()) return 1;
+    return fit_panel(*panel, *face, below_hud_row(panel->tree()->logical_size()), align);
 }
 
-void fit_to_right_edge(bc::Node2D& panel) {
-    fit_to_screen(panel);
-    panel.position.x *= 2;
+void ScreenMenu::follow(bc::Notification what) const {
+    if (what == bc::Notification::Resized) place();
 }
 
 void add_preview(bc::AnimationPlayer& player, const std::string& name, const std::string& box, const Preview& p) {

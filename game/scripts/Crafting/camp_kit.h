@@ -9,6 +9,7 @@
 
 #include "engine/scene/node2d.h"
 #include "game/scripts/Items/Item_data.h"
+#include "game/scripts/UI/hud_layout.h"
 #include "game/scripts/links.h"
 
 namespace bc {
@@ -62,9 +63,13 @@ struct Made {
 ItemStack made_stack(const Made& m, int amount, const ItemChanges& changes = {});
 
 constexpr int kCraftFrames = 200;
+// When a countdown's text is written in its frame: after the step (the craft menu and cooking show
+// 199 on the first frame and 1 on the last but one), or before it (the furnace and the workbench
+// show 200 on the first frame and 1 on the last).
+enum class CountdownText { AfterStep, BeforeStep };
 // One fixed-rate frame of a menu countdown: `timer` goes down by `minus` and `text` shows it.
 // Returns true on the frame it reaches 0, after putting the countdown back at rest (text hidden).
-bool tick_countdown(int& timer, int& minus, bc::Label* text);
+bool tick_countdown(int& timer, int& minus, bc::Label* text, CountdownText when = CountdownText::AfterStep);
 // Starts a countdown where it stands (a running one is not reset) and shows its text.
 void start_countdown(int& minus, int timer, bc::Label* text);
 
@@ -108,12 +113,19 @@ struct MenuTab {
 // Shows tab `index`'s group with its caption red; the others are hidden, their captions white.
 void show_only(std::span<MenuTab> tabs, int index);
 
-// Scales a panel designed for a screen 1920 wide by the visible width over 1920 and puts its
-// origin at the centre of the visible screen.
-void fit_to_screen(bc::Node2D& panel);
-// The same scale, with the origin at the middle of the screen's right edge (the seat menus' column,
-// clear of the survival bars while the HUD's buttons hide).
-void fit_to_right_edge(bc::Node2D& panel);
+// A menu on a structure's screen layer, laid out for a screen 1920 wide: fitted below the row of
+// HUD buttons (the pause button stays while the others hide), in the middle, or at the right-hand
+// side (the seat menus' column, clear of the survival bars). Its owner places it when it enters
+// and again whenever the window's size changes.
+struct ScreenMenu {
+    bc::Node2D* panel = nullptr;
+    bc::Node2D* face = nullptr;  // what draws the menu's frame
+    PanelAlign align = PanelAlign::Centre;
+    // Returns the scale it gave (1 without a menu).
+    double place() const;
+    // Places it again when `what` is a change of the window's size.
+    void follow(bc::Notification what) const;
+};
 
 // A recipe's preview on a menu's preview player: the result's icon, title and needs, written into
 // the preview box at `box` (relative to the player's parent; "" for the parent itself), which also

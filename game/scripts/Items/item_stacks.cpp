@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <optional>
+#include <unordered_map>
 
 #include "engine/core/scene_tree.h"
 
@@ -97,25 +98,58 @@ void ItemStacks::add(const ItemStack& s) {
         remaining = std::max<int64_t>(0, total - limit);
         last_topped = i;
     }
-    if (remaining > 0) {
-        // What spills over carries the record of the stack it was cut from.
-        ItemStack cut = last_topped ? stacks_[*last_topped] : s;
-        int64_t full = remaining / limit, rest = remaining % limit;
-        const int64_t room = std::max<int64_t>(0, kMostStacks - int64_t(stacks_.size()));
-        if (full + (rest > 0 ? 1 : 0) > room) {
-            full = room;
-            rest = 0;
-            bc::log_line(std::string(kind_->name) + ": " + std::to_string(remaining - full * limit) + " of item " +
-                         std::to_string(s.id) + " not added: a list holds at most " + std::to_string(kMostStacks) +
-                         " stacks");
+    // What spills over carries the record of the stack it was cut from.
+    if (remaining > 0) append_stacks(last_topped ? stacks_[*last_topped] : s, remaining);
+    if (on_add) on_add();
+}
+
+std::optional<size_t> ItemStacks::append_stacks(ItemStack pattern, int64_t remaining) {
+    const int limit = this->limit();
+    int64_t full = remaining / limit, rest = remaining % limit;
+    const int64_t room = std::max<int64_t>(0, kMostStacks - int64_t(stacks_.size()));
+    if (full + (rest > 0 ? 1 : 0) > room) {
+        full = room;
+        rest = 0;
+        bc::log_line(std::string(kind_->name) + ": " + std::to_string(remaining - full * limit) + " of item " +
+                     std::to_string(pattern.id) + " not added: a list holds at most " + std::to_string(kMostStacks) +
+                     " stacks");
+    }
+    stacks_.reserve(stacks_.size() + size_t(full) + (rest > 0 ? 1 : 0));
+    pattern.quantity = limit;
+    stacks_.insert(stacks_.end(), size_t(full), pattern);
+    if (rest == 0) return std::nullopt;
+    pattern.quantity = int(rest);
+    stacks_.push_back(std::move(pattern));
+    return stacks_.size() - 1;
+}
+
+void ItemStacks::add_all(std::span<const ItemStack> all) {
+    const int limit = this->limit();
+    // Per id, the positions of its stacks that are not full, in order, and the first of them that
+    // may still be open: adds only fill stacks and append new ones, so each is passed once.
+    struct Open {
+        std::vector<size_t> at;
+        size_t next = 0;
+    };
+    std::unordered_map<int, Open> open;
+    for (size_t i = 0; i < stacks_.size(); ++i)
+        if (stacks_[i].quantity != limit) open[stacks_[i].id].at.push_back(i);
+    for (const ItemStack& s : all) {
+        if (s.quantity < 1) continue;
+        Open& o = open[s.id];
+        int64_t remaining = s.quantity;
+        std::optional<size_t> last_topped;
+        while (o.next < o.at.size() && remaining > 0) {
+            ItemStack& x = stacks_[o.at[o.next]];
+            const int64_t total = int64_t(x.quantity) + remaining;
+            x.quantity = int(std::min<int64_t>(total, limit));
+            remaining = std::max<int64_t>(0, total - limit);
+            last_topped = o.at[o.next];
+            if (x.quantity == limit) ++o.next;
         }
-        stacks_.reserve(stacks_.size() + size_t(full) + (rest > 0 ? 1 : 0));
-        cut.quantity = limit;
-        stacks_.insert(stacks_.end(), size_t(full), cut);
-        if (rest > 0) {
-            cut.quantity = int(rest);
-            stacks_.push_back(std::move(cut));
-        }
+        if (remaining == 0) continue;
+        if (std::optional<size_t> partial = append_stacks(last_topped ? stacks_[*last_topped] : s, remaining))
+            o.at.push_back(*partial);
     }
     if (on_add) on_add();
 }

@@ -7,7 +7,9 @@
 //     if (links_.material_stacks->holds_more_than(item_id(MaterialId::Wood), 1)) ...
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -92,6 +94,9 @@ public:
     // adds nothing. Linear in the stacks it passes and creates, at any quantity: past `kMostStacks`
     // stacks (far beyond any play) it makes no more, and logs one line with what it left out.
     void add(const ItemStack& s);
+    // Adds each of `all` in turn as `add` would, and calls `on_add` once: linear in the stacks
+    // held, added and created however many there are (a load re-adds a list's extra stacks so).
+    void add_all(std::span<const ItemStack> all);
     static constexpr int kMostStacks = 10'000;
     // Appends `s` as it stands, without merging or the limit: how a test or a tool sets up a shape.
     void place(const ItemStack& s) { stacks_.push_back(s); }
@@ -137,6 +142,10 @@ public:
     bc::Array past_twenty() const;
 
 private:
+    // Appends `remaining` items as new stacks of `pattern`'s record, each full but the last; the
+    // position of that last one when it is not full.
+    std::optional<size_t> append_stacks(ItemStack pattern, int64_t remaining);
+
     const ListKind* kind_;
     std::vector<ItemStack> stacks_;
 };

@@ -27,6 +27,23 @@ const HourRule kNoRule{HourRule::Keep, 0};
 
 const HourRule& hour_rule(int hour) { return hour >= 1 && hour <= 24 ? kRules[hour - 1] : kNoRule; }
 
+namespace {
+int hour_after(int hour) { return hour % 24 + 1; }
+int hour_before(int hour) { return (hour + 22) % 24 + 1; }
+}  // namespace
+
+int day_temperature(int hour, int draw) {
+    if (hour < 1 || hour > 24) return 0;
+    int from = hour;
+    while (hour_rule(from).kind != HourRule::Draw) from = hour_before(from);
+    int t = draw + hour_rule(from).amount;
+    for (int h = from; h != hour;) {
+        h = hour_after(h);
+        if (hour_rule(h).kind == HourRule::Add) t += hour_rule(h).amount;
+    }
+    return t;
+}
+
 template <int H>
 void time::on_hour_marker(bc::Node* area) {
     if (is_sun(area)) pass_hour(H);
@@ -47,6 +64,17 @@ void time::bind(bc::ClassBuilder<time>& b) {
 
 void time::ready() { g_ = Links::of(*this).g; }
 
+int time::draw() { return int(tree()->rng().randi() % 7) + 1; }
+
+void time::set_hour(int hour) {
+    // The sky restores the clock as the area enters, before this node's own start-up has run.
+    global* g = Links::of(*this).g;
+    if (!g || hour < 1 || hour > 24) return;
+    g->time = hour;
+    // A rain spell keeps the air 2 colder (the draw that ends it gives the 2 back).
+    g->temperature = day_temperature(hour, draw()) - (g->raining == 1 ? 2 : 0);
+}
+
 void time::pass_hour(int hour) {
     if (!g_ || g_->time == hour) return;
     g_->time = hour;
@@ -58,7 +86,7 @@ void time::pass_hour(int hour) {
             g_->temperature += rule.amount;
             break;
         case HourRule::Draw:
-            g_->temperature = int(tree()->rng().randi() % 7) + 1 + rule.amount;
+            g_->temperature = draw() + rule.amount;
             break;
     }
 }

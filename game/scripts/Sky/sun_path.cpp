@@ -3,6 +3,7 @@
 #include "engine/core/scene_tree.h"
 #include "engine/scene/animation.h"
 #include "engine/scene/audio_player.h"
+#include "game/scripts/Sky/hours.h"
 #include "game/scripts/Sky/weather.h"
 #include "game/scripts/global.h"
 #include "game/scripts/links.h"
@@ -78,8 +79,11 @@ void SunPathBase::ready() {
     tint_player_ = require<bc::AnimationPlayer>(world + "SceneTint/AnimationPlayer");
     rain_picture_ = require<bc::Node2D>(world + "Rain/Fall/RainPath/RainFollow/RainPicture");
     fireflies_ = require<bc::Node2D>(world + "MoveableWorld/fireflies");
+    hours_ = require<time>("../Hours");
+    for (int h = 1; h <= 24; ++h) hour_markers_[h - 1] = require<bc::PathFollow2D>("at_" + std::to_string(h));
     if (follower_ && carry_) follower_->set_offset(carry_->time);
     set_time();
+    restore_clock(false);
 }
 
 std::array<bc::AnimationPlayer*, 4> SunPathBase::phase_players() const {
@@ -140,6 +144,30 @@ void SunPathBase::set_time() {
         if (player) player->advance(kSettle);
 }
 
+int SunPathBase::hour_at(double offset) const {
+    int passed = 0, last = 0;
+    double passed_at = -1, last_at = -1;
+    for (int h = 1; h <= 24; ++h) {
+        const bc::PathFollow2D* m = hour_markers_[h - 1];
+        if (!m) continue;
+        if (m->offset() <= offset && m->offset() > passed_at) passed = h, passed_at = m->offset();
+        if (m->offset() > last_at) last = h, last_at = m->offset();
+    }
+    // Before the first marker of the loop the sun last passed the loop's last one.
+    return passed != 0 ? passed : last;
+}
+
+void SunPathBase::restore_clock(bool always) {
+    if (!follower_ || !hours_ || !g_) return;
+    const int hour = hour_at(follower_->offset());
+    if (hour != 0 && (always || g_->time != hour)) hours_->set_hour(hour);
+}
+
+void SunPathBase::restore_after_load() {
+    set_time();
+    restore_clock(true);
+}
+
 void SunPathBase::on_weather_marker(bc::Node* area) {
     if (!is_sun(area)) return;
     if (auto* w = weather_.get()) w->weathercontrol();
@@ -157,6 +185,10 @@ void Sky_center_code::ready() {
     }
     // Centred from the visible screen, like every panel, so the sky fits any window.
     position = tree()->logical_size() * 0.5;
+}
+
+void Sky_center_code::notification(bc::Notification what) {
+    if (what == bc::Notification::Resized) position = tree()->logical_size() * 0.5;
 }
 
 }  // namespace game

@@ -18,6 +18,7 @@ namespace game {
 
 class global;
 class screen_change;
+class time;
 class WeatherMachine;
 
 // The five looks of a day, in the order the sun meets them.
@@ -69,6 +70,11 @@ public:
 
     // Restores the look of the phase the follower stands in, settled at once.
     void set_time();
+    // The hour of the marker the sun passed last at `offset` (round the loop); 0 without markers.
+    int hour_at(double offset) const;
+    // After a load put the sun at its saved offset: the phase restored, and the clock and the air
+    // temperature set at once from the hour marker the sun passed last.
+    void restore_after_load();
 
     template <Phase P>
     void on_phase_marker(bc::Node* area) {
@@ -85,6 +91,9 @@ private:
     void play_phase(Phase p);
     // The steps of a phase beyond its animation, shared by a marker pass and a restore.
     void further_steps(Phase p);
+    // The clock from the hour marker the sun passed last; unless `always`, only when the hour it
+    // holds is another (an area entered with the sun where it was keeps its air).
+    void restore_clock(bool always);
     global* g_ = nullptr;
     screen_change* carry_ = nullptr;
     SunPathFollow* follower_ = nullptr;
@@ -95,6 +104,8 @@ private:
     bc::Handle<WeatherMachine> weather_;
     bc::Handle<bc::Node2D> rain_picture_, fireflies_;
     bc::NodeHandle world_;
+    time* hours_ = nullptr;
+    std::array<bc::PathFollow2D*, 24> hour_markers_{};  // at_1 .. at_24
 };
 
 class Sky : public SunPathBase {
@@ -115,13 +126,15 @@ public:
     bool tints_swamp() const override { return false; }
 };
 
-// The holder of the sky: centred on the screen, it hands the carried clock and weather to the
-// sun follower and the weather machine when the area is entered.
+// The holder of the sky: centred on the screen (again whenever the window's size changes), it
+// hands the carried clock and weather to the sun follower and the weather machine when the area
+// is entered.
 class Sky_center_code : public bc::Node2D {
     BC_CLASS(Sky_center_code, bc::Node2D)
 public:
     static void bind(bc::ClassBuilder<Sky_center_code>&) {}
     void ready() override;
+    void notification(bc::Notification what) override;
 };
 
 }  // namespace game

@@ -19,10 +19,18 @@ void Labels::bind(bc::ClassBuilder<Labels>& b) {
 void Labels::ready() {
     items_ = require<bc::AnimationPlayer>("items");
     for (size_t i = 0; i < lines_.size(); ++i) lines_[i] = require<bc::Label>(kLinePaths[i]);
-    // Both pop-ups stand in the middle of the screen the game started with.
-    bc::Vec2 centre = tree()->logical_size() * 0.5;
-    for (const char* holder : {"items/content", "XP/content"})
-        if (auto* n = require<bc::Node2D>(holder)) n->position = centre;
+    holders_ = {require<bc::Node2D>("items/content"), require<bc::Node2D>("XP/content")};
+    place();
+}
+
+void Labels::place() {
+    const bc::Vec2 centre = tree()->logical_size() * 0.5;
+    for (bc::Node2D* n : holders_)
+        if (n) n->position = centre;
+}
+
+void Labels::notification(bc::Notification what) {
+    if (what == bc::Notification::Resized) place();
 }
 
 void Labels::show(std::initializer_list<const bc::Value*> lines) {
@@ -42,8 +50,17 @@ void Labels::four(const bc::Value& a, const bc::Value& b, const bc::Value& c, co
 void messages::bind(bc::ClassBuilder<messages>&) {}
 
 void messages::ready() {
-    bc::Vec2 screen = tree()->logical_size();
-    if (auto* box = require<bc::Node2D>("healthbox")) box->position = {screen.x / 2, screen.y / 3};
+    box_ = require<bc::Node2D>("healthbox");
+    place();
+}
+
+void messages::place() {
+    const bc::Vec2 screen = tree()->logical_size();
+    if (box_) box_->position = {screen.x / 2, screen.y / 3};
+}
+
+void messages::notification(bc::Notification what) {
+    if (what == bc::Notification::Resized) place();
 }
 
 }  // namespace game

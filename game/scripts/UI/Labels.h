@@ -26,11 +26,15 @@ public:
     void four(const bc::Value& a, const bc::Value& b, const bc::Value& c, const bc::Value& d);
 
     void ready() override;
+    void notification(bc::Notification what) override;
 
 private:
+    // Both pop-ups stand in the middle of the screen.
+    void place();
     void show(std::initializer_list<const bc::Value*> lines);
     bc::AnimationPlayer* items_ = nullptr;
     std::array<bc::Label*, 4> lines_{};
+    std::array<bc::Node2D*, 2> holders_{};
 };
 
 // `messages`: the box that the twelve refusal messages show, played by name on its
@@ -40,6 +44,12 @@ class messages : public bc::Node2D {
 public:
     static void bind(bc::ClassBuilder<messages>& b);
     void ready() override;
+    void notification(bc::Notification what) override;
+
+private:
+    // The box stands in the middle, a third of the way down the screen.
+    void place();
+    bc::Node2D* box_ = nullptr;
 };
 
 }  // namespace game

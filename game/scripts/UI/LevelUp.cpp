@@ -39,11 +39,15 @@ std::span<const WatchedLevel> LevelUp::watched() { return kWatched; }
 
 void LevelUp::ready() {
     links_ = Links::of(*this);
-    auto* panel = require<bc::Node2D>("Panel");
+    panel_ = require<bc::Node2D>("Panel");
     title_ = require<bc::Label>("Panel/Title");
     points_ = require<bc::Label>("Panel/Points");
     player_ = require<bc::AnimationPlayer>("AnimationPlayer");
-    if (panel && tree()) panel->position = tree()->logical_size() * 0.5;
+    if (panel_) panel_->position = tree()->logical_size() * 0.5;
+}
+
+void LevelUp::notification(bc::Notification what) {
+    if (what == bc::Notification::Resized && panel_) panel_->position = tree()->logical_size() * 0.5;
 }
 
 void LevelUp::settle() {

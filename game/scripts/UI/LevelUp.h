@@ -47,9 +47,11 @@ public:
 
     void ready() override;
     void physics_process(double dt) override;
+    void notification(bc::Notification what) override;
 
 private:
     Links links_;
+    bc::Node2D* panel_ = nullptr;  // in the middle of the screen
     bc::Label* title_ = nullptr;
     bc::Label* points_ = nullptr;
     bc::AnimationPlayer* player_ = nullptr;

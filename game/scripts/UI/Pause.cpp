@@ -19,28 +19,37 @@ void Pause::ready() {
     links_ = Links::of(*this);
     button_ = require<bc::Node2D>("Pause");
     panel_ = require<bc::Node2D>("Panel");
+    shade_ = require<bc::ColorRect>("Panel/Shade");
+    if (panel_) panel_->hide();
+    place();
+}
+
+void Pause::place() {
     const bc::Vec2 screen = tree()->logical_size();
     if (button_) button_->position = hud_slot_position(screen.x, HudSlot::Pause);
-    if (panel_) {
-        panel_->position = screen * 0.5;
-        panel_->hide();
-    }
+    if (panel_) panel_->position = screen * 0.5;
     // The shade behind the panel covers the whole screen.
-    if (auto* shade = require<bc::ColorRect>("Panel/Shade")) {
-        shade->position = screen * -0.5;
-        shade->size = screen;
+    if (shade_) {
+        shade_->position = screen * -0.5;
+        shade_->size = screen;
     }
+}
+
+bool Pause::offered() const {
+    // In the main menu there is no game to pause; while dead, the game-over panel's buttons are
+    // the only way on.
+    return links_.root && links_.root->current_scene != 0 && !(links_.g && links_.g->dead == 1);
 }
 
 void Pause::process(double) {
     // The rule rests while the game is paused, so the button stays hidden behind the open panel.
-    if (tree()->paused || !button_ || !links_.root) return;
-    button_->visible = links_.root->current_scene != 0;
+    if (tree()->paused || !button_) return;
+    button_->visible = offered();
 }
 
 void Pause::notification(bc::Notification what) {
-    // In the main menu there is no game to pause.
-    if (what == bc::Notification::FocusOut && links_.root && links_.root->current_scene != 0) _on_Pause_pressed();
+    if (what == bc::Notification::FocusOut && offered()) _on_Pause_pressed();
+    if (what == bc::Notification::Resized) place();
 }
 
 void Pause::_on_Pause_pressed() {

@@ -21,9 +21,17 @@ void Touch_screen_cntls::ready() {
     left_ = require<bc::TextureButton>("left");
     right_ = require<bc::TextureButton>("right");
     run_ = require<bc::TextureButton>("run");
-    double width = tree()->logical_size().x;
+    place();
+}
+
+void Touch_screen_cntls::place() {
+    const double width = tree()->logical_size().x;
     if (right_) right_->position = {width - kFromRightEdge, kRightY};
     if (run_) run_->position = {width - kFromRightEdge, kRunY};
+}
+
+void Touch_screen_cntls::notification(bc::Notification what) {
+    if (what == bc::Notification::Resized) place();
 }
 
 void Touch_screen_cntls::physics_process(double) {

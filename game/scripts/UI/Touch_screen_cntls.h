@@ -23,9 +23,12 @@ public:
 
     void ready() override;
     void physics_process(double dt) override;
+    void notification(bc::Notification what) override;
     void _on_run_pressed();
 
 private:
+    // The right-hand buttons keep their distance from the right edge.
+    void place();
     Links links_;
     bc::TextureButton* left_ = nullptr;
     bc::TextureButton* right_ = nullptr;

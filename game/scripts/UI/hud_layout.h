@@ -1,8 +1,14 @@
-// The row of HUD buttons along the top of the screen, from the right-hand corner inwards: the
-// pause button in the corner, then the map, the bag, the craft menu, the waterskin and the journal.
+// Where things stand on the screen: the row of HUD buttons along the top, from the right-hand
+// corner inwards (the pause button in the corner, then the map, the bag, the craft menu, the
+// waterskin and the journal), the columns of touch buttons at the sides, and the panels, which
+// fit between them. Everything placed from the screen's size is placed again whenever the
+// window's size changes.
 #pragma once
 
+#include <initializer_list>
+
 #include "engine/core/value.h"
+#include "engine/scene/node2d.h"
 
 namespace game {
 
@@ -11,11 +17,41 @@ enum class HudSlot { Pause = 0, Map, Bag, Craft, Waterskin, Book };
 // The row's buttons stand 120 high from y 10; a panel keeps clear of them by the gap.
 constexpr double kHudRowBottom = 130;
 constexpr double kHudRowGap = 16;
+// Nothing that takes a press sits closer than this to an edge of the screen.
+constexpr double kSafeMargin = 24;
+// The touch buttons (and the hunt button) stand in a column 40..200 in from each side; with the
+// gap, what must stay clear of them keeps this far from the side.
+constexpr double kSideColumn = 216;
+// The screen the panels are drawn for: a narrower screen shrinks them to fit, a wider one leaves
+// them at this size.
+constexpr double kDesignWidth = 1920;
 
 // Where a HUD button of the top row stands (its top-left) on a screen `screen_width` wide.
 inline bc::Vec2 hud_slot_position(double screen_width, HudSlot slot) {
     if (slot == HudSlot::Pause) return {screen_width - 100, 10};
     return {screen_width - 106 - 130 * int(slot), 10};
 }
+
+// The part of a screen that a panel may cover while the top row stays pressable: below the row
+// and the safe margin in from the other three edges.
+bc::Rect below_hud_row(bc::Vec2 screen);
+// The same, also clear of the left-hand column (where the hunt button stays pressable).
+bc::Rect beside_left_column(bc::Vec2 screen);
+
+enum class PanelAlign { Centre, Right };
+
+// Scales `panel` evenly so that what `face` (the panel's frame, `panel` itself or one of its
+// descendants) draws fits in `area`, never larger than drawn for a screen `design_width` wide
+// (and no wider than the screen over that width), and centres it in `area` (or sets it against
+// the area's right-hand side). Returns the scale.
+double fit_panel(bc::Node2D& panel, bc::Node2D& face, const bc::Rect& area, PanelAlign align = PanelAlign::Centre,
+                 double design_width = kDesignWidth);
+// The same for a panel whose frame is drawn by several nodes (a book and its row of tabs).
+double fit_panel(bc::Node2D& panel, std::initializer_list<bc::Node2D*> faces, const bc::Rect& area,
+                 PanelAlign align = PanelAlign::Centre, double design_width = kDesignWidth);
+
+// A part of the screen in the space of `panel` (a node placed on the screen, scaled evenly), for
+// a shade drawn from its origin that must cover that part wherever the panel stands.
+bc::Rect in_panel_space(const bc::Node2D& panel, const bc::Rect& on_screen);
 
 }  // namespace game

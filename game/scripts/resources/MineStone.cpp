@@ -48,7 +48,8 @@ void MineStone::ready() {
         const std::string button = std::string("Layer/Menu/") + kKinds[i].button;
         kinds_[i] = {&kKinds[i], require<bc::Node2D>(button), require<bc::Label>(button + "/count")};
     }
-    if (menu_) fit_to_right_edge(*menu_);
+    screen_menu_ = {menu_, require<bc::Node2D>("Layer/Menu/Back"), PanelAlign::Right};
+    screen_menu_.place();
 }
 
 void MineStone::_on_Area_body_entered(bc::Node* body) {

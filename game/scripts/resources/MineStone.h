@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/scene/node2d.h"
+#include "game/scripts/Crafting/camp_kit.h"
 #include "game/scripts/links.h"
 
 namespace bc {
@@ -58,6 +59,7 @@ public:
     void ready() override;
     void process(double dt) override;
     void physics_process(double dt) override;
+    void notification(bc::Notification what) override { screen_menu_.follow(what); }
 
 private:
     struct Kind {
@@ -73,6 +75,7 @@ private:
     Links links_;
     bc::Node2D* mine_ = nullptr;
     bc::Node2D* menu_ = nullptr;
+    ScreenMenu screen_menu_;
     bc::Node2D* quit_ = nullptr;
     bc::AudioPlayer* strike_ = nullptr;
     std::array<Kind, 2> kinds_{};

@@ -56,7 +56,8 @@ void SwampBase::ready() {
     locked_ = require<bc::Node2D>("locked");
     menu_ = require<bc::Node2D>(kMenu);
     bait_picture_ = require<bc::Sprite>(std::string(kMenu) + "/Bait/Picture");
-    if (menu_) fit_to_right_edge(*menu_);
+    screen_menu_ = {menu_, require<bc::Node2D>(std::string(kMenu) + "/Back"), PanelAlign::Right};
+    screen_menu_.place();
 }
 
 void SwampBase::_on_Area_body_entered(bc::Node* body) {

@@ -39,6 +39,7 @@ public:
     void _on_Fill_pressed();
 
     void ready() override;
+    void notification(bc::Notification what) override { screen_menu_.follow(what); }
 
 protected:
     virtual void enter() = 0;
@@ -56,6 +57,7 @@ protected:
     bc::Node2D* box_ = nullptr;
     bc::Node2D* locked_ = nullptr;
     bc::Node2D* menu_ = nullptr;  // Layer/FishingMenu
+    ScreenMenu screen_menu_;
     bc::Sprite* bait_picture_ = nullptr;
 };
 

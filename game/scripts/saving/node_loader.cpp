@@ -6,6 +6,8 @@
 #include "engine/io/files.h"
 #include "game/scripts/Items/Item_data.h"
 #include "game/scripts/Items/item_stacks.h"
+#include "game/scripts/Sky/sun_path.h"
+#include "game/scripts/links.h"
 
 namespace game::saving {
 
@@ -50,6 +52,32 @@ const bc::Value* member(const bc::Value& record, const char* key) {
     return record.kind() == bc::Kind::Dict ? record.as_dict().find(key) : nullptr;
 }
 
+// The stacks of the item list node `list`, through the shared links.
+ItemStacks* stacks_of(const bc::Node& list) {
+    const Links& links = Links::of(list);
+    for (ItemStacks* s : {links.food_stacks, links.material_stacks, links.tool_stacks, links.clothes_stacks})
+        if (s && list.name() == s->kind().name) return s;
+    return nullptr;
+}
+
+// The stack that a list's `add_item` arguments (from `item_arguments`) describe.
+ItemStack stack_of(const ListKind& kind, const std::vector<bc::Value>& args) {
+    ItemStack s;
+    s.id = int(args[0].as_int());
+    s.name = args[1].as_text();
+    s.image = args[2].as_text();
+    s.quantity = int(args[3].as_int());
+    size_t i = 4;
+    for (const RecordMember& m : record_members(kind.fields)) {
+        if (m.text)
+            s.*m.text = args[i].as_text();
+        else
+            s.*m.number = int(args[i].as_int());
+        ++i;
+    }
+    return s;
+}
+
 }  // namespace
 
 // Whole numbers from a file stay within a billion either way, so the game's own sums on them
@@ -86,7 +114,7 @@ void NodeLoader::apply(const bc::Dict& file) {
         }
         apply_member(*saver, values.as_dict());
     }
-    for (const Pending& p : past_twenty_) p.list->call("add_item", p.args);
+    for (const PastTwenty& p : past_twenty_) p.stacks->add_all(p.records);
     past_twenty_.clear();
 }
 
@@ -108,7 +136,7 @@ bool NodeLoader::apply_key(bc::Node& saver, const std::string& key, const bc::Va
     if (key == "sun_offset") {
         std::optional<bc::Value> o = fitting_value(saver, "offset", v);
         if (!o || !saver.set("offset", *o)) return false;
-        if (saver.parent()) saver.parent()->call("set_time", {});
+        if (auto* path = dynamic_cast<SunPathBase*>(saver.parent())) path->restore_after_load();
         return true;
     }
     if (key == "current") {
@@ -137,13 +165,19 @@ bool NodeLoader::add_slot_record(bc::Node& list, const bc::Value& v) {
 }
 
 bool NodeLoader::queue_past_twenty(bc::Node& list, const bc::Value& v) {
-    if (v.kind() != bc::Kind::Array || !list.has_method("add_item")) return false;
-    bool all = true;
-    for (const bc::Value& record : v.as_array()) {
-        std::optional<std::vector<bc::Value>> args = item_arguments(list.name(), record, false);
-        if (args) past_twenty_.push_back({&list, std::move(*args)});
+    const ListKind* kind = list_kind(list.name());
+    ItemStacks* stacks = kind ? stacks_of(list) : nullptr;
+    if (v.kind() != bc::Kind::Array || !stacks) return false;
+    const bc::Array& records = v.as_array();
+    PastTwenty past{stacks, {}};
+    bool all = records.size() <= kMostStacksPastTwenty;
+    for (size_t i = 0; i < records.size() && i < kMostStacksPastTwenty; ++i) {
+        std::optional<std::vector<bc::Value>> args = item_arguments(list.name(), records[i], false);
+        if (args)
+            past.records.push_back(stack_of(*kind, *args));
         else all = false;
     }
+    past_twenty_.push_back(std::move(past));
     return all;
 }
 

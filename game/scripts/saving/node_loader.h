@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/node.h"
+#include "game/scripts/Items/item_stacks.h"
 
 namespace game {
 
@@ -21,6 +22,11 @@ namespace saving {
 // waterproofness) may be in a save file; no catalogue row or dish comes near it (the largest is 100),
 // and three worn garments or a stack eaten to the end stay far from overflowing any sum.
 inline constexpr int kMostItemStat = 1000;
+
+// The most stacks past the twentieth a list takes back from a file. The producers refuse an add to
+// a list of twenty stacks unless a stack has room, so play leaves a few at most; the rest of a
+// longer list is skipped.
+inline constexpr size_t kMostStacksPastTwenty = 1000;
 
 // A whole number that fits the game's fields: an int, or a real without a fraction.
 std::optional<int> whole(const bc::Value& v);
@@ -37,9 +43,10 @@ public:
     void apply(const bc::Dict& file);
 
 private:
-    struct Pending {
-        bc::Node* list;
-        std::vector<bc::Value> args;
+    // A list's stacks past the twentieth, re-added together once every slot view's stack is in.
+    struct PastTwenty {
+        ItemStacks* stacks;
+        std::vector<ItemStack> records;
     };
     void apply_member(bc::Node& saver, const bc::Dict& values);
     // false when the key was refused (and should be reported).
@@ -54,7 +61,7 @@ private:
 
     bc::SceneTree& tree_;
     const Item_data& catalogue_;
-    std::vector<Pending> past_twenty_;
+    std::vector<PastTwenty> past_twenty_;
 };
 
 }  // namespace saving

@@ -78,9 +78,15 @@ TEST_F(WorkBenchTest, EveryRecipeWorksFromItsLevelAndItsMaterials) {
         ASSERT_TRUE(craft());
         EXPECT_EQ(bench->currently_crafting, 1);
         const bool to_materials = r.makes.list == ResultList::Materials;
-        h.frames(199);
+        // The countdown shows the frames left before each one's step: 200 after the first, 2 after the 199th.
+        auto* countdown = bench->get_node_as<bc::Label>(menu + "craftslotWindow/Result/countdown");
+        h.frames(1);
+        EXPECT_EQ(countdown->text, "200");
+        h.frames(198);
+        EXPECT_EQ(countdown->text, "2");
         EXPECT_EQ(count(to_materials ? static_cast<game::ItemList&>(*materials) : *tools, r.makes.id), 0);
         h.frames(1);
+        EXPECT_FALSE(countdown->visible);
         const game::ItemList& list = to_materials ? static_cast<game::ItemList&>(*materials) : *tools;
         ASSERT_EQ(list.stacks.size() + (to_materials ? 0 : materials->stacks.size()), 1u);
         const game::ItemStack& s = list.stacks[0];
@@ -202,8 +208,10 @@ TEST_F(FurnaceTest, AnIronIngotFromThreeOreAndAWoodIn200Frames) {
     ASSERT_TRUE(pick("IronIngot"));
     EXPECT_EQ(furnace->get_node_as<bc::Label>(menu + "Ingots/Ingots/IronIngot/Name")->font_color, game::kRed);
     ASSERT_TRUE(smelt());
-    EXPECT_TRUE(shown(furnace, menu + "craftslotWindow/Result/countdown"));
+    auto* countdown = furnace->get_node_as<bc::Label>(menu + "craftslotWindow/Result/countdown");
+    EXPECT_TRUE(countdown->is_visible_in_tree());
     h.frames(1);
+    EXPECT_EQ(countdown->text, "200");  // the frames left before this one's step
     EXPECT_EQ(furnace->get_node_as<bc::AudioPlayer>("SmeltSound")->play_count(), 1);
     ASSERT_TRUE(pick("SteelIngot"));  // the smelt keeps the recipe it started with
     EXPECT_EQ(furnace->craft_selected, 1);
@@ -211,11 +219,13 @@ TEST_F(FurnaceTest, AnIronIngotFromThreeOreAndAWoodIn200Frames) {
     EXPECT_EQ(g().hide_menu_buttons + g().proformingaction, 0);
     EXPECT_FALSE(shown(furnace, "Picture/Fire"));
     h.frames(198);
+    EXPECT_EQ(countdown->text, "2");
     EXPECT_EQ(count(*materials, IronIngot), 0);
     h.frames(1);
+    EXPECT_FALSE(countdown->visible);
     EXPECT_EQ(count(*materials, IronIngot), 1);
     EXPECT_EQ(count(*materials, IronOre) + count(*materials, Wood), 0);
-    EXPECT_EQ(g().craftironingots, 0);
+    EXPECT_EQ(g().craftironingots, 1);  // the checklist's last line: no producer yields Coal for steel
     EXPECT_EQ(g().craftingXP, 0);
 }
 

@@ -111,12 +111,14 @@ TEST(SceneHost, AreaTableAndLoadLastScene) {
     EXPECT_EQ(h.root().save().find("current_scene")->as_int(), 99);
 }
 
-TEST(ScreenChange, LogicalScreenIs1080HighAndAsWideAsTheAspect) {
+TEST(ScreenChange, LogicalScreenIs1080HighAndAsWideAsTheAspectButNeverNarrowerThanFourToThree) {
     using game::screen_change;
     EXPECT_EQ(screen_change::logical_for({1920, 1080}, 1080), bc::Vec2(1920, 1080));
     EXPECT_EQ(screen_change::logical_for({3840, 2160}, 1080), bc::Vec2(1920, 1080));
     EXPECT_EQ(screen_change::logical_for({2400, 1080}, 1080), bc::Vec2(2400, 1080));
-    EXPECT_EQ(screen_change::logical_for({1080, 1920}, 1080).x, 1080.0 * 1080 / 1920);
+    EXPECT_EQ(screen_change::logical_for({800, 600}, 1080), bc::Vec2(1440, 1080));
+    // A portrait window keeps the 4:3 width; the window shows it letterboxed.
+    EXPECT_EQ(screen_change::logical_for({1080, 1920}, 1080), bc::Vec2(1440, 1080));
 }
 
 TEST(ScreenChange, TheMenuCentresItsButtonsOnWideScreensAndFollowsResizes) {

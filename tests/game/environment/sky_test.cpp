@@ -9,6 +9,7 @@
 #include "engine/scene/label.h"
 #include "game/scripts/Sky/hours.h"
 #include "tests/game/environment/sky_fixture.h"
+#include "tests/game/saving/saving_support.h"
 
 namespace {
 
@@ -211,6 +212,56 @@ TEST(Hours, EachHourAppliesItsRuleOnceAndAHeldHourDrawsNothing) {
         bool keeps = hour <= 6 || (hour >= 13 && hour <= 17) || hour == 24;
         EXPECT_EQ(r.kind == game::HourRule::Keep, keeps) << hour;
     }
+}
+
+// The clock and the air follow the sun placed by a load: saved at 15:00, a new process shows 15:00
+// and the afternoon's air at the first frame after the load, and so does Load Game on the game-over
+// panel, whatever hour and air the clock held when the player died.
+TEST(ClockAfterLoad, TheHourAndTheAirAreTheSunsAtTheFirstFrame) {
+    GameHarness h;
+    h.enter_area(1);
+    auto* follower = h.node_as<game::SunPathFollow>(kFollower);
+    const double at_15 = h.node_as<bc::PathFollow2D>(std::string(kSunPath) + "/at_15")->offset();
+    const double at_16 = h.node_as<bc::PathFollow2D>(std::string(kSunPath) + "/at_16")->offset();
+    follower->set_offset((at_15 + at_16) / 2);
+    h.g().time = 15;
+    ASSERT_TRUE(savetest::save_now(h));
+
+    auto clock_text = [](GameHarness& game) { return game.node_as<bc::Label>("UI/time")->text; };
+    // From 12:00 the air holds a noon draw of 1 to 7 through 17:00.
+    auto afternoon = [](int t) { return t >= 1 && t <= 7; };
+    {
+        GameHarness next(h.data_dir());
+        next.frames(1);
+        ASSERT_TRUE(next.press("SceneLoaded/World/Buttons/Load"));
+        savetest::frames_until_built(next);
+        next.frames(1);  // the frame that applies the files
+        EXPECT_EQ(savetest::saver(next).loading, 0);
+        EXPECT_EQ(next.g().time, 15);
+        EXPECT_EQ(clock_text(next), "15:00");
+        EXPECT_PRED1(afternoon, next.g().temperature);
+    }
+    h.g().time = 22;
+    h.g().temperature = -6;
+    h.g().health = 0;
+    h.frames(1);
+    ASSERT_EQ(h.g().dead, 1);
+    ASSERT_TRUE(h.press("UI/gameover/LoadGame"));
+    savetest::frames_until_built(h);
+    h.frames(1);
+    EXPECT_EQ(savetest::saver(h).loading, 0);
+    EXPECT_EQ(h.g().time, 15);
+    EXPECT_EQ(clock_text(h), "15:00");
+    EXPECT_PRED1(afternoon, h.g().temperature);
+}
+
+// The air an hour has on a day without weather, from the draw behind it.
+TEST(Hours, TheAirOfAnHourFollowsTheDayFromItsLastDraw) {
+    const struct {
+        int hour, draw, air;
+    } cases[] = {{7, 1, -3}, {11, 7, 7},  {12, 4, 4}, {15, 4, 4}, {18, 4, 2},
+                 {23, 7, 0}, {24, 1, -6}, {3, 1, -6}, {6, 7, 0}};
+    for (auto c : cases) EXPECT_EQ(game::day_temperature(c.hour, c.draw), c.air) << c.hour;
 }
 
 TEST(SunPath, TheForestSwampKeepsTheLightOfTheWeatherItWasEnteredIn) {

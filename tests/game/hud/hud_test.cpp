@@ -214,13 +214,15 @@ TEST_F(Popups, AGainStartedAgainWhileShowingStartsOver) {
     EXPECT_EQ(messages->position(), 0);
 }
 
-TEST_F(Popups, PlacedFromTheScreenTheGameStartedWith) {
+TEST_F(Popups, PlacedFromTheScreenAndAgainWhenTheWindowChanges) {
     EXPECT_EQ(n2(h, "UI/Labels/items/content")->position, bc::Vec2(1200, 540));
     EXPECT_EQ(n2(h, "UI/Labels/XP/content")->position, bc::Vec2(1200, 540));
     EXPECT_EQ(n2(h, "UI/messages/healthbox")->position, bc::Vec2(1200, 360));
-    h.tree().set_window_size(1000, 1000);
+    h.tree().set_window_size(1000, 1000);  // a 4:3 screen, 1440 wide
     h.frames(1);
-    EXPECT_EQ(n2(h, "UI/messages/healthbox")->position, bc::Vec2(1200, 360));
+    EXPECT_EQ(n2(h, "UI/Labels/items/content")->position, bc::Vec2(720, 540));
+    EXPECT_EQ(n2(h, "UI/Labels/XP/content")->position, bc::Vec2(720, 540));
+    EXPECT_EQ(n2(h, "UI/messages/healthbox")->position, bc::Vec2(720, 360));
 }
 
 TEST_F(Popups, EveryMessageAndXPGainHasWordsAPlayerSees) {

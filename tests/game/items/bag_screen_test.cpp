@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/audio_player.h"
+#include "engine/scene/canvas.h"
 #include "engine/scene/label.h"
 #include "engine/scene/texture_button.h"
 #include "game/scripts/UI/Inventory/Inventory.h"
+#include "game/scripts/UI/hud_layout.h"
 #include "tests/game/items/bag_fixture.h"
 
 namespace {
@@ -140,20 +142,29 @@ TEST(BagScreen, TheWaterskinGivesTenDrinksOfCleanWater) {
     EXPECT_EQ(h.node_as<bc::Label>("UI/Inventory/Waterskin/Label")->text, "7/10");
 }
 
-TEST(BagScreen, TheScreenScalesByTheVisibleWidthAndSitsInTheMiddle) {
+// The bag keeps its 1920-wide size where it fits, shrinks on a narrower screen, never grows past it,
+// and stands in the middle of the screen below the row of HUD buttons, again after a resize.
+TEST(BagScreen, TheScreenFitsBelowTheButtonRowInTheMiddle) {
     const struct {
         int w, h;
         double scale;
-    } sizes[] = {{1920, 1080, 1.0}, {2340, 1080, 2340.0 / 1920}, {1600, 1200, 1440.0 / 1920}};
+    } sizes[] = {{1920, 1080, 1.0}, {2340, 1080, 1.0}, {2560, 1080, 1.0}, {1600, 1200, 0.75}, {800, 600, 0.75}};
     for (auto s : sizes) {
-        GameHarness h(s.w, s.h);
+        SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
+        GameHarness h(1920, 1080);
+        h.tree().set_window_size(s.w, s.h);
+        h.frames(1);
         auto* bag = h.node_as<game::Inventory>(kBag.substr(0, kBag.size() - 1));
         const bc::Vec2 screen = h.tree().logical_size();
-        EXPECT_DOUBLE_EQ(bag->scale_factor, s.scale) << s.w;
-        EXPECT_EQ(bag->position, bc::Vec2(screen.x / 2, screen.y / 2));
-        // The laid-out screen (1640 x 800 around the middle) stays on screen.
-        EXPECT_LE(800 * s.scale, screen.y);
-        EXPECT_LE(bag->scale.x * 1640, screen.x);
+        EXPECT_DOUBLE_EQ(bag->scale_factor, s.scale);
+        EXPECT_EQ(bag->scale, bc::Vec2(s.scale, s.scale));
+        const bc::Rect drawn = bc::drawn_on_screen(h.tree(), *h.node_as<bc::Node2D>(kBag + "Background"));
+        const bc::Rect room = game::below_hud_row(screen);
+        EXPECT_NEAR(drawn.x + drawn.w / 2, screen.x / 2, 1e-6);
+        EXPECT_GE(drawn.x, room.x);
+        EXPECT_GE(drawn.y, room.y - 1e-6);
+        EXPECT_LE(drawn.x + drawn.w, room.x + room.w);
+        EXPECT_LE(drawn.y + drawn.h, room.y + room.h + 1e-6);
     }
 }
 

@@ -152,35 +152,40 @@ TEST_F(JournalGame, APressRefreshesThePagesWhenItClosesTheBookToo) {
     EXPECT_EQ(label("Skills/Page/Detail/Skill_name")->text, "Strength level 2");
 }
 
-// The panel scales by the visible width over 1920 and stands in the middle of the screen; on every
-// supported shape it keeps clear of the row of HUD buttons, where the book's button stands too.
-TEST(JournalPlacement, ThePanelScalesWithTheWidthStaysCentredAndClearOfTheButtonRow) {
+// The panel keeps its 1920-wide size where it fits and shrinks on a narrower screen, stands in the
+// middle below the row of HUD buttons (where the book's button stands too), and follows a resize.
+TEST(JournalPlacement, ThePanelFitsBelowTheButtonRowInTheMiddleAndFollowsTheWindow) {
     struct Case {
         int w, h;
         double scale;
     };
-    for (const Case& c : {Case{1920, 1080, 1.0}, Case{2400, 1080, 1.25}, Case{2340, 1080, 1.21875},
-                          Case{2520, 1080, 1.3125}, Case{1440, 1080, 0.75}}) {
+    game::GameHarness h(1920, 1080);
+    h.enter_area(1);
+    h.frames(1);
+    ASSERT_TRUE(h.press("UI/Journal/BOOK"));  // open, it follows the window as it changes
+    for (const Case& c : {Case{1920, 1080, 1.0}, Case{2400, 1080, 1.0}, Case{2340, 1080, 1.0}, Case{2560, 1080, 1.0},
+                          Case{1440, 1080, 0.75}, Case{800, 600, 0.75}}) {
         SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
-        game::GameHarness h(c.w, c.h);
-        h.enter_area(1);
+        h.tree().set_window_size(c.w, c.h);
         h.frames(1);
+        const bc::Vec2 screen = h.tree().logical_size();
         auto* journal = h.node_as<game::Journal>("UI/Journal");
         auto* panel = h.node_as<bc::Node2D>("UI/Journal/Journal");
         EXPECT_DOUBLE_EQ(journal->scale_perc, c.scale);
         EXPECT_EQ(panel->scale, (bc::Vec2{c.scale, c.scale}));
-        EXPECT_EQ(panel->position, (bc::Vec2{c.w / 2.0, c.h / 2.0}));
-        ASSERT_TRUE(h.press("UI/Journal/BOOK"));
-        h.frames(1);
+        const bc::Rect book_page =
+            bc::drawn_on_screen(h.tree(), *h.node_as<bc::Node2D>("UI/Journal/Journal/Background"));
+        EXPECT_NEAR(book_page.x + book_page.w / 2, screen.x / 2, 1e-6);
         for (const char* tab : kTabs) {
             auto* b = h.node_as<bc::BaseButton>(std::string("UI/Journal/Journal/") + tab);
-            const bc::Vec2 at = bc::screen_position(h.tree(), b);
-            EXPECT_GE(at.y, game::kHudRowBottom + game::kHudRowGap - 1e-9) << tab;
-            EXPECT_GE(at.x, 24) << tab;
-            EXPECT_LE(at.x + b->hit_size().x * c.scale, c.w - 24) << tab;
+            const bc::Rect r = game::button_on_screen(h.tree(), *b);
+            EXPECT_GE(r.y, game::kHudRowBottom + game::kHudRowGap - 1e-9) << tab;
+            EXPECT_GE(r.x, 24) << tab;
+            EXPECT_LE(r.x + r.w, screen.x - 24) << tab;
+            EXPECT_LE(r.y + r.h, screen.y - 24) << tab;
         }
         const bc::Vec2 book = bc::screen_position(h.tree(), h.node_as<bc::Node2D>("UI/Journal/BOOK"));
-        EXPECT_EQ(book, game::hud_slot_position(c.w, game::HudSlot::Book));
+        EXPECT_EQ(book, game::hud_slot_position(screen.x, game::HudSlot::Book));
     }
 }
 

@@ -7,6 +7,8 @@
 
 #include "engine/core/scene_tree.h"
 #include "engine/scene/animation.h"
+#include "engine/scene/base_button.h"
+#include "engine/scene/canvas.h"
 #include "game/scripts/UI/Inventory/Inventory_root.h"
 #include "game/scripts/UI/Inventory/ItemList.h"
 #include "game/scripts/saving/save_game.h"
@@ -163,6 +165,26 @@ TEST(GameOver, DeathShowsThePanelAndNewGameStartsAreaOneAfreshWithTheObjectivesK
         EXPECT_EQ(g.tool_equiped, "");
         EXPECT_FALSE(game_over(h)->visible);
     }
+}
+
+// While dead there is nothing to pause: the button hides, losing focus leaves the game running, and
+// a tap on Load Game reaches Load Game.
+TEST(GameOver, WhileDeadThePauseButtonIsHiddenAndLosingFocusDoesNotPause) {
+    GameHarness h;
+    h.enter_area(1);
+    h.frames(1);
+    EXPECT_TRUE(pause_button(h)->visible);
+    die_in(h, 1);
+    h.frames(1);
+    EXPECT_FALSE(pause_button(h)->is_visible_in_tree());
+    EXPECT_FALSE(h.press("UI/Pause/Pause"));
+    h.tree().notify(bc::Notification::FocusOut);
+    h.frames(1);
+    EXPECT_FALSE(h.tree().paused);
+    EXPECT_FALSE(panel(h)->visible);
+    auto* load = h.node_as<bc::BaseButton>("UI/gameover/LoadGame");
+    const bc::Rect r = game::button_on_screen(h.tree(), *load);
+    EXPECT_EQ(bc::button_at(h.tree(), {r.x + r.w / 2, r.y + r.h / 2}), load);
 }
 
 TEST(GameOver, LoadGameRestoresExactlyWhatWasSaved) {

@@ -14,6 +14,7 @@
 #include "game/scripts/Sky/weather.h"
 #include "game/scripts/UI/Inventory/Inventory_root.h"
 #include "game/scripts/UI/Inventory/ItemList.h"
+#include "game/scripts/saving/node_loader.h"
 #include "tests/game/saving/saving_support.h"
 #include "tests/support/write_steps.h"
 
@@ -186,6 +187,26 @@ TEST_F(Saving, StacksPastTheTwentiethAreSavedAndComeBackAfterTheSlots) {
     write(game::save::SAVE_PATH, bc::to_json(bc::Value(old)) + "\n");
     load_in_new_process();
     EXPECT_EQ(list("Materials").stacks.size(), 20u);
+}
+
+TEST_F(Saving, AListOfMoreStacksThanAnyPlayHoldsLoadsOnlyTheMost) {
+    enter(1);
+    ASSERT_TRUE(save_now());
+    bc::Dict nodes = parsed(game::save::SAVE_PATH);
+    bc::Array past;
+    for (int i = 0; i < 3000; ++i)
+        past.push_back(bc::Dict{{"data", 1},
+                                {"id", item_id(Wood)},
+                                {"id_name", "Wood"},
+                                {"image", ""},
+                                {"quantity", 50},
+                                {"description", ""}});
+    nodes["/root/TheRoot/UI/Inventory/Inventory/Materials"] =
+        bc::Dict{{"stacks_past_twenty", bc::Value(std::move(past))}};
+    write(game::save::SAVE_PATH, bc::to_json(bc::Value(nodes)) + "\n");
+    load_in_new_process();
+    EXPECT_EQ(list("Materials").stacks.size(), game::saving::kMostStacksPastTwenty);
+    EXPECT_EQ(list("Materials").stacks.at(999).quantity, 50);
 }
 
 TEST_F(Saving, TheLoadWaitsForTheNewAreaAndWithOnlyTheSceneFileKeepsTheRecord) {

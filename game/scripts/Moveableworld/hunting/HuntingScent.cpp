@@ -8,6 +8,7 @@
 #include "engine/scene/label.h"
 #include "game/scripts/Items/Item_data.h"
 #include "game/scripts/Items/item_stacks.h"
+#include "game/scripts/UI/hud_layout.h"
 #include "game/scripts/global.h"
 
 namespace game {
@@ -78,15 +79,24 @@ void AnimalScent::ready() {
     overlay_ = require<bc::AnimationPlayer>("Layer/AnimationPlayer");
     picture_ = require<bc::Node2D>("Layer/AnimationPlayer/Picture");
     text_ = require<bc::Node2D>("Layer/AnimationPlayer/Text");
+    place_overlay();
     if (!row_) return;
     // The board says what the hunt needs; the lock, from which hunting level it opens.
     HuntNeeds needs = hunt_needs(*row_);
     if (auto* board = get_node_as<bc::Label>("Box/Needs")) board->text = needs.weapon + "\n" + needs.arrows + " arrows";
     if (auto* level = get_node_as<bc::Label>("locked/Level")) level->text = "Hunting level " + needs.level;
-    // The overlay is laid out for a screen 1920 wide; it keeps to the top middle of any other.
-    if (tree())
-        for (bc::Node2D* n : {picture_, text_})
-            if (n) n->position.x += tree()->logical_size().x / 2 - 960;
+}
+
+void AnimalScent::place_overlay() {
+    if (!tree()) return;
+    const double shift = tree()->logical_size().x / 2 - kDesignWidth / 2;
+    for (bc::Node2D* n : {picture_, text_})
+        if (n) n->position.x += shift - overlay_shift_;
+    overlay_shift_ = shift;
+}
+
+void AnimalScent::notification(bc::Notification what) {
+    if (what == bc::Notification::Resized) place_overlay();
 }
 
 bool AnimalScent::unlocked() const {

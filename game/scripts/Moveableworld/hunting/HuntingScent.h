@@ -70,8 +70,11 @@ public:
 
     void ready() override;
     void physics_process(double dt) override;
+    void notification(bc::Notification what) override;
 
 private:
+    // The overlay, laid out for a screen 1920 wide, keeps to the top middle of the screen.
+    void place_overlay();
     // Why a press can't start a hunt: the message to play, or "" when it can.
     std::string refusal() const;
     bool unlocked() const;
@@ -86,6 +89,7 @@ private:
     bc::AnimationPlayer* overlay_ = nullptr;
     bc::Node2D* picture_ = nullptr;
     bc::Node2D* text_ = nullptr;
+    double overlay_shift_ = 0;  // how far the overlay stands right of its place on the design screen
 };
 
 // The eight scents, one class each so a scene names its animal; each reads its row by its name.

@@ -39,7 +39,8 @@ void Campfire::ready() {
     fuel_text_ = require<bc::Label>("Layer/CampfireMenu/fuel");
     light_ = require<bc::Node2D>("Layer/CampfireMenu/Light");
     cooking_ = require<bc::Node2D>("Layer/CookingMenu");
-    if (menu_) fit_to_right_edge(*menu_);
+    screen_menu_ = {menu_, require<bc::Node2D>("Layer/CampfireMenu/Back"), PanelAlign::Right};
+    screen_menu_.place();
 }
 
 bc::Dict Campfire::save() const {

@@ -137,7 +137,8 @@ void CookingMenu::ready() {
         }
         preview_->play(dishes().front().preview);
     }
-    fit_to_screen(*this);
+    screen_menu_ = {this, require<bc::Node2D>("UI/Background")};
+    screen_menu_.place();
 }
 
 void CookingMenu::select(int option) {

@@ -64,6 +64,7 @@ public:
 
     void ready() override;
     void physics_process(double dt) override;
+    void notification(bc::Notification what) override { screen_menu_.follow(what); }
 
 private:
     void show_tab(int index);
@@ -74,6 +75,7 @@ private:
     void take_ingredients(const Dish& d);
 
     Links links_;
+    ScreenMenu screen_menu_;
     Campfire* campfire_ = nullptr;
     bc::AnimationPlayer* light_hint_ = nullptr;
     bc::AnimationPlayer* preview_ = nullptr;

@@ -8,12 +8,14 @@
 
 namespace game {
 
+// Either ingot marks the checklist's last line: nothing in the game yields Coal, so the steel ingot
+// alone would leave it out of reach.
 const std::vector<Ingot>& ingots() {
     using enum MaterialId;
     // clang-format off
     static const std::vector<Ingot> table = {
         {.number = 1, .button = "IronIngot", .preview = "IronIngot", .needs = {{{IronOre, 3}, {Wood, 1}}},
-         .product = IronIngot},
+         .product = IronIngot, .on_done = &global::craftironingots},
         {.number = 2, .button = "SteelIngot", .preview = "SteelIngot", .needs = {{{IronOre, 3}, {Coal, 5}, {Wood, 1}}},
          .product = SteelIngot, .on_done = &global::craftironingots},
     };
@@ -52,7 +54,9 @@ void Furnace::ready() {
             add_preview(*menu_player_, i.preview, "craftslotWindow/Result",
                         {Item_data::row(i.product).image, Item_data::row(i.product).name, needs_text(i.needs)});
     }
-    if (auto* craft_menu = require<bc::Node2D>("Layer/Panel/CraftMenu")) fit_to_screen(*craft_menu);
+    screen_menu_ = {require<bc::Node2D>("Layer/Panel/CraftMenu"),
+                    require<bc::Node2D>("Layer/Panel/CraftMenu/Background")};
+    screen_menu_.place();
 }
 
 void Furnace::open_menu(bool open) {
@@ -86,7 +90,7 @@ void Furnace::_on_Craft_pressed() {
 void Furnace::startcraft() { start_countdown(craftminus, crafttimer, countdown_); }
 
 void Furnace::physics_process(double) {
-    if (tick_countdown(crafttimer, craftminus, countdown_))
+    if (tick_countdown(crafttimer, craftminus, countdown_, CountdownText::BeforeStep))
         crafttimerdown();
     else if (craftminus == 1 && crafttimer == kCraftFrames - 1 && sound_)
         sound_->play();

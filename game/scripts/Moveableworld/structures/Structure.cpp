@@ -18,17 +18,23 @@ bc::Dict Structure::save() const {
 
 void Structure::ready() { links_ = Links::of(*this); }
 
+void Structure::notification(bc::Notification what) { screen_menu_.follow(what); }
+
 void Structure::link_use(bool with_marker) {
     use_ = require<bc::BaseButton>("Use");
     if (with_marker) selected_ = require<bc::Node2D>("selected");
 }
 
 void Structure::_on_Area_body_entered(bc::Node* body) {
-    if (body && body->is_in_group("player")) approach(true);
+    if (!body || !body->is_in_group("player")) return;
+    visitor_ = bc::Handle<bc::Node2D>(dynamic_cast<bc::Node2D*>(body));
+    approach(true);
 }
 
 void Structure::_on_Area_body_exited(bc::Node* body) {
-    if (body && body->is_in_group("player")) approach(false);
+    if (!body || !body->is_in_group("player")) return;
+    visitor_ = {};
+    approach(false);
 }
 
 void Structure::approach(bool near) {

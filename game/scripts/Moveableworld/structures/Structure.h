@@ -26,6 +26,7 @@ public:
     void _on_Area_body_exited(bc::Node* body);
 
     void ready() override;
+    void notification(bc::Notification what) override;
 
 protected:
     // The player's body came near (true) or left (false): Use and the marker follow.
@@ -38,6 +39,10 @@ protected:
     Links links_;
     bc::BaseButton* use_ = nullptr;
     bc::Node2D* selected_ = nullptr;
+    // The structure's menu on its screen layer, placed again when the window's size changes.
+    ScreenMenu screen_menu_;
+    // The player's body while it stands in the trigger area.
+    bc::Handle<bc::Node2D> visitor_;
 };
 
 }  // namespace game

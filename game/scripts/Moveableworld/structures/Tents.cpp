@@ -26,7 +26,8 @@ void Tent::ready() {
     picture_ = require<bc::Sprite>("Tent");
     panel_ = require<bc::Node2D>("Layer/Panel");
     sleep_ = require<bc::AnimationPlayer>("Layer/Sleep/AnimationPlayer");
-    if (panel_) fit_to_right_edge(*panel_);
+    screen_menu_ = {panel_, require<bc::Node2D>("Layer/Panel/Back"), PanelAlign::Right};
+    screen_menu_.place();
 }
 
 namespace {
@@ -39,7 +40,10 @@ void Tent::_on_Use_pressed() {
     if (panel_) panel_->show();
     set_flags(true, kSeated);
     if (shelters()) set_flags(true, {&global::in_tent});
-    if (picture_) picture_->z_index = kInFrontOfPlayer;  // the player sits inside, drawn behind the tent
+    // The player sits in the doorway, over the tent's inside and behind its poles and cover.
+    if (bc::Node2D* player = visitor_.get())
+        player->set_global_position({global_position().x, player->global_position().y});
+    if (picture_) picture_->z_index = kInFrontOfPlayer;
     if (use_) use_->hide();
 }
 

@@ -109,7 +109,8 @@ void WorkBench::ready() {
             if (r.number == 0) continue;
             add_preview(*window_, r.preview, "Result", {r.stack().image, r.title, needs_text(r.needs)});
         }
-    if (menu_) fit_to_screen(*menu_);
+    screen_menu_ = {menu_, require<bc::Node2D>("Layer/CraftMenu/Background")};
+    screen_menu_.place();
 }
 
 bool WorkBench::opens(int level) const { return links_.g && links_.g->craftinglevel >= level; }
@@ -175,7 +176,7 @@ void WorkBench::startcraft() {
 }
 
 void WorkBench::physics_process(double) {
-    if (tick_countdown(crafttimer, craftminus, countdown_)) timerdown();
+    if (tick_countdown(crafttimer, craftminus, countdown_, CountdownText::BeforeStep)) timerdown();
 }
 
 void WorkBench::timerdown() {

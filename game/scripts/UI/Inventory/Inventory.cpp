@@ -2,6 +2,7 @@
 
 #include "engine/core/scene_tree.h"
 #include "game/scripts/UI/Inventory/ItemList.h"
+#include "game/scripts/UI/hud_layout.h"
 
 namespace game {
 
@@ -13,6 +14,7 @@ void Inventory::bind(bc::ClassBuilder<Inventory>& b) {
 void Inventory::ready() {
     const char* const order[4] = {"FoodAndDrink", "ToolsAndWeapons", "Clothes", "Materials"};
     for (size_t i = 0; i < 4; ++i) lists_[i] = require<ItemList>(order[i]);
+    background_ = require<bc::Node2D>("Background");
     layout();
     // The bag first opens on the food.
     hide_inventory();
@@ -20,10 +22,13 @@ void Inventory::ready() {
 }
 
 void Inventory::layout() {
-    const bc::Vec2 screen = tree()->logical_size();
-    scale_factor = screen.x / design_width;
-    scale = {scale_factor, scale_factor};
-    position = {screen.x / 2, screen.y / 2};
+    if (!background_) return;
+    scale_factor =
+        fit_panel(*this, *background_, below_hud_row(tree()->logical_size()), PanelAlign::Centre, design_width);
+}
+
+void Inventory::notification(bc::Notification what) {
+    if (what == bc::Notification::Resized) layout();
 }
 
 void Inventory::hide_inventory() {

@@ -1,6 +1,7 @@
 // `Inventory` (`UI/Inventory/Inventory`): the bag screen's container. It scales the screen, laid
-// out around its origin for a screen 1920 wide, to the visible width and centres it, and holds
-// the four item lists and the equipment view. The layout is made once, as the screen enters.
+// out around its origin for a screen 1920 wide, to fit below the row of HUD buttons and centres
+// it there, and holds the four item lists and the equipment view. The layout is made as the
+// screen enters and again whenever the window's size changes.
 #pragma once
 
 #include <array>
@@ -17,16 +18,18 @@ public:
     static void bind(bc::ClassBuilder<Inventory>& b);
 
     double design_width = 1920;
-    double scale_factor = 1;  // the visible width over the design width
+    double scale_factor = 1;  // the scale the layout gave: at most the visible width over the design width
 
     // Hides the slot views of the four lists and clears their tab tints.
     void hide_inventory();
     void layout();
 
     void ready() override;
+    void notification(bc::Notification what) override;
 
 private:
-    std::array<ItemList*, 4> lists_{};  // in the order the lists are hidden
+    std::array<ItemList*, 4> lists_{};
+    bc::Node2D* background_ = nullptr;  // in the order the lists are hidden
 };
 
 }  // namespace game

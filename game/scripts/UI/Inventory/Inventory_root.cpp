@@ -122,9 +122,17 @@ void Inventory_root::ready() {
     waterskin_label_ = require<bc::Label>("Waterskin/Label");
     drink_sound_ = require<bc::AudioPlayer>("Waterskin/drink_sound");
     bag_sound_ = require<bc::AudioPlayer>("bag_sound");
+    place();
+}
+
+void Inventory_root::place() {
     const double width = tree()->logical_size().x;
     if (bag_button_) bag_button_->position = hud_slot_position(width, HudSlot::Bag);
     if (waterskin_button_) waterskin_button_->position = hud_slot_position(width, HudSlot::Waterskin);
+}
+
+void Inventory_root::notification(bc::Notification what) {
+    if (what == bc::Notification::Resized) place();
 }
 
 const ItemStack* Inventory_root::worn(Worn w) const {

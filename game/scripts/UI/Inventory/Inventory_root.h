@@ -64,8 +64,11 @@ public:
 
     void ready() override;
     void process(double dt) override;
+    void notification(bc::Notification what) override;
 
 private:
+    // The bag and waterskin buttons in their places of the HUD row.
+    void place();
     ItemList* list_for(Worn w) const;
     // Gives the slot's record back to its list and empties the slot, leaving the sums.
     void take_back(Worn w);

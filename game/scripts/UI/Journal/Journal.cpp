@@ -58,6 +58,8 @@ void Journal::ready() {
     berries_ = require<berries>("Journal/Food/Page/berries");
     stats_ = require<Levels_and_xp>("Journal/Stats/Page");
     objectives_ = require<Objectives>("Journal/Objectives/Page");
+    background_ = require<bc::Node2D>("Journal/Background");
+    shade_ = require<bc::BaseButton>("Journal/Shade");
     place();
 }
 
@@ -66,18 +68,22 @@ void Journal::place() {
     const bc::Vec2 screen = tree()->logical_size();
     current_width = screen.x;
     current_height = screen.y;
-    scale_perc = current_width / 1920.0;
     if (book_) book_->position = hud_slot_position(current_width, HudSlot::Book);
     if (!panel_) return;
-    panel_->scale = {scale_perc, scale_perc};
-    panel_->position = screen * 0.5;
+    // The book and its row of tabs fit below the row of HUD buttons.
+    scale_perc = fit_panel(*panel_, {background_, tabs_.front(), tabs_.back()}, below_hud_row(screen));
     // The shade dims the world below the row of HUD buttons (which stay pressable) and takes the
     // presses meant for what lies under it.
-    if (auto* shade = panel_->get_node_as<bc::BaseButton>("Shade")) {
+    if (shade_) {
         const double top = kHudRowBottom + kHudRowGap;
-        shade->position = {-screen.x / 2 / scale_perc, (top - screen.y / 2) / scale_perc};
-        shade->size = {screen.x / scale_perc, (screen.y - top) / scale_perc};
+        const bc::Rect r = in_panel_space(*panel_, {0, top, screen.x, screen.y - top});
+        shade_->position = {r.x, r.y};
+        shade_->size = {r.w, r.h};
     }
+}
+
+void Journal::notification(bc::Notification what) {
+    if (what == bc::Notification::Resized) place();
 }
 
 void Journal::process(double) {

@@ -45,13 +45,17 @@ public:
 
     void ready() override;
     void process(double dt) override;
+    void notification(bc::Notification what) override;
 
 private:
+    // The book button in its place of the HUD row, the panel below the row.
     void place();
 
     Links links_;
     bc::Node2D* book_ = nullptr;
     bc::Node2D* panel_ = nullptr;
+    bc::Node2D* background_ = nullptr;
+    bc::BaseButton* shade_ = nullptr;
     std::array<bc::Node2D*, 8> tabs_{};
     std::array<bc::Node2D*, 8> pages_{};
     std::array<bc::Node2D*, 4> food_tabs_{};

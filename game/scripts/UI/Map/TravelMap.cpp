@@ -76,14 +76,22 @@ void TravelMap::ready() {
         buttons_[i] = require<bc::Button>(button);
         markers_[i] = require<bc::Node2D>(button + "/Box/MapIndicator");
     }
-    bc::Vec2 screen = tree()->logical_size();
-    double s = screen.x / 1920;
-    for (bc::Node2D* part : {panel_, confirm_}) {
-        if (!part) continue;
-        part->scale = {s, s};
-        part->position = screen * 0.5;
-    }
+    paper_ = require<bc::Node2D>("Holder/Map/Paper");
+    confirm_panel_ = require<bc::Node2D>("Holder/Travel/Panel");
+    place();
+}
+
+void TravelMap::place() {
+    const bc::Vec2 screen = tree()->logical_size();
+    // The map and its confirmation leave the row of HUD buttons and the hunt button pressable.
+    const bc::Rect area = beside_left_column(screen);
+    if (panel_ && paper_) fit_panel(*panel_, *paper_, area);
+    if (confirm_ && confirm_panel_) fit_panel(*confirm_, *confirm_panel_, area);
     if (map_button_) map_button_->position = hud_slot_position(screen.x, HudSlot::Map);
+}
+
+void TravelMap::notification(bc::Notification what) {
+    if (what == bc::Notification::Resized) place();
 }
 
 void TravelMap::process(double) {

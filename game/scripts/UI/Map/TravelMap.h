@@ -46,8 +46,11 @@ public:
 
     void ready() override;
     void process(double dt) override;
+    void notification(bc::Notification what) override;
 
 private:
+    // The map button in its place of the HUD row; the map and the confirmation below the row.
+    void place();
     // The area of the map's button `index` is chosen: the confirmation opens, naming the place.
     void choose(size_t index);
     void mark_current();
@@ -58,6 +61,8 @@ private:
     bc::AudioPlayer* sound_ = nullptr;
     bc::Node2D* panel_ = nullptr;
     bc::Node2D* confirm_ = nullptr;
+    bc::Node2D* paper_ = nullptr;          // the map's frame
+    bc::Node2D* confirm_panel_ = nullptr;  // the confirmation's
     bc::AnimationPlayer* description_player_ = nullptr;
     bc::Label* place_ = nullptr;
     std::array<bc::Button*, 14> buttons_{};

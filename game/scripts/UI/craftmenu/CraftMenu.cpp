@@ -54,11 +54,18 @@ void CraftMenu::ready() {
         const std::string tab = panel + kTabs[i].name + "/";
         tabs_[i] = {require<bc::Label>(tab + "Caption"), require<bc::Node2D>(tab + kTabs[i].name)};
     }
-    if (!tree()) return;
-    bc::Vec2 screen = tree()->logical_size();
-    scale_perc = screen.x / 1920.0;
-    if (panel_) fit_to_screen(*panel_);
+    background_ = require<bc::Node2D>(panel + "Background");
+    place();
+}
+
+void CraftMenu::place() {
+    const bc::Vec2 screen = tree()->logical_size();
+    if (panel_ && background_) scale_perc = fit_panel(*panel_, *background_, below_hud_row(screen));
     if (toggle_) toggle_->position = hud_slot_position(screen.x, HudSlot::Craft);
+}
+
+void CraftMenu::notification(bc::Notification what) {
+    if (what == bc::Notification::Resized) place();
 }
 
 void CraftMenu::process(double) {

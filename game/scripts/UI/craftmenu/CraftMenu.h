@@ -39,8 +39,11 @@ public:
 
     void ready() override;
     void process(double dt) override;
+    void notification(bc::Notification what) override;
 
 private:
+    // The toggle in its place of the HUD row, the panel below the row.
+    void place();
     bool opens(int min_level) const;
     void write_level_texts();
     void play_preview(int number);
@@ -49,6 +52,7 @@ private:
     TheRoot* root_ = nullptr;
     bc::BaseButton* toggle_ = nullptr;
     bc::Node2D* panel_ = nullptr;
+    bc::Node2D* background_ = nullptr;
     bc::AnimationPlayer* preview_ = nullptr;
     std::vector<bc::Label*> names_;  // the selectors' name texts, by recipe number - 1
     std::array<MenuTab, 5> tabs_{};

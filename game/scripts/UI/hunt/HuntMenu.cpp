@@ -3,6 +3,7 @@
 #include "engine/core/scene_tree.h"
 #include "engine/scene/label.h"
 #include "game/scripts/Moveableworld/hunting/HuntingScent.h"
+#include "game/scripts/UI/hud_layout.h"
 #include "game/scripts/global.h"
 
 namespace game {
@@ -15,8 +16,17 @@ void HuntMenu::ready() {
     links_ = Links::of(*this);
     button_ = require<bc::Node2D>("Hunt_button");
     panel_ = require<bc::Node2D>("Panel");
-    if (panel_) panel_->position = tree()->logical_size() * 0.5;
+    back_ = require<bc::Node2D>("Panel/back");
+    place();
     fill_table();
+}
+
+void HuntMenu::place() {
+    if (panel_ && back_) fit_panel(*panel_, *back_, below_hud_row(tree()->logical_size()));
+}
+
+void HuntMenu::notification(bc::Notification what) {
+    if (what == bc::Notification::Resized) place();
 }
 
 // The table of what each scent needs, one animal a line, from the scents' own rows.

@@ -14,14 +14,18 @@ public:
 
     void ready() override;
     void process(double dt) override;
+    void notification(bc::Notification what) override;
     void _on_Hunt_button_pressed();
     void _on_Exit_pressed();
 
 private:
+    // The panel below the row of HUD buttons (the pause button stays while it is open).
+    void place();
     void fill_table();
     Links links_;
     bc::Node2D* button_ = nullptr;
     bc::Node2D* panel_ = nullptr;
+    bc::Node2D* back_ = nullptr;
 };
 
 }  // namespace game

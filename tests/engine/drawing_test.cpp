@@ -1,0 +1,145 @@
+// Drawing with the software renderer: the shortcuts (the kept sky, unblended opaque fills and
+// rows, clipping to the screen) draw what the straightforward path draws.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <vector>
+
+#include "engine/platform/sdl_draw.h"
+#include "engine/scene/camera_path.h"
+#include "engine/scene/color_rect.h"
+#include "tests/support/game_harness.h"
+
+namespace {
+
+// Frames of a game drawn into a surface the size of its window.
+class Screen {
+public:
+    Screen(game::GameHarness& h, bool shortcuts) : h_(h) {
+        Vec2 size = h.tree().window_size();
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, int(size.x), int(size.y), 32, SDL_PIXELFORMAT_ARGB8888);
+        renderer_ = SDL_CreateSoftwareRenderer(surface_);
+        draw_ = std::make_unique<bc::SdlDraw>(renderer_, h.game().assets(), shortcuts);
+    }
+    ~Screen() {
+        draw_.reset();
+        SDL_DestroyRenderer(renderer_);
+        SDL_FreeSurface(surface_);
+    }
+    std::vector<Uint32> frame() {
+        draw_->render(h_.tree(), h_.tree().window_size());
+        SDL_RenderFlush(renderer_);
+        std::vector<Uint32> px;
+        for (int y = 0; y < surface_->h; ++y) {
+            const auto* row =
+                reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch);
+            px.insert(px.end(), row, row + surface_->w);
+        }
+        return px;
+    }
+    const bc::SdlDraw& draw() const { return *draw_; }
+    int width() const { return surface_->w; }
+    int height() const { return surface_->h; }
+
+private:
+    using Vec2 = bc::Vec2;
+    game::GameHarness& h_;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<bc::SdlDraw> draw_;
+};
+
+int channel_difference(Uint32 a, Uint32 b) {
+    int worst = 0;
+    for (int shift = 0; shift < 24; shift += 8)
+        worst = std::max(worst, std::abs(int((a >> shift) & 0xff) - int((b >> shift) & 0xff)));
+    return worst;
+}
+
+// Each pixel of `a` against the closest of the pixel and its eight neighbours in `b`: a stretched
+// picture's edge may land a pixel apart; a misplaced or missing picture, or a wrong colour over an
+// area, is far beyond that.
+void expect_alike(const Screen& screen, const std::vector<Uint32>& a, const std::vector<Uint32>& b) {
+    ASSERT_EQ(a.size(), b.size());
+    const int w = screen.width(), h = screen.height();
+    double sum = 0;
+    size_t far = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            Uint32 pa = a[size_t(y) * w + x];
+            int best = channel_difference(pa, b[size_t(y) * w + x]);
+            for (int ny = std::max(0, y - 1); ny <= std::min(h - 1, y + 1) && best > 0; ++ny)
+                for (int nx = std::max(0, x - 1); nx <= std::min(w - 1, x + 1); ++nx)
+                    best = std::min(best, channel_difference(pa, b[size_t(ny) * w + nx]));
+            sum += best;
+            far += best > 48;
+        }
+    EXPECT_LT(sum / double(a.size()), 0.5);
+    EXPECT_LT(double(far) / double(a.size()), 0.001);
+    EXPECT_NE(std::count(a.begin(), a.end(), a.front()), std::ptrdiff_t(a.size())) << "nothing drawn";
+}
+
+struct Case {
+    const char* what;
+    int width, height;
+    std::function<void(game::GameHarness&)> setup;
+};
+
+TEST(Drawing, ShortcutsDrawWhatTheStraightforwardPathDraws) {
+    auto place_player = [](double x) {
+        return [x](game::GameHarness& h) {
+            h.node_as<bc::Node2D>("SceneLoaded/World/MainPlayer")->position.x = x;
+            h.frames(2);
+        };
+    };
+    const Case cases[] = {
+        {.what = "midday, 1920x1080", .width = 1920, .height = 1080, .setup = nullptr},
+        {.what = "a scaled window", .width = 1280, .height = 720, .setup = place_player(2000)},
+        {.what = "a wide phone at the area's right end", .width = 2400, .height = 1080, .setup = place_player(7600)},
+        {.what = "night: stars, a tinted world",
+         .width = 1920,
+         .height = 1080,
+         .setup =
+             [](game::GameHarness& h) {
+                 h.node_as<bc::PathFollow2D>("SceneLoaded/World/Sky/Sky/SunPath/SunPathFollow")->set_offset(3500);
+                 h.node("SceneLoaded/World/Sky/Sky/SunPath")->call("set_time");
+                 h.frames(2);
+             }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        game::GameHarness h(c.width, c.height);
+        h.enter_area(1);
+        if (c.setup) c.setup(h);
+        Screen fast(h, true), plain(h, false);
+        expect_alike(fast, fast.frame(), plain.frame());
+        // The second frame comes from the kept sky.
+        expect_alike(fast, fast.frame(), plain.frame());
+    }
+}
+
+TEST(Drawing, KeptSkyIsRedrawnOnlyWhenItChanges) {
+    game::GameHarness h;
+    h.enter_area(1);
+    Screen fast(h, true), plain(h, false);
+    fast.frame();
+    EXPECT_EQ(fast.draw().cached_redraws(), 1);
+    // The sun and the clouds move at midday; the gradient stays as it was.
+    h.frames(30);
+    expect_alike(fast, fast.frame(), plain.frame());
+    EXPECT_EQ(fast.draw().cached_redraws(), 1);
+
+    auto* sky = h.node_as<bc::ColorRect>("SceneLoaded/World/Sky/Sky/SunPath/Sky");
+    ASSERT_NE(sky, nullptr);
+    sky->color = bc::Color(0.8f, 0.3f, 0.2f, 1);
+    h.node_as<bc::Node2D>("SceneLoaded/World/Sky/Sky/SunPath/Sky/Horizon")->modulate =
+        bc::Color(0.2f, 0.9f, 0.2f, 0.7f);
+    std::vector<Uint32> changed = fast.frame();
+    EXPECT_EQ(fast.draw().cached_redraws(), 2);
+    expect_alike(fast, changed, plain.frame());
+}
+
+}  // namespace

@@ -1,0 +1,100 @@
+// The headless driver: a script runs the real game, and a line it should refuse stops the run
+// with the line named and exit code 2.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <sstream>
+#include <utility>
+
+#include "engine/io/files.h"
+#include "engine/platform/app.h"
+#include "tests/support/game_harness.h"
+
+namespace {
+
+using game::GameHarness;
+
+struct ScriptRun {
+    int code;
+    std::string out, err;
+};
+
+ScriptRun run_script(GameHarness& h, const std::string& script) {
+    std::istringstream in(script);
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    int code = bc::run_headless(h.tree(), h.game().assets(), in, bc::AppOptions{});
+    ScriptRun r{code, testing::internal::GetCapturedStdout(), testing::internal::GetCapturedStderr()};
+    return r;
+}
+
+TEST(Driver, RunsTheCommandsOfAScript) {
+    GameHarness h;
+    const std::filesystem::path shot = h.data_dir() / "shot.png";
+    ScriptRun r = run_script(h,
+                             "# a comment\n"
+                             "frames 1\n"
+                             "press SceneLoaded/World/Buttons/NewGame\n"
+                             "frames 3\n"
+                             "set /root/global.health 2147483647\n"
+                             "print /root/global.health\n"
+                             "call .switch_to 2\n"
+                             "resize 640 360\n"
+                             "screenshot " +
+                                 shot.string() +
+                                 "\n"
+                                 "quit\n"
+                                 "frames nonsense\n");
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("{\"/root/global.health\":2147483647}"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("{\"/root/TheRoot.switch_to\":null}"), std::string::npos) << r.out;
+    EXPECT_EQ(h.root().current_scene, 2);
+    std::optional<std::string> png = bc::read_file(shot);
+    ASSERT_TRUE(png);
+    EXPECT_EQ(png->substr(1, 3), "PNG");
+}
+
+TEST(Driver, RefusesALineThatWouldRunForeverWrapOrWriteNothingWithTheLineNamed) {
+    const char* refused[] = {
+        "frames 2147483648",                    // past the whole numbers the game holds: would run for ever
+        "frames 99999999999999999999",          //
+        "frames -1",                            //
+        "frames 2.5",                           //
+        "set /root/global.health 2147483648",   // would wrap to a dead player
+        "set /root/global.health -2147483649",  //
+        "call .switch_to 4294967297",           // would wrap to area 1
+        "resize 100000 100000",                 // past --size's bound: the next screenshot would be huge
+        "resize 1080 15",                       //
+        "resize 1e3 1080",                      //
+        "screenshot /dev/full",                 // a write that fails is no screenshot
+        "unknown 1",
+    };
+    GameHarness h;
+    h.frames(1);
+    for (const char* line : refused) {
+        ScriptRun r = run_script(h, std::string("frames 1\n") + line + "\nframes 1\n");
+        EXPECT_EQ(r.code, 2) << line;
+        EXPECT_NE(r.err.find(std::string("script line 2: ") + line + ": "), std::string::npos) << line << ": " << r.err;
+    }
+    EXPECT_EQ(h.g().health, 100);
+    EXPECT_EQ(h.root().current_scene, 0);
+    EXPECT_EQ(h.tree().window_size(), bc::Vec2(1920, 1080));
+}
+
+}  // namespace
+
+TEST(Driver, SizeOnTheCommandLineHasTheBoundsOfResize) {
+    auto size_of = [](const char* value) -> std::optional<std::pair<int, int>> {
+        const char* argv[] = {"backcountry", "--size", value};
+        testing::internal::CaptureStderr();
+        std::optional<bc::AppOptions> o = bc::parse_app_options(3, const_cast<char**>(argv));
+        testing::internal::GetCapturedStderr();
+        if (!o) return std::nullopt;
+        return std::pair<int, int>(o->width, o->height);
+    };
+    EXPECT_EQ(size_of("640x360"), std::make_pair(640, 360));
+    EXPECT_EQ(size_of("16384x16"), std::make_pair(16384, 16));
+    for (const char* bad : {"16385x1080", "1920x1080junk", "x1080", "4294967936x1080", "15x15"})
+        EXPECT_FALSE(size_of(bad)) << bad;
+}

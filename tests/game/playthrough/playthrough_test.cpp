@@ -1,0 +1,450 @@
+// A new game played to the last line of the journal's checklist by play alone: holding the walk
+// keys, tapping buttons that are on screen and waiting, as a player does. Each objective is printed
+// as it is reached, with the frame and the area; the run stops at the first one its stage misses.
+//
+// The route: three trips from the first forest to the third and back gather the stones of five
+// sharp stones and the agave leaves of four strings (the string opens only at crafting level 2, so
+// the rod waits for them); then area 1 from west to east: bark, tinder, campfire, bait and a fish
+// at the swamp, cooked and eaten; the axe, a felled fir, the stick tent and a sleep; the workbench,
+// the rabbit, a second fir for the sticks of the spade and the pickaxe; clay from the dig area,
+// stone and ore from the mine stone, the furnace and an iron ingot. The furnace's 30 stones come
+// from the mine stone, so the pickaxe (24) and the first stone mined (25) come before it (23).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <iostream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/core/scene_tree.h"
+#include "engine/platform/app.h"
+#include "engine/scene/label.h"
+#include "game/scripts/Items/item_ids.h"
+#include "game/scripts/MainPlayer/MainPlayer.h"
+#include "game/scripts/TheRoot.h"
+#include "game/scripts/UI/Inventory/ItemList.h"
+#include "game/scripts/UI/Journal/Objectives.h"
+#include "game/scripts/UI/craftmenu/CraftMenu.h"
+#include "game/scripts/global.h"
+#include "tests/support/game_harness.h"
+
+namespace {
+
+using game::FoodId;
+using game::item_id;
+using game::MaterialId;
+using game::ToolId;
+
+const std::string kWorld = "SceneLoaded/World/MoveableWorld/";
+const std::string kCraftPanel = "UI/CraftMenu/Holder/CraftMenu/";
+const std::string kBag = "UI/Inventory/Inventory/";
+const std::string kJournal = "UI/Journal/Journal/";
+constexpr double kLeftTravel = 120, kRightTravel = 7560;
+
+const char* const kAreaNames[] = {
+    "Main_menu",      "Forest_one",         "Forest_two",           "Forest_three",        "Forest_four",
+    "Forest_five",    "Mountains_one",      "Mountains_two",        "Mountains_three",     "Mountains_four",
+    "RockyMountains", "RockyMountains_two", "RockyMountains_three", "RockyMountains_four", "RockyMountains_five"};
+
+// What stops the run: a step that could not be taken as a player would take it.
+struct Stuck : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+class PlayThrough : public ::testing::Test {
+protected:
+    game::GameHarness h;
+    int frame = 0;
+    int hours = 0;  // game hours passed, by the clock
+    int last_hour = 12;
+    std::vector<bool> seen = std::vector<bool>(26, false);
+    std::vector<int> areas;
+    std::vector<std::string> eaten;
+
+    game::global& g() { return h.g(); }
+    int area() { return h.root().current_scene; }
+    game::MainPlayer* player() { return h.node_as<game::MainPlayer>("SceneLoaded/World/MainPlayer"); }
+    double x() { return player()->position.x; }
+    game::ItemList* list(const char* name) { return h.node_as<game::ItemList>(kBag + name); }
+    int count(const char* list_name, int id) {
+        int n = 0;
+        for (const game::ItemStack& s : list(list_name)->stacks)
+            if (s.id == id) n += s.quantity;
+        return n;
+    }
+    int materials(MaterialId id) { return count("Materials", item_id(id)); }
+    bool crafting() { return h.node_as<game::CraftMenu>("UI/CraftMenu")->currently_crafting == 1; }
+    std::string objective_text(size_t n) {
+        return h.node_as<bc::Label>(kJournal + "Objectives/Page/" + std::to_string(n))->text;
+    }
+
+    // One frame, and what a player would notice in it: an objective reached, an hour passed.
+    void step(int n = 1) {
+        for (int i = 0; i < n; ++i) {
+            h.frames(1);
+            ++frame;
+            const auto flags = game::Objectives::flags();
+            for (size_t k = 0; k < flags.size(); ++k) {
+                if (seen[k] || g().*flags[k] != 1) continue;
+                seen[k] = true;
+                std::cout << "objective " << k + 1 << " (" << objective_text(k + 1) << "): frame " << frame << ", area "
+                          << area() << " " << kAreaNames[area()] << std::endl;
+            }
+            if (g().time != last_hour) {
+                hours += (g().time - last_hour + 24) % 24;
+                last_hour = g().time;
+            }
+            if (g().dead == 1) throw Stuck("the player died at frame " + std::to_string(frame));
+        }
+    }
+    void wait_until(const std::function<bool()>& done, int most, const std::string& what) {
+        for (int i = 0; i < most && !done(); ++i) step();
+        if (!done()) throw Stuck("waited " + std::to_string(most) + " frames for " + what);
+    }
+    void press(const std::string& path) {
+        if (!h.press(path)) throw Stuck("no button to press at " + path);
+        step();
+    }
+    void reach(size_t n) {
+        if (g().*game::Objectives::flags()[n - 1] != 1)
+            throw Stuck("objective " + std::to_string(n) + " (" + objective_text(n) + ") not reached");
+    }
+
+    // Holds the walk key towards `target` until the player stands on it.
+    void walk_to(double target) {
+        const bool right = target > x();
+        const char* action = right ? "walk_right" : "walk_left";
+        h.tree().input().press_action(action, "keys");
+        const int most = int(std::abs(target - x()) / 200 * 60) + 120;
+        for (int i = 0; i < most && (right ? x() < target : x() > target); ++i) step();
+        h.tree().input().release_action(action, "keys");
+        step();
+        if (std::abs(x() - target) > 40) throw Stuck("could not walk to x " + std::to_string(int(target)));
+    }
+    double x_of(const std::string& object) { return h.node_as<bc::Node2D>(kWorld + object)->position.x; }
+    void walk_up_to(const std::string& object) { walk_to(x_of(object)); }
+
+    // A pick-up: walk to it, tap its hand, wait out the crouch.
+    void pick(const std::string& object) {
+        walk_up_to(object);
+        press(kWorld + object + "/PickUp");
+        wait_until([&] { return g().proformingaction == 0; }, 120, "picking " + object);
+    }
+    void travel(bool left) {
+        const int from = area();
+        walk_to(left ? kLeftTravel : kRightTravel);
+        press(kWorld + (left ? "TravelLeft/Travel" : "TravelRight/Travel"));
+        wait_until([&] { return area() != from && player() != nullptr; }, 30, "the next area");
+        step(5);  // the entry animation stands the player at the edge
+        areas.push_back(area());
+    }
+
+    // The craft menu: its tab, the recipe, Craft; the menu closes again while the countdown runs.
+    void open_craft_menu(const std::string& tab) {
+        wait_until([&] { return !crafting(); }, 220, "the craft under way");
+        if (g().craftvisibility == 0) press("UI/CraftMenu/CraftMenu");
+        press(kCraftPanel + tab + "/" + tab + "_button");
+    }
+    void choose(const std::string& tab, const std::string& recipe) {
+        open_craft_menu(tab);
+        press(kCraftPanel + tab + "/" + tab + "/" + recipe);
+        press("UI/CraftMenu/CraftMenu");
+    }
+    void craft(const std::string& tab, const std::string& recipe) {
+        open_craft_menu(tab);
+        press(kCraftPanel + tab + "/" + tab + "/" + recipe);
+        press(kCraftPanel + "CraftMenu/Craft");
+        if (!crafting()) throw Stuck("the craft menu did not start " + recipe);
+        press("UI/CraftMenu/CraftMenu");
+    }
+    void wait_for_craft() {
+        wait_until([&] { return !crafting(); }, 220, "the craft under way");
+    }
+    // A blueprint: Craft puts the build spot beside the player, Build puts the structure there.
+    void build(const std::string& tab, const std::string& recipe) {
+        open_craft_menu(tab);
+        press(kCraftPanel + tab + "/" + tab + "/" + recipe);
+        press(kCraftPanel + "CraftMenu/Craft");
+        press("SceneLoaded/World/MainPlayer/pos_root/BuildSpot/Holder/build");
+    }
+    void use(const std::string& structure) {
+        walk_up_to("Structures/" + structure);
+        press(kWorld + "Structures/" + structure + "/Use");
+    }
+
+    // The bag: a list's tab, the slot holding the item, then the detail panel's button.
+    void from_bag(const char* list_name, int id, const char* button) {
+        press("UI/Inventory/Bag_button");
+        press(kBag + list_name + "/slot_list");
+        const game::ItemStacks& stacks = list(list_name)->stacks;
+        size_t slot = 0;
+        while (slot < stacks.size() && stacks[slot].id != id) ++slot;
+        if (slot == stacks.size()) throw Stuck(std::string("nothing of id ") + std::to_string(id) + " in " + list_name);
+        press(kBag + list_name + "/slot_list/Item_Slot" + std::to_string(slot + 1) + "/Icon");
+        press(kBag + list_name + "/ItemView/" + button);
+        press("UI/Inventory/Bag_button");
+    }
+    void equip(ToolId tool, const std::string& name) {
+        if (g().tool_equiped == name) return;
+        wait_until([&] { return count("ToolsAndWeapons", item_id(tool)) > 0; }, 220, name);
+        from_bag("ToolsAndWeapons", item_id(tool), "Equip");
+        if (g().tool_equiped != name) throw Stuck("could not take up " + name);
+    }
+    void eat(FoodId food) {
+        for (const game::ItemStack& s : list("FoodAndDrink")->stacks)
+            if (s.id == item_id(food)) eaten.push_back(s.name + " (frame " + std::to_string(frame) + ")");
+        from_bag("FoodAndDrink", item_id(food), "Eat");
+    }
+    // Stays alive as a player does: a drink from the waterskin when thirsty, berries when hungry.
+    void look_after() {
+        while (g().Thirst < 60 && g().waterskin > 0) press("UI/Inventory/Waterskin");
+        while (g().hunger < 40 && count("FoodAndDrink", item_id(FoodId::BlueBerry)) > 0) eat(FoodId::BlueBerry);
+    }
+    // The skill points go to strength, which speeds barking, felling and digging.
+    void buy_strength() {
+        press("UI/Journal/BOOK");
+        press(kJournal + "Skills");
+        press(kJournal + "Skills/Page/Strength/Strength_1");
+        while (g().skillpoints > g().strength && g().strength < game::kTopSkillStep)
+            press(kJournal + "Skills/Page/Detail/Upgrade");
+        press("UI/Journal/BOOK");
+    }
+
+    void bark(const std::string& tree, int times) {
+        walk_up_to("Trees/" + tree);
+        equip(ToolId::StoneKnife, "StoneKnife");
+        for (int i = 0; i < times; ++i) {
+            press(kWorld + "Trees/" + tree + "/Options1");
+            wait_until([&] { return g().proformingaction == 0; }, 600, "barking " + tree);
+        }
+    }
+    void fell(const std::string& tree) {
+        walk_up_to("Trees/" + tree);
+        equip(ToolId::StoneAxe, "StoneAxe");
+        press(kWorld + "Trees/" + tree + "/Options");
+        wait_until([&] { return g().proformingaction == 0; }, 3100, "felling " + tree);
+    }
+
+    // Gathers on the west side of area 1 (sticks, two rocks, dead wood) and crafts sharp stones
+    // from whatever stones the bag holds.
+    void sharpen_what_there_is() {
+        while (materials(MaterialId::Stone) >= 2 && !crafting()) {
+            craft("Materials", "SharpRock");
+            if (materials(MaterialId::Stone) >= 4)
+                wait_for_craft();
+            else
+                break;
+        }
+    }
+    // To area 3 and back: its rock and agave on its east side, then area 1 entered afresh.
+    void trip_west() {
+        travel(true);
+        pick("Resources/Rock");
+        pick("Vegetation/Agave");
+        travel(false);
+    }
+};
+
+TEST_F(PlayThrough, FromANewGameToTheLastLineOfTheChecklist) {
+    try {
+        step();
+        press("SceneLoaded/World/Buttons/NewGame");
+        wait_until([&] { return area() == 1 && player() != nullptr; }, 10, "the first forest");
+        step(5);
+        areas.push_back(area());
+        press("UI/Touch_screen_cntls/run");
+
+        // Area 1's west side, three times over, with area 3's east side between.
+        pick("Resources/sticks");
+        reach(1);
+        pick("Resources/Rock");
+        reach(2);
+        pick("Resources/Rock2");
+        craft("Materials", "SharpRock");
+        reach(3);
+        trip_west();
+        pick("Resources/sticks");
+        pick("Resources/Rock");
+        pick("Resources/Rock2");
+        sharpen_what_there_is();
+        pick("Resources/DeadWood");
+        craft("Tools", "StoneKnife");
+        reach(4);
+        trip_west();
+        for (const char* p : {"Resources/sticks", "Resources/Rock", "Resources/Rock2"}) pick(p);
+        sharpen_what_there_is();
+        pick("Resources/DeadWood");
+        sharpen_what_there_is();
+        trip_west();
+        for (const char* p : {"Resources/sticks", "Resources/Rock", "Resources/Rock2"}) pick(p);
+        sharpen_what_there_is();
+        pick("Resources/DeadWood");
+        sharpen_what_there_is();
+
+        // Bark and tinder at the first fir, then the campfire.
+        bark("DouglasFir", 2);
+        reach(5);
+        sharpen_what_there_is();
+        wait_for_craft();
+        craft("Materials", "Tinder");
+        reach(6);
+        pick("Vegetation/blueberry");
+        pick("Resources/DeadWood2");
+        look_after();
+        build("Shelter", "CampFire");
+        reach(7);
+        use("Campfire");
+        press(kWorld + "Structures/Campfire/Layer/CampfireMenu/Light");
+        reach(8);
+        press(kWorld + "Structures/Campfire/Layer/CampfireMenu/Exit");
+        buy_strength();
+
+        // The rod waits for strings, which open at crafting level 2.
+        choose("Tools", "FishingRod");
+        reach(9);
+        pick("Vegetation/Agave");
+        craft("Materials", "String");
+
+        // Bait and a fish at the swamp.
+        walk_up_to("Resources/Swamp");
+        press(kWorld + "Resources/Swamp/Collect");
+        wait_until([&] { return g().proformingaction == 0; }, 120, "the leeches");
+        reach(10);
+        press(kWorld + "Resources/Swamp/Fill");
+        craft("Tools", "FishingRod");
+        equip(ToolId::FishingRod, "FishingRod");
+        const std::string menu = kWorld + "Resources/Swamp/Layer/FishingMenu/";
+        press(kWorld + "Resources/Swamp/Fish");
+        for (int cast = 0; g().catchafish == 0; ++cast) {
+            if (cast == 8) throw Stuck("eight casts and no fish");
+            press(menu + "Bait");
+            press(menu + "Bait/bait_menu/3");
+            press(menu + "Cast");
+            wait_until([&] { return g().fishingHook == 1; }, 520, "a bite");
+        }
+        reach(11);
+        press(menu + "Exit");
+        look_after();
+        craft("Materials", "String");
+
+        // Cooked at the campfire and eaten.
+        use("Campfire");
+        press(kWorld + "Structures/Campfire/Layer/CampfireMenu/Cook");
+        const std::string cooking = kWorld + "Structures/Campfire/Layer/CookingMenu/UI/";
+        press(cooking + "Soup/Soup/Fish");
+        press(cooking + "Cook");
+        reach(12);
+        wait_until([&] { return count("FoodAndDrink", item_id(FoodId::CookedCarp)) > 0; }, 220, "the cooked fish");
+        press(kWorld + "Structures/Campfire/Layer/CampfireMenu/Exit");
+        eat(FoodId::CookedCarp);
+        reach(13);
+        while (materials(MaterialId::AgaveLeaf) >= 5) {
+            craft("Materials", "String");
+            wait_for_craft();
+        }
+
+        // The axe, a felled fir, the stick tent and a night's sleep.
+        craft("Tools", "StoneAxe");
+        reach(14);
+        wait_for_craft();
+        buy_strength();
+        fell("DouglasFir");
+        reach(15);
+        build("Shelter", "StickTent");
+        reach(16);
+        use("StickTent");
+        press(kWorld + "Structures/StickTent/Layer/Panel/Sleep");
+        reach(17);
+        wait_until([&] { return g().sunspeed == 3; }, 620, "waking");
+        press(kWorld + "Structures/StickTent/Layer/Panel/Exit");
+        look_after();
+
+        // The workbench, its bow and arrows, and the rabbit.
+        pick("Resources/sticks2");
+        build("Tools", "Workbench");
+        reach(18);
+        use("WorkBench");
+        const std::string bench = kWorld + "Structures/WorkBench/Layer/CraftMenu/";
+        press(bench + "tools");
+        press(bench + "tools/tools/WoodenBow");
+        reach(19);
+        press(bench + "tools/tools/WoodenArrow");
+        reach(20);
+        press(bench + "Exit");
+        walk_up_to("Hunting/HuntingScent");
+        equip(ToolId::StoneKnife, "StoneKnife");
+        press(kWorld + "Hunting/HuntingScent/Hunt");
+        wait_until([&] { return g().huntrabbit == 1; }, 1020, "the rabbit");
+        reach(21);
+        look_after();
+
+        // The second fir gives the sticks of the spade and the pickaxe.
+        fell("DouglasFir2");
+        craft("Tools", "StoneSpade");
+        wait_for_craft();
+        reach(22);
+        craft("Tools", "StonePickaxe");
+        reach(24);
+
+        // Clay for the furnace, then stone and ore from the mine stone.
+        walk_up_to("Resources/Dig_area");
+        equip(ToolId::StoneSpade, "StoneSpade");
+        while (materials(MaterialId::Clay) < 20) {
+            press(kWorld + "Resources/Dig_area/Dig");
+            wait_until([&] { return g().proformingaction == 0; }, 1520, "digging");
+        }
+        look_after();
+        walk_up_to("MineStone");
+        equip(ToolId::StonePickaxe, "StonePickaxe");
+        press(kWorld + "MineStone/Mine");
+        auto swing = [&](const char* kind) {
+            press(kWorld + "MineStone/Layer/Menu/" + std::string(kind));
+            wait_until([&] { return g().mineswing == 0; }, 320, std::string("a swing for ") + kind);
+        };
+        swing("Stone");
+        reach(25);
+        while (materials(MaterialId::Stone) < 30) swing("Stone");
+        while (materials(MaterialId::IronOre) < 3) swing("IronOre");
+        press(kWorld + "MineStone/Layer/Menu/Quit");
+        look_after();
+
+        // The furnace and an iron ingot.
+        build("Tools", "Furnace");
+        reach(23);
+        use("Furnace");
+        const std::string furnace = kWorld + "Structures/Furnace/Layer/Panel/CraftMenu/";
+        press(furnace + "Ingots/Ingots/IronIngot");
+        press(furnace + "Craft");
+        wait_until([&] { return materials(MaterialId::IronIngot) > 0; }, 220, "the iron ingot");
+        reach(26);
+        press(furnace + "exit");
+    } catch (const Stuck& e) {
+        FAIL() << e.what() << " (frame " << frame << ", area " << area() << ")";
+    }
+
+    // The checklist as the book shows it: every line green.
+    press("UI/Journal/BOOK");
+    press(kJournal + "Objectives");
+    for (size_t n = 1; n <= 26; ++n)
+        EXPECT_EQ(h.node_as<bc::Label>(kJournal + "Objectives/Page/" + std::to_string(n))->font_color,
+                  game::kReachedObjective)
+            << n;
+    if (const char* dir = std::getenv("BC_PLAYTHROUGH_SHOTS")) {
+        std::string error;
+        EXPECT_TRUE(bc::write_screenshot(h.tree(), h.game().assets(), std::string(dir) + "/objectives.png", &error))
+            << error;
+    }
+
+    std::ostringstream visited;
+    for (int a : areas) visited << " " << a;
+    std::cout << "frames " << frame << ", game time " << hours / 24 << " days " << hours % 24 << " hours (clock "
+              << g().time << ":00)\nareas visited:" << visited.str() << "\neaten:";
+    for (const std::string& e : eaten) std::cout << "\n  " << e;
+    std::cout << "\nhealth " << g().health << ", hunger " << g().hunger << ", thirst " << g().Thirst << ", energy "
+              << g().fatigue << ", body heat " << g().bodytemperature << std::endl;
+}
+
+}  // namespace

@@ -89,7 +89,7 @@ private:
     Assets& assets_;
     bool shortcuts_;
     double scale_ = 1;
-    Vec2 screen_;  // the logical screen, from (0, 0)
+    Vec2 screen_;          // the logical screen, from (0, 0)
     SDL_Rect viewport_{};  // where the logical screen lies in the window, in scaled units
     std::map<std::string, TextureEntry> textures_;
     std::map<std::string, TextEntry> texts_;

@@ -360,9 +360,9 @@ public:
 };
 
 // The kit's wooden button is one picture cut in nine: its corners keep their shape (shrunk with a
-// button lower than the picture) while the edges stretch, and the pieces meet on whole pixels,
-// however the button is placed and scaled, so no gap shows between them.
-TEST(NinePatch, CornersKeepTheirShapeAndThePiecesMeetOnWholePixels) {
+// button lower than the picture) while the edges and the middle stretch, and the pieces cover the
+// button edge to edge, without a gap or an overlap.
+TEST(NinePatch, CornersKeepTheirShapeAndThePiecesCoverTheButton) {
     bc::Button b;
     b.texture = "Assets/UI/button.png";
     b.patch_margin = 40;
@@ -373,19 +373,17 @@ TEST(NinePatch, CornersKeepTheirShapeAndThePiecesMeetOnWholePixels) {
     ASSERT_EQ(dc.pieces.size(), 9u);
     const auto& corner = dc.pieces.front();
     EXPECT_EQ(corner.part.w, 40);
-    EXPECT_NEAR(corner.screen.w, corner.screen.h, 1.0);  // still square, give or take the snap
-    EXPECT_NEAR(corner.screen.w, 30, 1.0);
+    EXPECT_NEAR(corner.screen.w, 30, 1e-9);  // still square
+    EXPECT_NEAR(corner.screen.h, 30, 1e-9);
     double left = 1e9, top = 1e9, right = -1e9, bottom = -1e9, area = 0;
     for (const auto& p : dc.pieces) {
-        for (double edge : {p.screen.x, p.screen.y, p.screen.x + p.screen.w, p.screen.y + p.screen.h})
-            EXPECT_NEAR(edge, std::round(edge), 1e-9);
         left = std::min(left, p.screen.x), top = std::min(top, p.screen.y);
         right = std::max(right, p.screen.x + p.screen.w), bottom = std::max(bottom, p.screen.y + p.screen.h);
         area += p.screen.w * p.screen.h;
     }
     EXPECT_NEAR(area, (right - left) * (bottom - top), 1e-6);  // no gap and no overlap
-    EXPECT_NEAR(right - left, 450, 1.0);
-    EXPECT_NEAR(bottom - top, 82.5, 1.0);
+    EXPECT_NEAR(right - left, 450, 1e-9);
+    EXPECT_NEAR(bottom - top, 82.5, 1e-9);
 
     b.patch_margin = 0;  // without a margin the whole picture stretches over the button
     dc.pieces.clear();

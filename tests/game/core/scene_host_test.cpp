@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
+#include <set>
 
 #include "engine/core/registry.h"
 #include "engine/io/scene_loader.h"
@@ -10,6 +12,7 @@
 #include "engine/scene/base_button.h"
 #include "engine/scene/button.h"
 #include "engine/scene/label.h"
+#include "engine/scene/sprite.h"
 #include "game/scripts/screen_change.h"
 #include "tests/support/game_harness.h"
 
@@ -213,6 +216,27 @@ TEST(Scenes, EverySceneFileUnderResLoads) {
         ++count;
     }
     EXPECT_GT(count, 15u);
+}
+
+// No two areas look alike: each has its own three backdrop layers and its own ground, and the art
+// generator makes every one of them.
+TEST(Scenes, EveryAreaHasItsOwnBackdropAndGround) {
+    game::GameHarness h;
+    bc::SceneLoader loader(BC_RES_DIR, bc::ClassRegistry::instance());
+    const char* const layers[] = {"Backdrop/Far/Picture", "Backdrop/Mid/Picture", "Backdrop/Near/Picture", "Ground"};
+    std::set<std::string> seen;
+    for (int area = 1; area <= game::kAreaCount; ++area) {
+        std::string err;
+        std::unique_ptr<bc::Node> world = loader.load(game::scene_for_area(area), &err);
+        ASSERT_NE(world, nullptr) << err;
+        for (const char* layer : layers) {
+            const auto* picture = dynamic_cast<const bc::Sprite*>(world->get_node(layer));
+            ASSERT_NE(picture, nullptr) << area << " " << layer;
+            EXPECT_TRUE(seen.insert(picture->texture).second) << "area " << area << " shares " << picture->texture;
+            EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(BC_GEN_DIR) / picture->texture))
+                << picture->texture;
+        }
+    }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/scene/button.h"
 #include "engine/scene/camera_path.h"
 #include "engine/scene/color_rect.h"
+#include "engine/scene/sprite.h"
 #include "tests/support/game_harness.h"
 
 namespace {
@@ -96,11 +97,37 @@ TEST(Drawing, ShortcutsDrawWhatTheStraightforwardPathDraws) {
             h.frames(2);
         };
     };
+    // Pictures over the screen's edges: mirrored either way, stretched, with opaque rows.
+    auto edge_pictures = [](game::GameHarness& h) {
+        struct Row {
+            const char* texture;
+            bc::Vec2 position, scale;
+            bool flip_h, flip_v;
+        };
+        const Row rows[] = {
+            {"Assets/Backgrounds/forest_near.png", {-300, 500}, {1, 1}, true, false},
+            {"Assets/Backgrounds/forest_mid.png", {1500, 700}, {1, 1}, false, true},
+            {"Assets/Backgrounds/ground_forest.png", {1700, -40}, {2.5, 1.5}, false, false},
+            {"Assets/Backgrounds/ground_forest.png", {100, 1000}, {-1.7, 1}, false, false},
+        };
+        for (const Row& r : rows) {
+            auto picture = std::make_unique<bc::Sprite>();
+            picture->texture = r.texture;
+            picture->position = r.position;
+            picture->scale = r.scale;
+            picture->flip_h = r.flip_h;
+            picture->flip_v = r.flip_v;
+            h.node("UI")->add(std::move(picture));
+        }
+    };
     const Case cases[] = {
         {.what = "midday, 1920x1080", .width = 1920, .height = 1080, .setup = nullptr},
         {.what = "a scaled window", .width = 1280, .height = 720, .setup = place_player(2000)},
         {.what = "a wide phone at the area's right end", .width = 2400, .height = 1080, .setup = place_player(7600)},
-        {.what = "night: stars, a tinted world",
+        {.what = "a letterboxed window", .width = 800, .height = 600, .setup = nullptr},
+        {.what = "pictures over the screen's edges", .width = 1920, .height = 1080, .setup = edge_pictures},
+        {.what = "pictures over a scaled screen's edges", .width = 1280, .height = 720, .setup = edge_pictures},
+        {.what = "night: a tinted world, the stars fading in",
          .width = 1920,
          .height = 1080,
          .setup =
@@ -108,6 +135,9 @@ TEST(Drawing, ShortcutsDrawWhatTheStraightforwardPathDraws) {
                  h.node_as<bc::PathFollow2D>("SceneLoaded/World/Sky/Sky/SunPath/SunPathFollow")->set_offset(3500);
                  h.node("SceneLoaded/World/Sky/Sky/SunPath")->call("set_time");
                  h.frames(2);
+                 auto* stars = h.node_as<bc::Node2D>("SceneLoaded/World/Sky/Sky/SunPath/Stars");
+                 ASSERT_TRUE(stars->visible);
+                 stars->modulate.a = 0.6f;
              }},
     };
     for (const Case& c : cases) {

@@ -1,6 +1,8 @@
 // Node kinds: trigger overlaps, bodies, animation players, curves, cameras, buttons, input.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "engine/core/scene_tree.h"
 #include "engine/scene/animation.h"
 #include "engine/scene/base_button.h"
@@ -93,6 +95,78 @@ TEST(Overlaps, AHandlerMayFreeWhatItTouches) {
     });
     tree.step_fixed();
     EXPECT_EQ(seen, 2);
+}
+
+// What an area overlaps by testing it against every other object, as the overlap rule says.
+std::pair<std::vector<Node*>, std::vector<Node*>> every_pair(const Area2D* area,
+                                                             const std::vector<CollisionObject2D*>& all) {
+    std::vector<Node*> bodies, areas;
+    for (CollisionObject2D* o : all) {
+        if (o == area || canvas_of(o) != canvas_of(area) || !(area->collision_mask & o->collision_layer)) continue;
+        if (!area->global_rect().intersects(o->global_rect())) continue;
+        if (auto* a = o->as_area()) {
+            if (a->monitorable) areas.push_back(o);
+        } else {
+            bodies.push_back(o);
+        }
+    }
+    return {bodies, areas};
+}
+
+TEST(Overlaps, TheSweepFindsWhatTestingEveryPairFindsAsThingsMoveJumpAndGo) {
+    SceneTree tree;
+    std::mt19937 rng(16);
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    Node* holders[] = {tree.root(), add<Node2D>(tree.root(), "moved"), add<CanvasLayer>(tree.root(), "screen")};
+    static_cast<Node2D*>(holders[1])->position = {-500, 40};
+    std::vector<CollisionObject2D*> all;
+    int made = 0;
+    auto make = [&] {
+        Node* at = holders[pick(0, 2)];
+        std::string name = "o" + std::to_string(made++);
+        CollisionObject2D* o = nullptr;
+        switch (made % 3) {
+            case 0:
+                o = add<Area2D>(at, name);
+                break;
+            case 1:
+                o = add<KinematicBody2D>(at, name);
+                break;
+            default:
+                o = add<StaticBody2D>(at, name);
+                break;
+        }
+        // Widths include none at all and one span across everything; edges often just touch.
+        o->size = Vec2(made == 7 ? 100000 : pick(0, 6) * 50, pick(1, 4) * 50);
+        o->position = Vec2(pick(0, 40) * 25, pick(0, 4) * 25);
+        o->collision_layer = pick(1, 3);
+        o->collision_mask = pick(1, 3);
+        if (auto* a = o->as_area(); a && made % 5 == 0) a->monitorable = false;
+        all.push_back(o);
+    };
+    for (int i = 0; i < 40; ++i) make();
+    for (int step = 0; step < 120; ++step) {
+        for (CollisionObject2D* o : all) {
+            if (pick(0, 9) == 0)
+                o->position = Vec2(pick(0, 40) * 25, pick(0, 4) * 25);  // teleported
+            else
+                o->position.x += pick(-2, 2) * 5;
+        }
+        if (step % 10 == 9) {  // one freed, one made
+            auto gone = all.begin() + pick(0, int(all.size()) - 1);
+            (*gone)->queue_free();
+            all.erase(gone);
+            make();
+        }
+        tree.step_fixed();
+        for (CollisionObject2D* o : all) {
+            auto* area = o->as_area();
+            if (!area) continue;
+            auto [bodies, areas] = every_pair(area, all);
+            ASSERT_EQ(area->overlapping_bodies(), bodies) << "step " << step << ", " << area->name();
+            ASSERT_EQ(area->overlapping_areas(), areas) << "step " << step << ", " << area->name();
+        }
+    }
 }
 
 TEST(Bodies, KinematicBodyStopsAtStaticBodiesOnItsMaskOnly) {
@@ -229,7 +303,7 @@ TEST(EasedTrack, SlowsIntoTurnsPassesKeysBetweenAndLoopsOn) {
 TEST(Curves, FollowerMovesByArcLengthAndLoops) {
     SceneTree tree;
     auto* path = add<Path2D>(tree.root(), "path");
-    path->points = {Value(Vec2(0, 0)), Value(Vec2(100, 0)), Value(Vec2(100, 50))};
+    path->set_points({Value(Vec2(0, 0)), Value(Vec2(100, 0)), Value(Vec2(100, 50))});
     auto* follow = add<PathFollow2D>(path, "follow");
     EXPECT_DOUBLE_EQ(path->length(), 150);
     follow->set_offset(120);
@@ -237,8 +311,41 @@ TEST(Curves, FollowerMovesByArcLengthAndLoops) {
     follow->set_offset(160);  // past the end: from the start again
     EXPECT_NEAR(follow->offset(), 10, 1e-9);
     EXPECT_EQ(follow->position, Vec2(10, 0));
-    path->closed = true;
+    path->set_closed(true);
     EXPECT_NEAR(path->length(), 150 + std::sqrt(100.0 * 100 + 50 * 50), 1e-9);
+}
+
+TEST(Curves, PlacesAtTheEndsAtJoinsAndAfterThePointsChange) {
+    SceneTree tree;
+    auto* path = add<Path2D>(tree.root(), "path");
+    // A doubled point makes a join of no length.
+    path->set_points({Value(Vec2(0, 0)), Value(Vec2(100, 0)), Value(Vec2(100, 0)), Value(Vec2(100, 50))});
+    auto* follow = add<PathFollow2D>(path, "follow");
+    follow->loop = false;
+    const struct {
+        double offset;
+        Vec2 at;
+    } places[] = {{-5, {0, 0}}, {0, {0, 0}}, {100, {100, 0}}, {101, {100, 1}}, {150, {100, 50}}, {400, {100, 50}}};
+    for (const auto& p : places) {
+        follow->set_offset(p.offset);
+        EXPECT_EQ(follow->position, p.at) << p.offset;
+    }
+    follow->loop = true;
+    follow->set_offset(150);  // the whole length is the start again
+    EXPECT_EQ(follow->position, Vec2(0, 0));
+    follow->set_offset(-10);
+    EXPECT_EQ(follow->position, Vec2(100, 40));
+    path->set_closed(true);  // the way back from the last point to the first is part of the loop
+    follow->set_offset(150 + std::sqrt(100.0 * 100 + 50 * 50) / 2);
+    EXPECT_NEAR(follow->position.x, 50, 1e-9);
+    EXPECT_NEAR(follow->position.y, 25, 1e-9);
+    path->set_points({Value(Vec2(0, 0)), Value(Vec2(0, 30))});
+    EXPECT_DOUBLE_EQ(path->length(), 60);
+    follow->set_offset(45);
+    EXPECT_EQ(follow->position, Vec2(0, 15));
+    EXPECT_TRUE(path->set("points", Value(Array{Value(Vec2(0, 0)), Value(Vec2(8, 0))})));
+    follow->set_offset(4);
+    EXPECT_EQ(follow->position, Vec2(4, 0));
 }
 
 TEST(CameraTest, FollowsWithinLimitsAndReleaseKeepsTheView) {

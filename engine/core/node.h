@@ -16,6 +16,9 @@ class SceneTree;
 class Node;
 class Node2D;
 class CanvasLayer;
+class CollisionObject2D;
+class Area2D;
+class StaticBody2D;
 
 // A weak reference to a node: reads as empty once the node is destroyed.
 class NodeHandle {
@@ -150,6 +153,9 @@ public:
     // Cheap kind tests for the engine's hot walks (a dynamic_cast compares type names).
     virtual Node2D* as_node2d() { return nullptr; }
     virtual CanvasLayer* as_canvas_layer() { return nullptr; }
+    virtual CollisionObject2D* as_collision_object() { return nullptr; }
+    virtual Area2D* as_area() { return nullptr; }
+    virtual StaticBody2D* as_static_body() { return nullptr; }
     const Node2D* as_node2d() const { return const_cast<Node*>(this)->as_node2d(); }
     const CanvasLayer* as_canvas_layer() const { return const_cast<Node*>(this)->as_canvas_layer(); }
 

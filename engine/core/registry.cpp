@@ -54,4 +54,9 @@ std::unique_ptr<Node> ClassRegistry::create(const std::string& name) const {
     return it == entries_.end() ? nullptr : it->second.make();
 }
 
+const ClassRegistry::Factory* ClassRegistry::factory(const std::string& name) const {
+    auto it = entries_.find(name);
+    return it == entries_.end() ? nullptr : &it->second.make;
+}
+
 }  // namespace bc

@@ -28,14 +28,17 @@ public:
         entries_[info.name()] = {&info, std::move(make)};
     }
 
+    using Factory = std::function<std::unique_ptr<Node>()>;
     const ClassInfo* find(const std::string& name) const;
     std::unique_ptr<Node> create(const std::string& name) const;
+    // The factory of a class, found once by whoever makes many of it (the scene loader).
+    const Factory* factory(const std::string& name) const;
 
 private:
     ClassRegistry();
     struct Entry {
         const ClassInfo* info;
-        std::function<std::unique_ptr<Node>()> make;
+        Factory make;
     };
     std::map<std::string, Entry> entries_;
 };

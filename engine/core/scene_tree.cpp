@@ -262,14 +262,14 @@ void SceneTree::node_entered(Node* n) {
         list_insert(physics_list_, n);
         n->on_physics_list_ = true;
     }
-    if (auto* o = dynamic_cast<CollisionObject2D*>(n)) physics_->add(o);
+    if (CollisionObject2D* o = n->as_collision_object()) physics_->add(o);
 }
 
 void SceneTree::node_exiting(Node* n) {
     if (n->on_process_list_) list_erase(process_list_, n);
     if (n->on_physics_list_) list_erase(physics_list_, n);
     n->on_process_list_ = n->on_physics_list_ = false;
-    if (auto* o = dynamic_cast<CollisionObject2D*>(n)) physics_->remove(o);
+    if (CollisionObject2D* o = n->as_collision_object()) physics_->remove(o);
     if (camera_.get() == n) camera_ = NodeHandle();
 }
 

@@ -116,43 +116,58 @@ bool check_keys(const Dict& desc, const SceneSite& at) {
     return true;
 }
 
-bool apply_pause_mode(Node& node, const Dict& desc, const SceneSite& at) {
+bool read_pause_mode(SceneProto& out, const Dict& desc, const SceneSite& at) {
     const Value* pm = desc.find("pause_mode");
     if (!pm) return true;
     std::string m = pm->kind() == Kind::Text ? pm->as_text() : "";
     if (m == "process")
-        node.set_pause_mode(PauseMode::Process);
+        out.pause = PauseMode::Process;
     else if (m == "stop")
-        node.set_pause_mode(PauseMode::Stop);
+        out.pause = PauseMode::Stop;
     else if (m != "inherit")
         return at.fail("bad pause_mode");
     return true;
 }
 
-bool apply_props(Node& node, const Dict& desc, const SceneSite& at) {
+// Each property's setter and its value, converted to the property's kind as setting it by name would.
+bool read_props(SceneProto& out, const Dict& desc, const SceneSite& at) {
     const Value* props = desc.find("props");
     if (!props) return true;
     if (props->kind() != Kind::Dict) return at.fail("\"props\" must be an object");
     for (const auto& [k, v] : props->as_dict()) {
-        const PropertyInfo* p = node.class_info().property(k);
+        const PropertyInfo* p = out.info->property(k);
         if (!p || !p->set) return at.fail("unknown property \"" + k + "\"");
-        if (!node.set(k, v)) {
+        std::optional<Value> c = v.coerced(p->kind);
+        if (!c || !p->accepts(*c)) {
             std::string wants = kind_name(p->kind);
             if (p->ranged) wants += " " + std::to_string(p->lo) + ".." + std::to_string(p->hi);
             return at.fail("bad value for \"" + k + "\" (wants " + wants + ")");
         }
+        out.props.emplace_back(p, std::move(*c));
     }
     return true;
 }
 
-bool apply_groups(Node& node, const Dict& desc, const SceneSite& at) {
+bool read_groups(SceneProto& out, const Dict& desc, const SceneSite& at) {
     const Value* groups = desc.find("groups");
     if (!groups) return true;
     if (groups->kind() != Kind::Array) return at.fail("\"groups\" must be an array");
     for (const Value& g : groups->as_array()) {
         if (g.kind() != Kind::Text) return at.fail("a group is a text");
-        node.add_to_group(g.as_text());
+        out.groups.push_back(g.as_text());
     }
+    return true;
+}
+
+bool keep_late(SceneProto& out, const Dict& desc, const SceneSite& at) {
+    if (const Value* c = desc.find("connections")) out.late.set("connections", *c);
+    if (const Value* a = desc.find("animations")) {
+        if (!out.info->is_a(AnimationPlayer::static_class()))
+            return at.fail("\"animations\" belong on an AnimationPlayer");
+        out.late.set("animations", *a);
+    }
+    out.file = at.file;
+    out.node_path = at.node;
     return true;
 }
 
@@ -278,49 +293,60 @@ std::optional<Dict> SceneLoader::scene_desc(const std::string& scene, std::strin
 }
 
 std::unique_ptr<Node> SceneLoader::load(const std::string& scene, std::string* error) {
-    std::optional<Dict> desc = scene_desc(scene, error);
-    if (!desc) return nullptr;
-    std::vector<std::string> instancing{scene};
+    auto it = protos_.find(scene);
+    if (it == protos_.end()) {
+        std::optional<Dict> desc = scene_desc(scene, error);
+        if (!desc) return nullptr;
+        std::vector<std::string> instancing{scene};
+        SceneProto proto;
+        if (!compile(*desc, file_of(scene).string(), "", instancing, proto, error)) return nullptr;
+        it = protos_.emplace(scene, std::move(proto)).first;
+    }
     std::vector<Pending> pending;
-    std::unique_ptr<Node> root = build(*desc, file_of(scene).string(), "", instancing, pending, error);
-    if (!root) return nullptr;
+    std::unique_ptr<Node> root = build(it->second, pending);
     for (const Pending& p : pending)
         if (!resolve(p, error)) return nullptr;
     return root;
 }
 
-std::unique_ptr<Node> SceneLoader::build(const Dict& desc, const std::string& file, const std::string& node_path,
-                                         std::vector<std::string>& instancing, std::vector<Pending>& pending,
-                                         std::string* error) {
-    if (!check_keys(desc, {file, node_path, error})) return nullptr;
-    if (desc.contains("instance")) return build_instance(desc, file, node_path, instancing, pending, error);
-    const std::string name = text_or(desc, "name");
-    if (!check_name(name, {file, node_path, error})) return nullptr;
-    const std::string here = node_path.empty() ? name : node_path + "/" + name;
-    const SceneSite at{file, here, error};
-    if (desc.contains("nodes")) return at.fail("\"nodes\" belong on an instance"), nullptr;
-    std::unique_ptr<Node> node = create_node(desc, at);
-    if (!node || !apply_pause_mode(*node, desc, at) || !apply_props(*node, desc, at) ||
-        !apply_groups(*node, desc, at) || !build_children(*node, desc, at, instancing, pending) ||
-        !queue_late(*node, desc, at, pending))
-        return nullptr;
+std::unique_ptr<Node> SceneLoader::build(const SceneProto& proto, std::vector<Pending>& pending) const {
+    std::unique_ptr<Node> node = (*proto.make)();
+    node->set_name(proto.name);
+    node->origin = proto.origin;
+    if (proto.pause != PauseMode::Inherit) node->set_pause_mode(proto.pause);
+    for (const auto& [prop, value] : proto.props) prop->set(*node, value);
+    for (const std::string& g : proto.groups) node->add_to_group(g);
+    for (const SceneProto& c : proto.children) node->add_child(build(c, pending));
+    if (!proto.late.empty()) pending.push_back({node.get(), &proto});
     return node;
 }
 
-std::unique_ptr<Node> SceneLoader::build_instance(const Dict& desc, const std::string& file,
-                                                  const std::string& node_path, std::vector<std::string>& instancing,
-                                                  std::vector<Pending>& pending, std::string* error) {
+bool SceneLoader::compile(const Dict& desc, const std::string& file, const std::string& node_path,
+                          std::vector<std::string>& instancing, SceneProto& out, std::string* error) {
+    if (!check_keys(desc, {file, node_path, error})) return false;
+    if (desc.contains("instance")) return compile_instance(desc, file, node_path, instancing, out, error);
+    const std::string name = text_or(desc, "name");
+    if (!check_name(name, {file, node_path, error})) return false;
+    const std::string here = node_path.empty() ? name : node_path + "/" + name;
+    const SceneSite at{file, here, error};
+    if (desc.contains("nodes")) return at.fail("\"nodes\" belong on an instance");
+    return resolve_class(desc, at, out) && read_pause_mode(out, desc, at) && read_props(out, desc, at) &&
+           read_groups(out, desc, at) && compile_children(desc, at, instancing, out) && keep_late(out, desc, at);
+}
+
+bool SceneLoader::compile_instance(const Dict& desc, const std::string& file, const std::string& node_path,
+                                   std::vector<std::string>& instancing, SceneProto& out, std::string* error) {
     const SceneSite at{file, node_path, error};
     const Value* inst = desc.find("instance");
-    if (inst->kind() != Kind::Text) return at.fail("\"instance\" must name a scene"), nullptr;
+    if (inst->kind() != Kind::Text) return at.fail("\"instance\" must name a scene");
     const std::string& scene = inst->as_text();
     if (std::find(instancing.begin(), instancing.end(), scene) != instancing.end())
-        return at.fail("instancing \"" + scene + "\" makes a cycle"), nullptr;
+        return at.fail("instancing \"" + scene + "\" makes a cycle");
     std::string why;
     std::optional<Dict> merged = scene_desc(scene, &why);
-    if (!merged) return at.fail("instanced scene \"" + scene + "\" can't be loaded: " + why), nullptr;
+    if (!merged) return at.fail("instanced scene \"" + scene + "\" can't be loaded: " + why);
     if (const Value* n = desc.find("name")) {
-        if (!check_name(n->kind() == Kind::Text ? n->as_text() : "", at)) return nullptr;
+        if (!check_name(n->kind() == Kind::Text ? n->as_text() : "", at)) return false;
         merged->set("name", *n);
     }
     if (const Value* c = desc.find("class")) merged->set("class", *c);
@@ -330,64 +356,54 @@ std::unique_ptr<Node> SceneLoader::build_instance(const Dict& desc, const std::s
     if (const Value* c = desc.find("connections")) append_array(*merged, "connections", *c);
     if (const Value* p = desc.find("pause_mode")) merged->set("pause_mode", *p);
     if (const Value* nodes = desc.find("nodes")) {
-        if (nodes->kind() != Kind::Dict) return at.fail("\"nodes\" must be an object"), nullptr;
+        if (nodes->kind() != Kind::Dict) return at.fail("\"nodes\" must be an object");
         for (const auto& [path, ov] : nodes->as_dict())
             if (ov.kind() != Kind::Dict || !override_node(*merged, path, ov.as_dict()))
-                return at.fail("override of \"" + path + "\" names no node of \"" + scene + "\""), nullptr;
+                return at.fail("override of \"" + path + "\" names no node of \"" + scene + "\"");
     }
     instancing.push_back(scene);
-    std::unique_ptr<Node> n = build(*merged, file_of(scene).string(), node_path, instancing, pending, error);
+    bool ok = compile(*merged, file_of(scene).string(), node_path, instancing, out, error);
     instancing.pop_back();
-    return n;
+    return ok;
 }
 
-std::unique_ptr<Node> SceneLoader::create_node(const Dict& desc, const SceneSite& at) const {
+bool SceneLoader::resolve_class(const Dict& desc, const SceneSite& at, SceneProto& out) const {
     const std::string type = text_or(desc, "type");
     const std::string cls = text_or(desc, "class");
     const ClassInfo* type_info = registry_.find(type);
-    if (type.empty() || !type_info) return at.fail("unknown kind \"" + type + "\""), nullptr;
+    if (type.empty() || !type_info) return at.fail("unknown kind \"" + type + "\"");
+    out.info = type_info;
     if (!cls.empty()) {
-        const ClassInfo* ci = registry_.find(cls);
-        if (!ci) return at.fail("unknown class \"" + cls + "\""), nullptr;
-        if (!ci->is_a(*type_info)) return at.fail("class \"" + cls + "\" is not a kind of " + type), nullptr;
+        out.info = registry_.find(cls);
+        if (!out.info) return at.fail("unknown class \"" + cls + "\"");
+        if (!out.info->is_a(*type_info)) return at.fail("class \"" + cls + "\" is not a kind of " + type);
     }
-    std::unique_ptr<Node> node = registry_.create(cls.empty() ? type : cls);
-    node->set_name(text_or(desc, "name"));
-    node->origin = at.file + ":" + at.node;
-    return node;
+    out.make = registry_.factory(cls.empty() ? type : cls);
+    out.name = text_or(desc, "name");
+    out.origin = at.file + ":" + at.node;
+    return true;
 }
 
-bool SceneLoader::build_children(Node& node, const Dict& desc, const SceneSite& at,
-                                 std::vector<std::string>& instancing, std::vector<Pending>& pending) {
+bool SceneLoader::compile_children(const Dict& desc, const SceneSite& at, std::vector<std::string>& instancing,
+                                   SceneProto& out) {
     const Value* children = desc.find("children");
     if (!children) return true;
     if (children->kind() != Kind::Array) return at.fail("\"children\" must be an array");
     std::set<std::string> names;
     for (const Value& c : children->as_array()) {
         if (c.kind() != Kind::Dict) return at.fail("a child must be an object");
-        std::unique_ptr<Node> child = build(c.as_dict(), at.file, at.node, instancing, pending, at.error);
-        if (!child) return false;
-        if (!names.insert(child->name()).second) return at.fail("two children named \"" + child->name() + "\"");
-        node.add_child(std::move(child));
+        SceneProto& child = out.children.emplace_back();
+        if (!compile(c.as_dict(), at.file, at.node, instancing, child, at.error)) return false;
+        if (!names.insert(child.name).second) return at.fail("two children named \"" + child.name + "\"");
     }
-    return true;
-}
-
-bool SceneLoader::queue_late(Node& node, const Dict& desc, const SceneSite& at, std::vector<Pending>& pending) const {
-    Dict late;
-    if (const Value* c = desc.find("connections")) late.set("connections", *c);
-    if (const Value* a = desc.find("animations")) {
-        if (!dynamic_cast<AnimationPlayer*>(&node)) return at.fail("\"animations\" belong on an AnimationPlayer");
-        late.set("animations", *a);
-    }
-    if (!late.empty()) pending.push_back({&node, std::move(late), at.file, at.node});
     return true;
 }
 
 bool SceneLoader::resolve(const Pending& p, std::string* error) {
-    const SceneSite at{p.file, p.node_path, error};
-    if (const Value* conns = p.desc.find("connections"); conns && !connect_signals(*p.owner, *conns, at)) return false;
-    if (const Value* anims = p.desc.find("animations"))
+    const SceneSite at{p.proto->file, p.proto->node_path, error};
+    const Dict& late = p.proto->late;
+    if (const Value* conns = late.find("connections"); conns && !connect_signals(*p.owner, *conns, at)) return false;
+    if (const Value* anims = late.find("animations"))
         return read_animations(static_cast<AnimationPlayer&>(*p.owner), *anims, at);
     return true;
 }

@@ -9,9 +9,13 @@
 // with those overrides.
 // Every name, kind, class, property, value, handler and track is checked; the first fault is
 // reported with the file and the node path.
+//
+// A scene is compiled once, at its first load, into a prototype: instances merged with their
+// overrides, classes and property setters found, values checked. Each load builds from it.
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -26,6 +30,22 @@ namespace bc {
 class ClassRegistry;
 struct SceneSite;  // the file and node a step of the build works on
 
+// One node of a compiled scene: what building it takes, with every name resolved and every value
+// checked.
+struct SceneProto {
+    std::string name;
+    const ClassInfo* info = nullptr;
+    const std::function<std::unique_ptr<Node>()>* make = nullptr;
+    std::string origin;
+    PauseMode pause = PauseMode::Inherit;
+    std::vector<std::pair<const PropertyInfo*, Value>> props;  // values already of the property's kind
+    std::vector<std::string> groups;
+    std::vector<SceneProto> children;
+    Dict late;  // "connections" and "animations", resolved once the whole tree stands
+    std::string file;
+    std::string node_path;
+};
+
 class SceneLoader {
 public:
     SceneLoader(std::filesystem::path res_root, const ClassRegistry& registry);
@@ -39,30 +59,27 @@ public:
 private:
     struct Pending {
         Node* owner;
-        Dict desc;  // "connections" and "animations" of the node, resolved after the build
-        std::string file;
-        std::string node_path;
+        const SceneProto* proto;  // its connections and animations, resolved after the build
     };
     std::optional<Dict> scene_desc(const std::string& scene, std::string* error);
 
-    // Building a node, in its steps: the keys are checked; an instance is its scene's description
-    // with the overrides merged in, built in its place; any other node is created from its kind and
-    // class, then given its pause mode, properties, groups and children, and its connections and
-    // animations are queued for `resolve` once the whole tree stands.
-    std::unique_ptr<Node> build(const Dict& desc, const std::string& file, const std::string& node_path,
-                                std::vector<std::string>& instancing, std::vector<Pending>& pending, std::string* error);
-    std::unique_ptr<Node> build_instance(const Dict& desc, const std::string& file, const std::string& node_path,
-                                         std::vector<std::string>& instancing, std::vector<Pending>& pending,
-                                         std::string* error);
-    std::unique_ptr<Node> create_node(const Dict& desc, const SceneSite& at) const;
-    bool build_children(Node& node, const Dict& desc, const SceneSite& at, std::vector<std::string>& instancing,
-                        std::vector<Pending>& pending);
-    bool queue_late(Node& node, const Dict& desc, const SceneSite& at, std::vector<Pending>& pending) const;
+    // Compiling a node, in its steps: the keys are checked; an instance is its scene's description
+    // with the overrides merged in, compiled in its place; any other node has its kind and class
+    // resolved, then its pause mode, properties, groups and children, and keeps its connections and
+    // animations for `resolve` once a built tree stands.
+    bool compile(const Dict& desc, const std::string& file, const std::string& node_path,
+                 std::vector<std::string>& instancing, SceneProto& out, std::string* error);
+    bool compile_instance(const Dict& desc, const std::string& file, const std::string& node_path,
+                          std::vector<std::string>& instancing, SceneProto& out, std::string* error);
+    bool resolve_class(const Dict& desc, const SceneSite& at, SceneProto& out) const;
+    bool compile_children(const Dict& desc, const SceneSite& at, std::vector<std::string>& instancing, SceneProto& out);
+    std::unique_ptr<Node> build(const SceneProto& proto, std::vector<Pending>& pending) const;
     bool resolve(const Pending& p, std::string* error);
 
     std::filesystem::path root_;
     const ClassRegistry& registry_;
     std::map<std::string, Dict> cache_;
+    std::map<std::string, SceneProto> protos_;
 };
 
 }  // namespace bc

@@ -70,6 +70,23 @@ struct Axis {
     }
 };
 
+// Where a blit lands, its edges on whole screen pixels. The renderer scales the rectangle, then
+// cuts its place and its size to whole pixels apart, so two pictures laid edge to edge (the nine
+// pieces of a wooden button, the tiles of a strip) could each end a pixel short and let what lies
+// behind show through between them. Each edge is rounded to its pixel and passed a hair beyond it
+// (towards zero's far side, as the cut goes towards zero), so shared edges always meet.
+SDL_FRect on_pixels(double x0, double y0, double x1, double y1, double scale) {
+    constexpr double kHair = 1e-3;
+    auto at = [&](double v) {
+        const double p = std::round(v * scale);
+        return float((p + (p < 0 ? -kHair : kHair)) / scale);
+    };
+    auto span = [&](double a, double b) {
+        return float((std::round(b * scale) - std::round(a * scale) + kHair) / scale);
+    };
+    return {at(x0), at(y0), span(x0, x1), span(y0, y1)};
+}
+
 }  // namespace
 
 SdlDraw::PictureShape SdlDraw::shape_of(SDL_Surface* s) {
@@ -309,7 +326,7 @@ void SdlDraw::paint_texture(const std::string& path, const Transform2D& xf, Vec2
             if (x.empty() || y.empty()) return;
             SDL_SetTextureBlendMode(t, unblended_ ? SDL_BLENDMODE_NONE : mode);
             SDL_Rect sr{x.s0, y.s0, x.s1 - x.s0, y.s1 - y.s0};
-            SDL_FRect dr{float(x.d0), float(y.d0), float(x.d1 - x.d0), float(y.d1 - y.d0)};
+            SDL_FRect dr = on_pixels(x.d0, y.d0, x.d1, y.d1, scale_);
             if (flip)
                 SDL_RenderCopyExF(r_, t, &sr, &dr, 0, nullptr, SDL_RendererFlip(flip));
             else

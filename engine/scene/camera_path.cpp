@@ -59,33 +59,46 @@ void Camera2D::process(double) {
 
 // ---- Path2D
 
-void Path2D::bind(ClassBuilder<Path2D>& b) { b.prop("points", &Path2D::points).prop("closed", &Path2D::closed); }
+void Path2D::bind(ClassBuilder<Path2D>& b) {
+    b.prop("points", &Path2D::points, &Path2D::set_points).prop("closed", &Path2D::closed, &Path2D::set_closed);
+}
 
-std::vector<Vec2> Path2D::polyline() const {
-    std::vector<Vec2> pts;
-    for (const Value& v : points)
-        if (auto p = v.coerced(Kind::Vec2)) pts.push_back(p->as_vec2());
-    if (closed && pts.size() > 1) pts.push_back(pts.front());
-    return pts;
+void Path2D::set_points(Array points) {
+    points_ = std::move(points);
+    stale_ = true;
+}
+
+void Path2D::set_closed(bool closed) {
+    closed_ = closed;
+    stale_ = true;
+}
+
+void Path2D::update_polyline() const {
+    if (!stale_) return;
+    stale_ = false;
+    polyline_.clear();
+    for (const Value& v : points_)
+        if (auto p = v.coerced(Kind::Vec2)) polyline_.push_back(p->as_vec2());
+    if (closed_ && polyline_.size() > 1) polyline_.push_back(polyline_.front());
+    run_.assign(polyline_.size(), 0.0);
+    for (size_t i = 1; i < polyline_.size(); ++i) run_[i] = run_[i - 1] + (polyline_[i] - polyline_[i - 1]).length();
 }
 
 double Path2D::length() const {
-    std::vector<Vec2> pts = polyline();
-    double len = 0;
-    for (size_t i = 1; i < pts.size(); ++i) len += (pts[i] - pts[i - 1]).length();
-    return len;
+    update_polyline();
+    return run_.empty() ? 0 : run_.back();
 }
 
 Vec2 Path2D::point_at(double offset) const {
-    std::vector<Vec2> pts = polyline();
-    if (pts.empty()) return {};
-    if (offset <= 0) return pts.front();
-    for (size_t i = 1; i < pts.size(); ++i) {
-        double seg = (pts[i] - pts[i - 1]).length();
-        if (offset <= seg && seg > 0) return pts[i - 1] + (pts[i] - pts[i - 1]) * (offset / seg);
-        offset -= seg;
-    }
-    return pts.back();
+    update_polyline();
+    if (polyline_.empty()) return {};
+    if (offset <= 0) return polyline_.front();
+    if (!(offset <= run_.back())) return polyline_.back();
+    // The first point at least `offset` along; the segment before it is never of zero length.
+    auto it = std::lower_bound(run_.begin() + 1, run_.end(), offset);
+    size_t i = size_t(it - run_.begin());
+    double seg = run_[i] - run_[i - 1];
+    return polyline_[i - 1] + (polyline_[i] - polyline_[i - 1]) * ((offset - run_[i - 1]) / seg);
 }
 
 // ---- PathFollow2D
@@ -94,10 +107,15 @@ void PathFollow2D::bind(ClassBuilder<PathFollow2D>& b) {
     b.prop("offset", &PathFollow2D::offset, &PathFollow2D::set_offset).prop("loop", &PathFollow2D::loop);
 }
 
+const Path2D* PathFollow2D::path() const {
+    const Node* p = parent();
+    return p && p->class_info().is_a(Path2D::static_class()) ? static_cast<const Path2D*>(p) : nullptr;
+}
+
 void PathFollow2D::set_offset(double o) {
     offset_ = o;
     if (loop) {
-        if (auto path = dynamic_cast<const Path2D*>(parent())) {
+        if (const Path2D* path = this->path()) {
             double len = path->length();
             if (len > 0) {
                 offset_ = std::fmod(offset_, len);
@@ -111,7 +129,7 @@ void PathFollow2D::set_offset(double o) {
 void PathFollow2D::enter_tree() { set_offset(offset_); }
 
 void PathFollow2D::place() {
-    if (auto path = dynamic_cast<const Path2D*>(parent())) position = path->point_at(offset_);
+    if (const Path2D* path = this->path()) position = path->point_at(offset_);
 }
 
 }  // namespace bc

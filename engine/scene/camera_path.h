@@ -34,14 +34,23 @@ class Path2D : public Node2D {
     BC_CLASS(Path2D, Node2D)
 public:
     static void bind(ClassBuilder<Path2D>& b);
-    Array points;  // Vec2 values
-    bool closed = false;
+    const Array& points() const { return points_; }  // Vec2 values
+    void set_points(Array points);
+    bool closed() const { return closed_; }
+    void set_closed(bool closed);
 
     double length() const;
     Vec2 point_at(double offset) const;  // by arc length, clamped to the curve
 
 private:
-    std::vector<Vec2> polyline() const;
+    // The curve as points, and the length along it up to each, made again only when the points
+    // change: followers ask for a place at every change of offset.
+    void update_polyline() const;
+    Array points_;
+    bool closed_ = false;
+    mutable bool stale_ = true;
+    mutable std::vector<Vec2> polyline_;
+    mutable std::vector<double> run_;
 };
 
 // A point on its parent Path2D at `offset` units along the curve; with `loop` the offset wraps.
@@ -56,6 +65,7 @@ public:
     void enter_tree() override;
 
 private:
+    const Path2D* path() const;  // the parent, when it is a curve
     void place();
     double offset_ = 0;
 };

@@ -8,8 +8,13 @@
 namespace bc {
 
 Transform2D Transform2D::make(Vec2 pos, double rotation_degrees, Vec2 s) {
-    double r = rotation_degrees * M_PI / 180.0;
-    double cs = std::cos(r), sn = std::sin(r);
+    // Almost every node is unturned: it needs no sine and cosine.
+    double cs = 1, sn = 0;
+    if (rotation_degrees != 0) {
+        double r = rotation_degrees * M_PI / 180.0;
+        cs = std::cos(r);
+        sn = std::sin(r);
+    }
     return {cs * s.x, sn * s.x, -sn * s.y, cs * s.y, pos.x, pos.y};
 }
 
@@ -38,9 +43,18 @@ void Node2D::bind(ClassBuilder<Node2D>& b) {
 }
 
 Transform2D Node2D::global_transform() const {
+    const CanvasLayer* canvas;
+    return global_transform(canvas);
+}
+
+Transform2D Node2D::global_transform(const CanvasLayer*& canvas) const {
     Transform2D xf = local_transform();
+    canvas = nullptr;
     for (const Node* p = parent(); p; p = p->parent()) {
-        if (p->as_canvas_layer()) break;
+        if (const CanvasLayer* cl = p->as_canvas_layer()) {
+            canvas = cl;
+            break;
+        }
         if (auto n2 = p->as_node2d()) xf = n2->local_transform() * xf;
     }
     return xf;

@@ -68,6 +68,8 @@ public:
     // Transform into the node's canvas: the world (for nodes outside screen layers) or the
     // screen layer it sits in. Plain nodes in between are transparent.
     Transform2D global_transform() const;
+    // The same, and the canvas (as `canvas_of` gives it), from one walk up the tree.
+    Transform2D global_transform(const CanvasLayer*& canvas) const;
     Vec2 global_position() const { return global_transform().origin(); }
     void set_global_position(Vec2 p);
     // Shown, and every 2D ancestor shown.

@@ -15,7 +15,12 @@ void CollisionObject2D::bind(ClassBuilder<CollisionObject2D>& b) {
 }
 
 Rect CollisionObject2D::global_rect() const {
-    Transform2D xf = global_transform();
+    const CanvasLayer* canvas;
+    return global_rect(canvas);
+}
+
+Rect CollisionObject2D::global_rect(const CanvasLayer*& canvas) const {
+    Transform2D xf = global_transform(canvas);
     Vec2 h = size * 0.5;
     Vec2 corners[4] = {shape_offset + Vec2(-h.x, -h.y), shape_offset + Vec2(h.x, -h.y), shape_offset + Vec2(h.x, h.y),
                        shape_offset + Vec2(-h.x, h.y)};
@@ -50,16 +55,16 @@ void KinematicBody2D::bind(ClassBuilder<KinematicBody2D>&) {}
 
 bool KinematicBody2D::move_and_collide(Vec2 motion) {
     Vec2 start = global_position();
-    Rect me = global_rect();
-    const CanvasLayer* canvas = canvas_of(this);
+    const CanvasLayer* canvas;
+    Rect me = global_rect(canvas);
     double dx = motion.x, dy = motion.y;
     bool hit = false;
     if (tree()) {
-        for (const NodeHandle& h : tree()->physics().objects()) {
-            auto* other = dynamic_cast<StaticBody2D*>(h.get());
-            if (!other || other == static_cast<Node*>(this) || !(collision_mask & other->collision_layer)) continue;
-            if (canvas_of(other) != canvas) continue;
-            Rect o = other->global_rect();
+        for (const StaticBody2D* other : tree()->physics().static_bodies()) {
+            if (!(collision_mask & other->collision_layer)) continue;
+            const CanvasLayer* other_canvas;
+            Rect o = other->global_rect(other_canvas);
+            if (other_canvas != canvas) continue;
             if (me.intersects(o)) continue;  // already inside: let it walk out
             // Horizontal sweep first, then vertical, each against the rectangle where the other
             // axis overlaps.
@@ -90,33 +95,74 @@ bool KinematicBody2D::move_and_collide(Vec2 motion) {
 
 // ---- overlap bookkeeping
 
-void PhysicsWorld::add(CollisionObject2D* o) { objects_.push_back(o->handle()); }
+void PhysicsWorld::add(CollisionObject2D* o) {
+    objects_.push_back(o);
+    if (Area2D* a = o->as_area()) areas_.push_back(a);
+    if (StaticBody2D* b = o->as_static_body()) statics_.push_back(b);
+    by_x_stale_ = true;
+}
 
 void PhysicsWorld::remove(CollisionObject2D* o) {
-    std::erase_if(objects_, [o](const NodeHandle& h) { return h.get() == o || !h; });
-    for (const NodeHandle& h : objects_) {
-        if (auto* a = dynamic_cast<Area2D*>(h.get())) {
-            std::erase_if(a->bodies_, [o](const NodeHandle& x) { return x.get() == o || !x; });
-            std::erase_if(a->areas_, [o](const NodeHandle& x) { return x.get() == o || !x; });
-        }
+    std::erase(objects_, o);
+    std::erase(areas_, o->as_area());
+    std::erase(statics_, o->as_static_body());
+    by_x_stale_ = true;
+    auto gone = [o](const NodeHandle& x) {
+        Node* n = x.get();
+        return n == o || !n;
+    };
+    for (Area2D* a : areas_) {
+        if (!a->bodies_.empty()) std::erase_if(a->bodies_, gone);
+        if (!a->areas_.empty()) std::erase_if(a->areas_, gone);
     }
 }
 
+void PhysicsWorld::note_pair(uint32_t area, uint32_t other) {
+    const Area2D* a = entries_[area].area;
+    if (a && (a->collision_mask & entries_[other].obj->collision_layer)) pairs_.push_back({area, other});
+}
+
 void PhysicsWorld::step() {
-    // First every area's overlaps, from a snapshot of plain pointers: no handler runs during the
-    // scan, so nothing can move or free an object under it. Then the signals, each through
-    // handles again, since a handler may move, add or free anything.
-    struct Entry {
-        CollisionObject2D* obj;
-        Area2D* area;  // when it is one
-        Rect rect;
-        const CanvasLayer* canvas;
-    };
-    std::vector<Entry> entries;
-    entries.reserve(objects_.size());
-    for (const NodeHandle& h : objects_)
-        if (auto* o = static_cast<CollisionObject2D*>(h.get()); o && o->is_inside_tree())
-            entries.push_back({o, dynamic_cast<Area2D*>(o), o->global_rect(), canvas_of(o)});
+    // First every area's overlaps, from plain pointers: no handler runs during the scan, so
+    // nothing can move or free an object under it. Then the signals, each through handles
+    // again, since a handler may move, add or free anything.
+    entries_.clear();
+    for (CollisionObject2D* o : objects_) {
+        Entry& e = entries_.emplace_back(Entry{o, o->as_area(), {}, nullptr});
+        e.rect = o->global_rect(e.canvas);
+    }
+    const auto n = uint32_t(entries_.size());
+
+    // Sort and sweep on x: only objects whose spans on x meet are tested. Objects move little
+    // from one step to the next, so last step's order is nearly sorted and the insertion sort
+    // costs about one pass.
+    if (by_x_stale_ || by_x_.size() != n) {
+        by_x_.resize(n);
+        for (uint32_t i = 0; i < n; ++i) by_x_[i] = i;
+        by_x_stale_ = false;
+    }
+    for (size_t i = 1; i < by_x_.size(); ++i) {
+        uint32_t cur = by_x_[i];
+        double x = entries_[cur].rect.x;
+        size_t j = i;
+        for (; j > 0 && entries_[by_x_[j - 1]].rect.x > x; --j) by_x_[j] = by_x_[j - 1];
+        by_x_[j] = cur;
+    }
+    pairs_.clear();
+    active_.clear();
+    for (uint32_t i : by_x_) {
+        const Entry& e = entries_[i];
+        // Spans ending at or before this left edge meet nothing from here on.
+        std::erase_if(active_, [&](uint32_t j) { return entries_[j].rect.x + entries_[j].rect.w <= e.rect.x; });
+        for (uint32_t j : active_) {
+            const Entry& o = entries_[j];
+            if (o.canvas != e.canvas || !e.rect.intersects(o.rect)) continue;
+            note_pair(i, j);
+            note_pair(j, i);
+        }
+        active_.push_back(i);
+    }
+    std::sort(pairs_.begin(), pairs_.end());
 
     struct Event {
         NodeHandle area;
@@ -124,36 +170,50 @@ void PhysicsWorld::step() {
         NodeHandle other;
     };
     std::vector<Event> events;
-    std::vector<Node*> now_bodies, now_areas;
-    for (const Entry& e : entries) {
-        Area2D* area = e.area;
-        if (!area || !area->monitoring || !area->can_process()) continue;
-        now_bodies.clear();
-        now_areas.clear();
-        for (const Entry& o : entries) {
-            if (o.obj == area || o.canvas != e.canvas || !(area->collision_mask & o.obj->collision_layer)) continue;
-            if (!e.rect.intersects(o.rect)) continue;
-            if (o.area) {
-                if (o.area->monitorable) now_areas.push_back(o.obj);
-            } else {
-                now_bodies.push_back(o.obj);
-            }
+    size_t p = 0;
+    for (uint32_t i = 0; i < n; ++i) {
+        Area2D* area = entries_[i].area;
+        if (!area) continue;
+        size_t first = p;
+        while (p < pairs_.size() && pairs_[p].area == i) ++p;
+        if (!area->monitoring || !area->can_process()) continue;
+        now_bodies_.clear();
+        now_areas_.clear();
+        for (size_t k = first; k < p; ++k) {
+            const Entry& o = entries_[pairs_[k].other];
+            if (!o.area)
+                now_bodies_.push_back(o.obj);
+            else if (o.area->monitorable)
+                now_areas_.push_back(o.obj);
         }
         // Exits before entries, bodies before areas.
-        NodeHandle self = area->handle();
-        std::vector<Node*> before_bodies = live(area->bodies_), before_areas = live(area->areas_);
         auto note = [&](const std::vector<Node*>& from, const std::vector<Node*>& against, const char* signal) {
-            for (Node* n : from)
-                if (std::find(against.begin(), against.end(), n) == against.end()) events.push_back({self, signal, n->handle()});
+            for (Node* x : from)
+                if (std::find(against.begin(), against.end(), x) == against.end())
+                    events.push_back({area->handle(), signal, x->handle()});
         };
-        note(before_bodies, now_bodies, "body_exited");
-        note(before_areas, now_areas, "area_exited");
-        note(now_bodies, before_bodies, "body_entered");
-        note(now_areas, before_areas, "area_entered");
-        area->bodies_.clear();
-        for (Node* n : now_bodies) area->bodies_.push_back(n->handle());
-        area->areas_.clear();
-        for (Node* n : now_areas) area->areas_.push_back(n->handle());
+        // The lists are rewritten only when they change, in the order the objects entered.
+        auto update = [&](std::vector<NodeHandle>& kept, const std::vector<Node*>& now, const char* exited) {
+            before_.clear();
+            for (const NodeHandle& h : kept)
+                if (Node* x = h.get()) before_.push_back(x);
+            note(before_, now, exited);
+            return !(before_.size() == kept.size() && before_ == now);
+        };
+        bool bodies_changed = update(area->bodies_, now_bodies_, "body_exited");
+        std::vector<Node*> before_bodies;
+        if (bodies_changed) before_bodies = before_;
+        bool areas_changed = update(area->areas_, now_areas_, "area_exited");
+        if (bodies_changed) {
+            note(now_bodies_, before_bodies, "body_entered");
+            area->bodies_.clear();
+            for (Node* x : now_bodies_) area->bodies_.push_back(x->handle());
+        }
+        if (areas_changed) {
+            note(now_areas_, before_, "area_entered");
+            area->areas_.clear();
+            for (Node* x : now_areas_) area->areas_.push_back(x->handle());
+        }
     }
     for (const Event& ev : events) {
         Node* self = ev.area.get();

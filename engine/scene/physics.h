@@ -1,6 +1,7 @@
 // Trigger areas and bodies with rectangle shapes, and the overlap bookkeeping of the tree.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/scene/node2d.h"
@@ -13,12 +14,15 @@ class CollisionObject2D : public Node2D {
     BC_CLASS(CollisionObject2D, Node2D)
 public:
     static void bind(ClassBuilder<CollisionObject2D>& b);
+    CollisionObject2D* as_collision_object() override { return this; }
     Vec2 size{64, 64};
     Vec2 shape_offset;
     int collision_layer = 1;
     int collision_mask = 1;
 
     Rect global_rect() const;  // in its canvas
+    // The same, and the canvas, from one walk up the tree.
+    Rect global_rect(const CanvasLayer*& canvas) const;
 };
 
 // Reports bodies and areas whose layer its mask names entering and leaving its rectangle.
@@ -28,6 +32,7 @@ class Area2D : public CollisionObject2D {
     BC_CLASS(Area2D, CollisionObject2D)
 public:
     static void bind(ClassBuilder<Area2D>& b);
+    Area2D* as_area() override { return this; }
     bool monitoring = true;
     bool monitorable = true;
 
@@ -44,6 +49,7 @@ class StaticBody2D : public CollisionObject2D {
     BC_CLASS(StaticBody2D, CollisionObject2D)
 public:
     static void bind(ClassBuilder<StaticBody2D>& b);
+    StaticBody2D* as_static_body() override { return this; }
 };
 
 // A body moved by code, stopped by static bodies on its mask.
@@ -55,15 +61,40 @@ public:
     bool move_and_collide(Vec2 motion);
 };
 
+// Every collision object in the tree, from when it enters until it leaves (so the pointers are
+// always live), in the order they entered.
 class PhysicsWorld {
 public:
     void add(CollisionObject2D* o);
     void remove(CollisionObject2D* o);  // no exits are reported for it
+    // Recomputes every area's overlaps and reports the changes.
     void step();
-    const std::vector<NodeHandle>& objects() const { return objects_; }
+    const std::vector<CollisionObject2D*>& objects() const { return objects_; }
+    const std::vector<StaticBody2D*>& static_bodies() const { return statics_; }
 
 private:
-    std::vector<NodeHandle> objects_;
+    struct Entry {
+        CollisionObject2D* obj;
+        Area2D* area;  // when it is one
+        Rect rect;
+        const CanvasLayer* canvas;
+    };
+    struct Pair {
+        uint32_t area, other;  // entries: an area and an object on its mask whose rectangles meet
+        bool operator<(const Pair& o) const { return area != o.area ? area < o.area : other < o.other; }
+    };
+    void note_pair(uint32_t area, uint32_t other);
+
+    std::vector<CollisionObject2D*> objects_;
+    std::vector<Area2D*> areas_;
+    std::vector<StaticBody2D*> statics_;
+    // Kept from step to step, so that a step in play allocates nothing.
+    std::vector<Entry> entries_;
+    std::vector<uint32_t> by_x_;  // entries by their left edges; last step's order while no object came or went
+    bool by_x_stale_ = true;
+    std::vector<uint32_t> active_;
+    std::vector<Pair> pairs_;
+    std::vector<Node*> now_bodies_, now_areas_, before_;
 };
 
 }  // namespace bc

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/platform/sdl_draw.h"
+#include "engine/scene/button.h"
 #include "engine/scene/camera_path.h"
 #include "engine/scene/color_rect.h"
 #include "engine/scene/sprite.h"
@@ -148,6 +149,41 @@ TEST(Drawing, ShortcutsDrawWhatTheStraightforwardPathDraws) {
         expect_alike(fast, fast.frame(), plain.frame());
         // The second frame comes from the kept sky.
         expect_alike(fast, fast.frame(), plain.frame());
+    }
+}
+
+// Pictures laid edge to edge meet on one pixel at every window scale: the nine pieces of a wooden
+// button over a magenta backdrop let none of it through, along its middle row and column.
+TEST(Drawing, TheWoodenButtonsPiecesMeetAtEveryWindowScale) {
+    const std::pair<int, int> windows[] = {{800, 600}, {1280, 720}, {1366, 768}, {2340, 1080}, {1920, 1080}};
+    for (auto [w, hgt] : windows) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(hgt));
+        game::GameHarness h(w, hgt);
+        h.frames(1);
+        auto layer = std::make_unique<bc::CanvasLayer>();
+        layer->layer = 100;
+        auto* top = h.tree().root()->add(std::move(layer));
+        auto* back = top->add(std::make_unique<bc::ColorRect>());
+        back->size = h.tree().logical_size();
+        back->color = bc::Color(1, 0, 1, 1);
+        auto* button = top->add(std::make_unique<bc::Button>());
+        button->texture = "Assets/UI/button.png";
+        button->patch_margin = 40;
+        button->position = {100.37, 200.61};
+        button->size = {333.3, 61.7};
+        Screen screen(h, true);
+        const std::vector<Uint32> px = screen.frame();
+        const double scale = double(hgt) / 1080;
+        const int x0 = int(100.37 * scale), x1 = int((100.37 + 333.3) * scale);
+        const int y0 = int(200.61 * scale), y1 = int((200.61 + 61.7) * scale);
+        const Uint32 magenta = 0xffff00ff;
+        int gaps = 0;
+        for (int x = x0 + 4; x < x1 - 4; ++x) gaps += px[size_t((y0 + y1) / 2) * size_t(w) + size_t(x)] == magenta;
+        for (int y = y0 + 4; y < y1 - 4 - int(6 * scale); ++y) {
+            gaps += px[size_t(y) * size_t(w) + size_t(x0 + 8)] == magenta;         // through the left edge's pieces
+            gaps += px[size_t(y) * size_t(w) + size_t((x0 + x1) / 2)] == magenta;  // and the middle's
+        }
+        EXPECT_EQ(gaps, 0);
     }
 }
 

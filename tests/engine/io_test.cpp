@@ -272,6 +272,30 @@ TEST_F(Loader, BuildsNodesPropsGroupsConnectionsAndAnimations) {
     EXPECT_EQ(player->animations["fade"].tracks[0].keys[1].second.kind(), Kind::Color);
 }
 
+TEST_F(Loader, EachLoadOfASceneBuildsATreeOfItsOwn) {
+    dir.write("Parts/Button.scene.json", R"({"name": "Ok", "type": "Button", "props": {"text": "OK"}})");
+    dir.write("Main.scene.json", R"({"name": "Main", "type": "Node2D", "groups": ["persistent"], "children": [
+        {"instance": "Parts/Button", "name": "Go", "props": {"text": "Go"}},
+        {"name": "Player", "type": "AnimationPlayer", "animations": {
+           "fade": {"length": 1, "tracks": [{"path": "Go", "property": "modulate", "keys": [[0, "ffffffff"], [1, "00ffffff"]]}]}}}]})");
+    SceneLoader loader(dir.path, ClassRegistry::instance());
+    std::string err;
+    std::unique_ptr<Node> first = loader.load("Main", &err);
+    ASSERT_TRUE(first) << err;
+    first->get_node_as<Button>("Go")->text = "changed";
+    first->add_to_group("other");
+    std::unique_ptr<Node> second = loader.load("Main", &err);
+    ASSERT_TRUE(second) << err;
+    EXPECT_EQ(second->get_node_as<Button>("Go")->text, "Go");
+    EXPECT_EQ(second->groups(), (std::vector<std::string>{"persistent"}));
+    EXPECT_EQ(second->origin, first->origin);
+    auto* player = second->get_node_as<AnimationPlayer>("Player");
+    player->play("fade");
+    player->advance(1);
+    EXPECT_EQ(second->get_node_as<Button>("Go")->modulate.a, 0);
+    EXPECT_EQ(first->get_node_as<Button>("Go")->modulate.a, 1);
+}
+
 TEST_F(Loader, AnOverrideReachesIntoASceneThatIsItselfAnInstance) {
     dir.write("Parts/Button.scene.json", R"({"name": "Ok", "type": "Button", "children": [
                     {"name": "Inner", "type": "Label", "props": {"text": "inner"}}]})");

@@ -1,6 +1,8 @@
 // Node kinds: trigger overlaps, bodies, animation players, curves, cameras, buttons, input.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "engine/core/scene_tree.h"
 #include "engine/scene/animation.h"
 #include "engine/scene/base_button.h"
@@ -93,6 +95,78 @@ TEST(Overlaps, AHandlerMayFreeWhatItTouches) {
     });
     tree.step_fixed();
     EXPECT_EQ(seen, 2);
+}
+
+// What an area overlaps by testing it against every other object, as the overlap rule says.
+std::pair<std::vector<Node*>, std::vector<Node*>> every_pair(const Area2D* area,
+                                                             const std::vector<CollisionObject2D*>& all) {
+    std::vector<Node*> bodies, areas;
+    for (CollisionObject2D* o : all) {
+        if (o == area || canvas_of(o) != canvas_of(area) || !(area->collision_mask & o->collision_layer)) continue;
+        if (!area->global_rect().intersects(o->global_rect())) continue;
+        if (auto* a = o->as_area()) {
+            if (a->monitorable) areas.push_back(o);
+        } else {
+            bodies.push_back(o);
+        }
+    }
+    return {bodies, areas};
+}
+
+TEST(Overlaps, TheSweepFindsWhatTestingEveryPairFindsAsThingsMoveJumpAndGo) {
+    SceneTree tree;
+    std::mt19937 rng(16);
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    Node* holders[] = {tree.root(), add<Node2D>(tree.root(), "moved"), add<CanvasLayer>(tree.root(), "screen")};
+    static_cast<Node2D*>(holders[1])->position = {-500, 40};
+    std::vector<CollisionObject2D*> all;
+    int made = 0;
+    auto make = [&] {
+        Node* at = holders[pick(0, 2)];
+        std::string name = "o" + std::to_string(made++);
+        CollisionObject2D* o = nullptr;
+        switch (made % 3) {
+            case 0:
+                o = add<Area2D>(at, name);
+                break;
+            case 1:
+                o = add<KinematicBody2D>(at, name);
+                break;
+            default:
+                o = add<StaticBody2D>(at, name);
+                break;
+        }
+        // Widths include none at all and one span across everything; edges often just touch.
+        o->size = Vec2(made == 7 ? 100000 : pick(0, 6) * 50, pick(1, 4) * 50);
+        o->position = Vec2(pick(0, 40) * 25, pick(0, 4) * 25);
+        o->collision_layer = pick(1, 3);
+        o->collision_mask = pick(1, 3);
+        if (auto* a = o->as_area(); a && made % 5 == 0) a->monitorable = false;
+        all.push_back(o);
+    };
+    for (int i = 0; i < 40; ++i) make();
+    for (int step = 0; step < 120; ++step) {
+        for (CollisionObject2D* o : all) {
+            if (pick(0, 9) == 0)
+                o->position = Vec2(pick(0, 40) * 25, pick(0, 4) * 25);  // teleported
+            else
+                o->position.x += pick(-2, 2) * 5;
+        }
+        if (step % 10 == 9) {  // one freed, one made
+            auto gone = all.begin() + pick(0, int(all.size()) - 1);
+            (*gone)->queue_free();
+            all.erase(gone);
+            make();
+        }
+        tree.step_fixed();
+        for (CollisionObject2D* o : all) {
+            auto* area = o->as_area();
+            if (!area) continue;
+            auto [bodies, areas] = every_pair(area, all);
+            ASSERT_EQ(area->overlapping_bodies(), bodies) << "step " << step << ", " << area->name();
+            ASSERT_EQ(area->overlapping_areas(), areas) << "step " << step << ", " << area->name();
+        }
+    }
 }
 
 TEST(Bodies, KinematicBodyStopsAtStaticBodiesOnItsMaskOnly) {
@@ -229,7 +303,7 @@ TEST(EasedTrack, SlowsIntoTurnsPassesKeysBetweenAndLoopsOn) {
 TEST(Curves, FollowerMovesByArcLengthAndLoops) {
     SceneTree tree;
     auto* path = add<Path2D>(tree.root(), "path");
-    path->points = {Value(Vec2(0, 0)), Value(Vec2(100, 0)), Value(Vec2(100, 50))};
+    path->set_points({Value(Vec2(0, 0)), Value(Vec2(100, 0)), Value(Vec2(100, 50))});
     auto* follow = add<PathFollow2D>(path, "follow");
     EXPECT_DOUBLE_EQ(path->length(), 150);
     follow->set_offset(120);
@@ -237,8 +311,41 @@ TEST(Curves, FollowerMovesByArcLengthAndLoops) {
     follow->set_offset(160);  // past the end: from the start again
     EXPECT_NEAR(follow->offset(), 10, 1e-9);
     EXPECT_EQ(follow->position, Vec2(10, 0));
-    path->closed = true;
+    path->set_closed(true);
     EXPECT_NEAR(path->length(), 150 + std::sqrt(100.0 * 100 + 50 * 50), 1e-9);
+}
+
+TEST(Curves, PlacesAtTheEndsAtJoinsAndAfterThePointsChange) {
+    SceneTree tree;
+    auto* path = add<Path2D>(tree.root(), "path");
+    // A doubled point makes a join of no length.
+    path->set_points({Value(Vec2(0, 0)), Value(Vec2(100, 0)), Value(Vec2(100, 0)), Value(Vec2(100, 50))});
+    auto* follow = add<PathFollow2D>(path, "follow");
+    follow->loop = false;
+    const struct {
+        double offset;
+        Vec2 at;
+    } places[] = {{-5, {0, 0}}, {0, {0, 0}}, {100, {100, 0}}, {101, {100, 1}}, {150, {100, 50}}, {400, {100, 50}}};
+    for (const auto& p : places) {
+        follow->set_offset(p.offset);
+        EXPECT_EQ(follow->position, p.at) << p.offset;
+    }
+    follow->loop = true;
+    follow->set_offset(150);  // the whole length is the start again
+    EXPECT_EQ(follow->position, Vec2(0, 0));
+    follow->set_offset(-10);
+    EXPECT_EQ(follow->position, Vec2(100, 40));
+    path->set_closed(true);  // the way back from the last point to the first is part of the loop
+    follow->set_offset(150 + std::sqrt(100.0 * 100 + 50 * 50) / 2);
+    EXPECT_NEAR(follow->position.x, 50, 1e-9);
+    EXPECT_NEAR(follow->position.y, 25, 1e-9);
+    path->set_points({Value(Vec2(0, 0)), Value(Vec2(0, 30))});
+    EXPECT_DOUBLE_EQ(path->length(), 60);
+    follow->set_offset(45);
+    EXPECT_EQ(follow->position, Vec2(0, 15));
+    EXPECT_TRUE(path->set("points", Value(Array{Value(Vec2(0, 0)), Value(Vec2(8, 0))})));
+    follow->set_offset(4);
+    EXPECT_EQ(follow->position, Vec2(4, 0));
 }
 
 TEST(CameraTest, FollowsWithinLimitsAndReleaseKeepsTheView) {
@@ -343,6 +450,53 @@ TEST(LabelText, AutowrapBreaksBetweenWordsOnlyWhenAsked) {
     EXPECT_EQ(l.lines(dc), (std::vector<std::string>{"Unbreakablewordhere", "ok"}));
     l.draw(dc, {}, {});
     EXPECT_EQ(dc.drawn, (std::vector<std::string>{"Unbreakablewordhere", "ok"}));
+}
+
+// Records the pieces of pictures drawn, in screen units, for a 380 x 110 button picture.
+class PieceDraw : public CountingDraw {
+public:
+    struct Piece {
+        Rect screen, part;
+    };
+    std::vector<Piece> pieces;
+    bc::Vec2 texture_size(const std::string&) override { return {380, 110}; }
+    void draw_texture(const std::string&, const bc::Transform2D& xf, bc::Vec2 size, bc::Rect part, bc::Color) override {
+        const bc::Vec2 at = xf.apply({0, 0}), end = xf.apply(size);
+        pieces.push_back({{at.x, at.y, end.x - at.x, end.y - at.y}, part});
+    }
+};
+
+// The kit's wooden button is one picture cut in nine: its corners keep their shape (shrunk with a
+// button lower than the picture) while the edges and the middle stretch, and the pieces cover the
+// button edge to edge, without a gap or an overlap.
+TEST(NinePatch, CornersKeepTheirShapeAndThePiecesCoverTheButton) {
+    bc::Button b;
+    b.texture = "Assets/UI/button.png";
+    b.patch_margin = 40;
+    b.size = {300, 55};  // half the picture's height: the corners are drawn 20 square
+    PieceDraw dc;
+    const bc::Transform2D xf = bc::Transform2D::make({10.3, 5.6}, 0, {1.5, 1.5});
+    b.draw(dc, xf, {});
+    ASSERT_EQ(dc.pieces.size(), 9u);
+    const auto& corner = dc.pieces.front();
+    EXPECT_EQ(corner.part.w, 40);
+    EXPECT_NEAR(corner.screen.w, 30, 1e-9);  // still square
+    EXPECT_NEAR(corner.screen.h, 30, 1e-9);
+    double left = 1e9, top = 1e9, right = -1e9, bottom = -1e9, area = 0;
+    for (const auto& p : dc.pieces) {
+        left = std::min(left, p.screen.x), top = std::min(top, p.screen.y);
+        right = std::max(right, p.screen.x + p.screen.w), bottom = std::max(bottom, p.screen.y + p.screen.h);
+        area += p.screen.w * p.screen.h;
+    }
+    EXPECT_NEAR(area, (right - left) * (bottom - top), 1e-6);  // no gap and no overlap
+    EXPECT_NEAR(right - left, 450, 1e-9);
+    EXPECT_NEAR(bottom - top, 82.5, 1e-9);
+
+    b.patch_margin = 0;  // without a margin the whole picture stretches over the button
+    dc.pieces.clear();
+    b.draw(dc, xf, {});
+    ASSERT_EQ(dc.pieces.size(), 1u);
+    EXPECT_EQ(dc.pieces[0].part.w, 0);
 }
 
 }  // namespace

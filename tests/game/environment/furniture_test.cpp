@@ -20,7 +20,7 @@ template <class T>
 T* ride(GameHarness& h, int type = 0) {
     auto path = std::make_unique<bc::Path2D>();
     path->set_name("TestPath" + std::to_string(h.world()->child_count()));
-    path->points = {bc::Value(bc::Vec2(0, 0)), bc::Value(bc::Vec2(100000, 0))};
+    path->set_points({bc::Value(bc::Vec2(0, 0)), bc::Value(bc::Vec2(100000, 0))});
     auto follow = std::make_unique<bc::PathFollow2D>();
     follow->set_name("Follow");
     auto pic = std::make_unique<T>();

@@ -235,6 +235,10 @@ bool SdlDraw::covers_screen(const DrawCall& call) const {
            std::max(p0.y, p1.y) >= screen_.y;
 }
 
+void SdlDraw::targets_reset() {
+    for (auto& [key, g] : groups_) g.calls.clear();
+}
+
 SdlDraw::Keeping SdlDraw::keeping(const std::vector<DrawCall>& calls) const {
     if (calls.empty()) return Keeping::No;
     if (covers_screen(calls.front())) return Keeping::OverOpaque;

@@ -37,6 +37,9 @@ public:
     void begin_cached(const void* group) override;
     void end_cached() override;
 
+    // The renderer lost what its targets held (SDL_RENDER_TARGETS_RESET): every kept group is
+    // drawn again at its next frame.
+    void targets_reset();
     // How often a cached group was drawn into its picture, for tests.
     int cached_redraws() const { return cached_redraws_; }
 

@@ -42,7 +42,7 @@ public:
         }
         return px;
     }
-    const bc::SdlDraw& draw() const { return *draw_; }
+    bc::SdlDraw& draw() { return *draw_; }
     int width() const { return surface_->w; }
     int height() const { return surface_->h; }
 
@@ -206,6 +206,10 @@ TEST(Drawing, KeptSkyIsRedrawnOnlyWhenItChanges) {
     std::vector<Uint32> changed = fast.frame();
     EXPECT_EQ(fast.draw().cached_redraws(), 2);
     expect_alike(fast, changed, plain.frame());
+    // A renderer that lost its targets' pictures has them drawn again.
+    fast.draw().targets_reset();
+    fast.frame();
+    EXPECT_EQ(fast.draw().cached_redraws(), 3);
 }
 
 // A kept group of pictures apart blends onto the screen as the pictures would; overlapping

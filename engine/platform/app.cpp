@@ -178,6 +178,9 @@ int run_window(SceneTree& tree, Assets& assets, const AppOptions& opt) {
             while (SDL_PollEvent(&e)) {
                 switch (e.type) {
                     case SDL_QUIT: running = false; break;
+                    case SDL_RENDER_TARGETS_RESET:
+                        draw.targets_reset();
+                        break;
                     case SDL_WINDOWEVENT:
                         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) tree.notify(Notification::FocusOut);
                         if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) tree.notify(Notification::FocusIn);

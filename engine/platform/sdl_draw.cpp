@@ -38,6 +38,7 @@ struct Axis {
 
     bool empty() const { return s1 <= s0 || d1 <= d0; }
     double per_pixel() const { return (d1 - d0) / (s1 - s0); }
+    bool pixel_for_pixel(double scale) const { return !empty() && std::fabs(per_pixel() * scale - 1) < 1e-9; }
     // Keeps the source pixels [a, b) only, each where it was drawn.
     void keep(int a, int b) {
         a = std::max(a, s0);
@@ -68,6 +69,23 @@ struct Axis {
             keep(s0 + cut_low, s1 - cut_high);
     }
 };
+
+// Where a blit lands, its edges on whole screen pixels. The renderer scales the rectangle, then
+// cuts its place and its size to whole pixels apart, so two pictures laid edge to edge (the nine
+// pieces of a wooden button, the tiles of a strip) could each end a pixel short and let what lies
+// behind show through between them. Each edge is rounded to its pixel and passed a hair beyond it
+// (towards zero's far side, as the cut goes towards zero), so shared edges always meet.
+SDL_FRect on_pixels(double x0, double y0, double x1, double y1, double scale) {
+    constexpr double kHair = 1e-3;
+    auto at = [&](double v) {
+        const double p = std::round(v * scale);
+        return float((p + (p < 0 ? -kHair : kHair)) / scale);
+    };
+    auto span = [&](double a, double b) {
+        return float((std::round(b * scale) - std::round(a * scale) + kHair) / scale);
+    };
+    return {at(x0), at(y0), span(x0, x1), span(y0, y1)};
+}
 
 }  // namespace
 
@@ -217,6 +235,27 @@ bool SdlDraw::covers_screen(const DrawCall& call) const {
            std::max(p0.y, p1.y) >= screen_.y;
 }
 
+void SdlDraw::targets_reset() {
+    for (auto& [key, g] : groups_) g.calls.clear();
+}
+
+SdlDraw::Keeping SdlDraw::keeping(const std::vector<DrawCall>& calls) const {
+    if (calls.empty()) return Keeping::No;
+    if (covers_screen(calls.front())) return Keeping::OverOpaque;
+    // Pictures that don't overlap can be kept with their own alpha, each as it is.
+    if (calls.size() > 64) return Keeping::No;
+    std::vector<Rect> spans;
+    for (const DrawCall& c : calls) {
+        if (c.kind != DrawCall::Kind::Picture || c.xf.b != 0 || c.xf.c != 0) return Keeping::No;
+        Vec2 p0 = c.xf.apply({0, 0}), p1 = c.xf.apply(c.size);
+        Rect r{std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::fabs(p1.x - p0.x), std::fabs(p1.y - p0.y)};
+        for (const Rect& o : spans)
+            if (r.intersects(o)) return Keeping::No;
+        spans.push_back(r);
+    }
+    return Keeping::Apart;
+}
+
 void SdlDraw::end_cached() {
     if (!group_) return;
     CachedGroup& g = groups_[group_];
@@ -224,14 +263,18 @@ void SdlDraw::end_cached() {
     g.used = true;
     int w = int(std::lround(screen_.x * scale_)), h = int(std::lround(screen_.y * scale_));
     if (!g.tex || g.w != w || g.h != h || g.scale != scale_ || g.calls != recording_) {
-        if (g.tex && (g.w != w || g.h != h)) {
+        Keeping how = keeping(recording_);
+        if (g.tex && (g.w != w || g.h != h || how == Keeping::No)) {
             SDL_DestroyTexture(g.tex);
             g.tex = nullptr;
         }
-        if (!g.tex) g.tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (how != Keeping::No && !g.tex)
+            g.tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
         if (!g.tex || SDL_SetRenderTarget(r_, g.tex) != 0) {
-            // No picture to keep: the group is drawn as it stands.
+            // No picture to keep (or none that would look the same): the group is drawn as it stands.
             for (const DrawCall& call : recording_) paint(call);
+            recording_.clear();
+            g.calls.clear();
             return;
         }
         // The target starts clear and unscaled; the screen's scale and viewport come back
@@ -239,7 +282,11 @@ void SdlDraw::end_cached() {
         SDL_RenderSetScale(r_, float(scale_), float(scale_));
         SDL_SetRenderDrawColor(r_, 0, 0, 0, 0);
         SDL_RenderClear(r_);
+        // Over an opaque start everything blends as on the screen. Pictures apart are copied
+        // with their alpha, so the kept picture blends onto the screen as each would.
+        unblended_ = how == Keeping::Apart;
         for (const DrawCall& call : recording_) paint(call);
+        unblended_ = false;
         // Back on the screen the renderer's viewport is the whole window again: the letterbox
         // comes back.
         SDL_SetRenderTarget(r_, nullptr);
@@ -247,7 +294,7 @@ void SdlDraw::end_cached() {
         g.w = w;
         g.h = h;
         g.scale = scale_;
-        g.opaque = !recording_.empty() && covers_screen(recording_.front());
+        g.opaque = how == Keeping::OverOpaque;
         g.calls = std::move(recording_);
         ++cached_redraws_;
     }
@@ -281,9 +328,9 @@ void SdlDraw::paint_texture(const std::string& path, const Transform2D& xf, Vec2
         SDL_SetTextureAlphaMod(t, c.a);
         auto blit = [&](const Axis& x, const Axis& y, SDL_BlendMode mode) {
             if (x.empty() || y.empty()) return;
-            SDL_SetTextureBlendMode(t, mode);
+            SDL_SetTextureBlendMode(t, unblended_ ? SDL_BLENDMODE_NONE : mode);
             SDL_Rect sr{x.s0, y.s0, x.s1 - x.s0, y.s1 - y.s0};
-            SDL_FRect dr{float(x.d0), float(y.d0), float(x.d1 - x.d0), float(y.d1 - y.d0)};
+            SDL_FRect dr = on_pixels(x.d0, y.d0, x.d1, y.d1, scale_);
             if (flip)
                 SDL_RenderCopyExF(r_, t, &sr, &dr, 0, nullptr, SDL_RendererFlip(flip));
             else
@@ -291,14 +338,17 @@ void SdlDraw::paint_texture(const std::string& path, const Transform2D& xf, Vec2
         };
         if (!shortcuts_) return blit(ax, ay, SDL_BLENDMODE_BLEND);
         const PictureShape& sh = te.shape;
-        ax.keep(sh.left, sh.right);
-        ay.keep(sh.top, sh.bottom);
+        // Clear edges are left out, and a picture is cut, only along an axis where a source pixel
+        // is one screen pixel: elsewhere the renderer's stretch would sample a cut picture
+        // differently, and cuts could leave seams.
+        const bool one_x = ax.pixel_for_pixel(scale_), one_y = ay.pixel_for_pixel(scale_);
+        if (one_x) ax.keep(sh.left, sh.right);
+        if (one_y) ay.keep(sh.top, sh.bottom);
         ax.clip(screen_.x);
         ay.clip(screen_.y);
-        // The rows that cover what lies under them need no blending. A picture is cut there only
-        // where a source row is one screen pixel high, so the cuts leave no seam.
+        // The rows that cover what lies under them need no blending.
         if (c.a == 255 && sh.solid_top <= ay.s0 && sh.solid_bottom >= ay.s1) return blit(ax, ay, SDL_BLENDMODE_NONE);
-        bool cut = c.a == 255 && sh.solid_bottom > sh.solid_top && std::fabs(ay.per_pixel() * scale_ - 1) < 1e-9;
+        bool cut = c.a == 255 && sh.solid_bottom > sh.solid_top && one_y;
         if (!cut) return blit(ax, ay, SDL_BLENDMODE_BLEND);
         Axis above = ay, solid = ay, below = ay;
         above.keep(ay.s0, sh.solid_top);

@@ -37,6 +37,9 @@ public:
     void begin_cached(const void* group) override;
     void end_cached() override;
 
+    // The renderer lost what its targets held (SDL_RENDER_TARGETS_RESET): every kept group is
+    // drawn again at its next frame.
+    void targets_reset();
     // How often a cached group was drawn into its picture, for tests.
     int cached_redraws() const { return cached_redraws_; }
 
@@ -66,12 +69,18 @@ private:
         bool filled = false;
         bool operator==(const DrawCall& o) const;
     };
+    // How a group can be kept so that it looks as drawn directly.
+    enum class Keeping {
+        No,          // it can't: drawn directly
+        OverOpaque,  // its first call covers the screen opaquely
+        Apart,       // straight pictures that don't overlap
+    };
     struct CachedGroup {
         SDL_Texture* tex = nullptr;
         int w = 0, h = 0;
         double scale = 0;
         std::vector<DrawCall> calls;
-        bool opaque = false;  // the first call covers the screen opaquely
+        bool opaque = false;  // kept over an opaque start
         bool used = false;    // drawn this frame
     };
 
@@ -83,6 +92,7 @@ private:
     void paint_rect(const Transform2D& xf, Vec2 size, Color color, bool filled);
     void paint_text(const std::string& text, int font_size, const Transform2D& xf, Color color);
     bool covers_screen(const DrawCall& call) const;
+    Keeping keeping(const std::vector<DrawCall>& calls) const;
     bool off_screen(const Vec2 (&corners)[4]) const;
 
     SDL_Renderer* r_;
@@ -96,6 +106,7 @@ private:
     std::map<const void*, CachedGroup> groups_;
     const void* group_ = nullptr;  // the group being recorded, if any
     std::vector<DrawCall> recording_;
+    bool unblended_ = false;  // painting a kept group of pictures apart
     int cached_redraws_ = 0;
 };
 

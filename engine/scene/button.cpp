@@ -1,7 +1,6 @@
 #include "engine/scene/button.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace bc {
 
@@ -24,13 +23,8 @@ void draw_patches(DrawContext& dc, const std::string& path, Vec2 pic, double mar
     double k = std::min(1.0, size.y / pic.y);
     double edge = std::min({margin * k, size.x / 2, size.y / 2});
     const double src[4] = {0, margin, pic.x - margin, pic.x}, src_y[4] = {0, margin, pic.y - margin, pic.y};
-    double dst[4] = {0, edge, size.x - edge, size.x}, dst_y[4] = {0, edge, size.y - edge, size.y};
-    // On screen the nine pieces must meet on whole pixels, or the gaps between them show as lines.
-    if (xf.b == 0 && xf.c == 0 && xf.a != 0 && xf.d != 0)
-        for (int i = 0; i < 4; ++i) {
-            dst[i] = (std::round(xf.a * dst[i] + xf.tx) - xf.tx) / xf.a;
-            dst_y[i] = (std::round(xf.d * dst_y[i] + xf.ty) - xf.ty) / xf.d;
-        }
+    // Neighbouring pieces share their edges exactly; the renderer puts shared edges on one pixel.
+    const double dst[4] = {0, edge, size.x - edge, size.x}, dst_y[4] = {0, edge, size.y - edge, size.y};
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 3; ++c) {
             Vec2 at{dst[c], dst_y[r]}, span{dst[c + 1] - dst[c], dst_y[r + 1] - dst_y[r]};

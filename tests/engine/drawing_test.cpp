@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "engine/platform/sdl_draw.h"
+#include "engine/scene/button.h"
 #include "engine/scene/camera_path.h"
 #include "engine/scene/color_rect.h"
+#include "engine/scene/sprite.h"
 #include "tests/support/game_harness.h"
 
 namespace {
@@ -40,7 +42,7 @@ public:
         }
         return px;
     }
-    const bc::SdlDraw& draw() const { return *draw_; }
+    bc::SdlDraw& draw() { return *draw_; }
     int width() const { return surface_->w; }
     int height() const { return surface_->h; }
 
@@ -95,11 +97,37 @@ TEST(Drawing, ShortcutsDrawWhatTheStraightforwardPathDraws) {
             h.frames(2);
         };
     };
+    // Pictures over the screen's edges: mirrored either way, stretched, with opaque rows.
+    auto edge_pictures = [](game::GameHarness& h) {
+        struct Row {
+            const char* texture;
+            bc::Vec2 position, scale;
+            bool flip_h, flip_v;
+        };
+        const Row rows[] = {
+            {"Assets/Backgrounds/forest_near.png", {-300, 500}, {1, 1}, true, false},
+            {"Assets/Backgrounds/forest_mid.png", {1500, 700}, {1, 1}, false, true},
+            {"Assets/Backgrounds/ground_forest.png", {1700, -40}, {2.5, 1.5}, false, false},
+            {"Assets/Backgrounds/ground_forest.png", {100, 1000}, {-1.7, 1}, false, false},
+        };
+        for (const Row& r : rows) {
+            auto picture = std::make_unique<bc::Sprite>();
+            picture->texture = r.texture;
+            picture->position = r.position;
+            picture->scale = r.scale;
+            picture->flip_h = r.flip_h;
+            picture->flip_v = r.flip_v;
+            h.node("UI")->add(std::move(picture));
+        }
+    };
     const Case cases[] = {
         {.what = "midday, 1920x1080", .width = 1920, .height = 1080, .setup = nullptr},
         {.what = "a scaled window", .width = 1280, .height = 720, .setup = place_player(2000)},
         {.what = "a wide phone at the area's right end", .width = 2400, .height = 1080, .setup = place_player(7600)},
-        {.what = "night: stars, a tinted world",
+        {.what = "a letterboxed window", .width = 800, .height = 600, .setup = nullptr},
+        {.what = "pictures over the screen's edges", .width = 1920, .height = 1080, .setup = edge_pictures},
+        {.what = "pictures over a scaled screen's edges", .width = 1280, .height = 720, .setup = edge_pictures},
+        {.what = "night: a tinted world, the stars fading in",
          .width = 1920,
          .height = 1080,
          .setup =
@@ -107,6 +135,9 @@ TEST(Drawing, ShortcutsDrawWhatTheStraightforwardPathDraws) {
                  h.node_as<bc::PathFollow2D>("SceneLoaded/World/Sky/Sky/SunPath/SunPathFollow")->set_offset(3500);
                  h.node("SceneLoaded/World/Sky/Sky/SunPath")->call("set_time");
                  h.frames(2);
+                 auto* stars = h.node_as<bc::Node2D>("SceneLoaded/World/Sky/Sky/SunPath/Stars");
+                 ASSERT_TRUE(stars->visible);
+                 stars->modulate.a = 0.6f;
              }},
     };
     for (const Case& c : cases) {
@@ -118,6 +149,41 @@ TEST(Drawing, ShortcutsDrawWhatTheStraightforwardPathDraws) {
         expect_alike(fast, fast.frame(), plain.frame());
         // The second frame comes from the kept sky.
         expect_alike(fast, fast.frame(), plain.frame());
+    }
+}
+
+// Pictures laid edge to edge meet on one pixel at every window scale: the nine pieces of a wooden
+// button over a magenta backdrop let none of it through, along its middle row and column.
+TEST(Drawing, TheWoodenButtonsPiecesMeetAtEveryWindowScale) {
+    const std::pair<int, int> windows[] = {{800, 600}, {1280, 720}, {1366, 768}, {2340, 1080}, {1920, 1080}};
+    for (auto [w, hgt] : windows) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(hgt));
+        game::GameHarness h(w, hgt);
+        h.frames(1);
+        auto layer = std::make_unique<bc::CanvasLayer>();
+        layer->layer = 100;
+        auto* top = h.tree().root()->add(std::move(layer));
+        auto* back = top->add(std::make_unique<bc::ColorRect>());
+        back->size = h.tree().logical_size();
+        back->color = bc::Color(1, 0, 1, 1);
+        auto* button = top->add(std::make_unique<bc::Button>());
+        button->texture = "Assets/UI/button.png";
+        button->patch_margin = 40;
+        button->position = {100.37, 200.61};
+        button->size = {333.3, 61.7};
+        Screen screen(h, true);
+        const std::vector<Uint32> px = screen.frame();
+        const double scale = double(hgt) / 1080;
+        const int x0 = int(100.37 * scale), x1 = int((100.37 + 333.3) * scale);
+        const int y0 = int(200.61 * scale), y1 = int((200.61 + 61.7) * scale);
+        const Uint32 magenta = 0xffff00ff;
+        int gaps = 0;
+        for (int x = x0 + 4; x < x1 - 4; ++x) gaps += px[size_t((y0 + y1) / 2) * size_t(w) + size_t(x)] == magenta;
+        for (int y = y0 + 4; y < y1 - 4 - int(6 * scale); ++y) {
+            gaps += px[size_t(y) * size_t(w) + size_t(x0 + 8)] == magenta;         // through the left edge's pieces
+            gaps += px[size_t(y) * size_t(w) + size_t((x0 + x1) / 2)] == magenta;  // and the middle's
+        }
+        EXPECT_EQ(gaps, 0);
     }
 }
 
@@ -140,6 +206,35 @@ TEST(Drawing, KeptSkyIsRedrawnOnlyWhenItChanges) {
     std::vector<Uint32> changed = fast.frame();
     EXPECT_EQ(fast.draw().cached_redraws(), 2);
     expect_alike(fast, changed, plain.frame());
+    // A renderer that lost its targets' pictures has them drawn again.
+    fast.draw().targets_reset();
+    fast.frame();
+    EXPECT_EQ(fast.draw().cached_redraws(), 3);
+}
+
+// A kept group of pictures apart blends onto the screen as the pictures would; overlapping
+// ones are drawn directly.
+TEST(Drawing, KeptPicturesBlendAsDrawnDirectly) {
+    game::GameHarness h;
+    h.enter_area(1);
+    auto group = [&](std::initializer_list<bc::Vec2> at) {
+        auto node = std::make_unique<bc::Node2D>();
+        node->cached_picture = true;
+        for (bc::Vec2 p : at) {
+            auto cloud = std::make_unique<bc::Sprite>();
+            cloud->texture = "Assets/Sky/cloud1.png";
+            cloud->position = p;
+            cloud->modulate = bc::Color(1, 0.6f, 0.4f, 0.5f);
+            node->add(std::move(cloud));
+        }
+        h.node("UI")->add(std::move(node));
+    };
+    group({{400, 300}, {1000, 300}});
+    group({{700, 700}, {900, 750}});
+    Screen fast(h, true), plain(h, false);
+    expect_alike(fast, fast.frame(), plain.frame());
+    expect_alike(fast, fast.frame(), plain.frame());
+    EXPECT_EQ(fast.draw().cached_redraws(), 2) << "the sky and the clouds apart";
 }
 
 }  // namespace

@@ -452,6 +452,53 @@ TEST(LabelText, AutowrapBreaksBetweenWordsOnlyWhenAsked) {
     EXPECT_EQ(dc.drawn, (std::vector<std::string>{"Unbreakablewordhere", "ok"}));
 }
 
+// Records the pieces of pictures drawn, in screen units, for a 380 x 110 button picture.
+class PieceDraw : public CountingDraw {
+public:
+    struct Piece {
+        Rect screen, part;
+    };
+    std::vector<Piece> pieces;
+    bc::Vec2 texture_size(const std::string&) override { return {380, 110}; }
+    void draw_texture(const std::string&, const bc::Transform2D& xf, bc::Vec2 size, bc::Rect part, bc::Color) override {
+        const bc::Vec2 at = xf.apply({0, 0}), end = xf.apply(size);
+        pieces.push_back({{at.x, at.y, end.x - at.x, end.y - at.y}, part});
+    }
+};
+
+// The kit's wooden button is one picture cut in nine: its corners keep their shape (shrunk with a
+// button lower than the picture) while the edges and the middle stretch, and the pieces cover the
+// button edge to edge, without a gap or an overlap.
+TEST(NinePatch, CornersKeepTheirShapeAndThePiecesCoverTheButton) {
+    bc::Button b;
+    b.texture = "Assets/UI/button.png";
+    b.patch_margin = 40;
+    b.size = {300, 55};  // half the picture's height: the corners are drawn 20 square
+    PieceDraw dc;
+    const bc::Transform2D xf = bc::Transform2D::make({10.3, 5.6}, 0, {1.5, 1.5});
+    b.draw(dc, xf, {});
+    ASSERT_EQ(dc.pieces.size(), 9u);
+    const auto& corner = dc.pieces.front();
+    EXPECT_EQ(corner.part.w, 40);
+    EXPECT_NEAR(corner.screen.w, 30, 1e-9);  // still square
+    EXPECT_NEAR(corner.screen.h, 30, 1e-9);
+    double left = 1e9, top = 1e9, right = -1e9, bottom = -1e9, area = 0;
+    for (const auto& p : dc.pieces) {
+        left = std::min(left, p.screen.x), top = std::min(top, p.screen.y);
+        right = std::max(right, p.screen.x + p.screen.w), bottom = std::max(bottom, p.screen.y + p.screen.h);
+        area += p.screen.w * p.screen.h;
+    }
+    EXPECT_NEAR(area, (right - left) * (bottom - top), 1e-6);  // no gap and no overlap
+    EXPECT_NEAR(right - left, 450, 1e-9);
+    EXPECT_NEAR(bottom - top, 82.5, 1e-9);
+
+    b.patch_margin = 0;  // without a margin the whole picture stretches over the button
+    dc.pieces.clear();
+    b.draw(dc, xf, {});
+    ASSERT_EQ(dc.pieces.size(), 1u);
+    EXPECT_EQ(dc.pieces[0].part.w, 0);
+}
+
 }  // namespace
 
 namespace {

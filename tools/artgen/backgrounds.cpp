@@ -53,20 +53,21 @@ struct ForestLook {
     Color tint;      // mixed into hills and conifers by `tint_by`
     float tint_by;
     int boulders;  // boulders along the near crest
+    float rock;    // their size, 1 for the usual
     int flowers;   // flowers in the near grass
     bool ferns;    // a fringe of ferns along the near crest
 };
 const ForestLook kForests[] = {
     // the first woods: a mixed forest
-    {1, 0.5f, 0.0f, 1.0f, rgb(0x4f8a3a), rgb(0x4f7e44), 0.0f, 3, 0, false},
+    {1, 0.5f, 0.0f, 1.0f, rgb(0x4f8a3a), rgb(0x4f7e44), 0.0f, 3, 1.0f, 0, false},
     // a dark spruce forest, close set, with ferns
-    {2, 0.85f, 0.0f, 1.35f, rgb(0x3f7a3a), rgb(0x24503e), 0.35f, 1, 0, true},
+    {2, 0.9f, 0.0f, 1.35f, rgb(0x3f7a3a), rgb(0x1f4a3a), 0.45f, 1, 1.0f, 0, true},
     // a light birch grove with flowers in the grass
-    {3, 0.2f, 0.6f, 0.85f, rgb(0x7aa83e), rgb(0x8ab04a), 0.25f, 2, 90, false},
+    {3, 0.2f, 0.6f, 0.85f, rgb(0x7aa83e), rgb(0x8ab04a), 0.25f, 2, 1.0f, 90, false},
     // an autumn edge: oaks turning, a few pines
-    {4, 0.4f, 0.3f, 1.0f, rgb(0xc0883a), rgb(0x8a7a3a), 0.2f, 4, 30, false},
-    // an old mossy forest strewn with rocks
-    {5, 0.65f, 0.15f, 1.15f, rgb(0x4a8a42), rgb(0x3e7a52), 0.2f, 7, 0, true},
+    {4, 0.4f, 0.3f, 1.0f, rgb(0xc0883a), rgb(0x8a7a3a), 0.2f, 4, 1.0f, 30, false},
+    // an old forest of tall, widely spaced oaks and pines over big mossy rocks
+    {5, 0.45f, 0.0f, 0.7f, rgb(0x3f7a5a), rgb(0x6a7a4a), 0.3f, 9, 1.6f, 0, true},
 };
 
 // A tree of the area's mix, chosen and shaped by `seed`, so the copy drawn across the wrap is the same tree.
@@ -119,7 +120,7 @@ void forest(Svg& s, Depth d, const ForestLook& f) {
     r.wave(2, 22, 2.2f + phase).wave(5, 10, 0.7f + phase * 0.5f);
     // tall trees behind the crest, then the ground, then bushes and a few trees in front
     for (float x = 40; x < W; x += rng.range(150, 230) * gap) {
-        const float h = rng.range(300, 430);
+        const float h = rng.range(300, 430) * std::min(1.25f, std::sqrt(gap));  // trees standing apart grow taller
         const uint64_t seed = uint64_t(x) * 31 + uint64_t(f.area);
         wrapped(x, h * 0.4f, W, [&](float xx) { forest_tree(s, seed, f, xx, r(xx) + 20, h, pinec, leafc, ow); });
     }
@@ -141,8 +142,9 @@ void forest(Svg& s, Depth d, const ForestLook& f) {
         wrapped(x, 20, W, [&](float xx) { grass_tuft(s, xx, r(xx) + 4, h, rgb(0x5a8e3a), uint64_t(x)); });
     }
     for (int i = 0; i < f.boulders; ++i) {
-        const float x = (float(i) + rng.range(0.1f, 0.9f)) * W / float(f.boulders), size = rng.range(16, 30);
-        wrapped(x, 40, W, [&](float xx) { boulder(s, xx, r(xx) + 48, size, rgb(0x8a8a80), ow, uint64_t(x)); });
+        const float x = (float(i) + rng.range(0.1f, 0.9f)) * W / float(f.boulders), size = rng.range(16, 30) * f.rock;
+        const Color stone = mix(rgb(0x8a8a80), rgb(0x5a7a3a), f.tint_by * 0.8f);  // mossier in greener woods
+        wrapped(x, size * 1.5f, W, [&](float xx) { boulder(s, xx, r(xx) + 48, size, stone, ow, uint64_t(x)); });
     }
     const Color flowers[] = {rgb(0xffffff), rgb(0xf4d03a), rgb(0xe07a9a)};
     for (int i = 0; i < f.flowers; ++i) {

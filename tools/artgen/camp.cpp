@@ -125,34 +125,38 @@ const Color kTentDark = rgb(0x2b1e16);
 // A lean-to of sticks (360 x 300): its inside.
 void stick_tent_inside(Svg& s) {
     shadow(s, 180, 292, 170, 12);
-    s.path(Path().M(132, 292).L(180, 50).L(228, 292).Z(), fill(kTentDark));
+    s.path(Path().M(116, 292).L(180, 30).L(244, 292).Z(), fill(kTentDark));
 }
 
-// The lean-to's sticks, the doorway between its two posts left open.
+// The lean-to's sticks, wide at the top so a seated player's head stays under them, the doorway
+// between its two posts left open.
 void stick_tent_frame(Svg& s) {
-    const Pt apex{180, 36};
-    s.path(Path().M(40, 292).L(apex).L(320, 292).L(224, 292).L(181, 66).L(136, 292).Z(), fill(kTentDark));
+    const Pt apex{180, 22};
+    s.path(Path().M(40, 292).L(130, 44).L(230, 44).L(320, 292).L(240, 292).L(181, 40).L(120, 292).Z(), fill(kTentDark));
     Rng rng(21);
     for (float x = 26; x <= 334; x += 13) {
         const float lean = (x - 180) / 150;
-        const Pt top{apex.x + lean * 22 + rng.range(-6, 6), apex.y + std::abs(lean) * 30 + rng.range(-8, 8)};
+        const Pt top{apex.x + lean * 44 + rng.range(-6, 6), apex.y + std::abs(lean) * 26 + rng.range(-8, 8)};
         const Pt foot{x, 292 - rng.range(0, 6)};
-        const bool doorway = std::abs(x - 180) < 40;
+        const bool doorway = std::abs(x - 180) < 58;
         if (doorway) continue;
         const Color c = mix(pal::wood, pal::wood_dark, rng.uni());
         s.path(capsule(foot, top, 5.5f, 4), body(s, c, 2, 0.2f, 0.2f));
     }
     // the doorway's two posts and the ridge poles crossing above
-    s.path(capsule({140, 292}, {178, 60}, 7, 5), body(s, pal::wood_dark, 2.5f));
-    s.path(capsule({220, 292}, {182, 60}, 7, 5), body(s, pal::wood_dark, 2.5f));
-    s.path(capsule({30, 296}, {206, 10}, 7, 5), body(s, pal::wood, 3));
-    s.path(capsule({330, 296}, {154, 10}, 7, 5), body(s, darken(pal::wood, 0.1f), 3));
-    // leaves thatched over the top
+    s.path(capsule({122, 292}, {173, 36}, 7, 5), body(s, pal::wood_dark, 2.5f));
+    s.path(capsule({238, 292}, {187, 36}, 7, 5), body(s, pal::wood_dark, 2.5f));
+    s.path(capsule({30, 296}, {210, 2}, 7, 5), body(s, pal::wood, 3));
+    s.path(capsule({330, 296}, {150, 2}, 7, 5), body(s, darken(pal::wood, 0.1f), 3));
+    // leaves thatched over the sides and the top, none over the doorway
     for (int i = 0; i < 9; ++i) {
         const float t = rng.range(0.1f, 0.9f);
         const Pt p = lerp({60, 250}, {300, 250}, t);
         const float y = apex.y + 40 + std::abs(p.x - 180) * 1.1f + rng.range(-10, 30);
-        s.path(blob({p.x, y}, rng.range(12, 18), 7, 0.25f, rng.next(), 1.4f), body(s, i % 3 ? pal::leaf : pal::leaf_dark, 2));
+        const float r = rng.range(12, 18);
+        const uint64_t seed = rng.next();
+        if (std::abs(p.x - 180) < 60 && y > apex.y + 30) continue;
+        s.path(blob({p.x, y}, r, 7, 0.25f, seed, 1.4f), body(s, i % 3 ? pal::leaf : pal::leaf_dark, 2));
     }
 }
 
@@ -161,8 +165,8 @@ void stick_tent(Svg& s) {
     stick_tent_frame(s);
 }
 
-// The hide tent's door, from its peak at (190, 160) down to the ground.
-Path hide_tent_door() { return Path().M(190, 160).Q(170, 230, 150, 292).L(230, 292).Q(210, 230, 190, 160).Z(); }
+// The hide tent's door: an arch from the ground up to (190, 100).
+Path hide_tent_door() { return Path().M(144, 292).C(144, 160, 164, 100, 190, 100).C(216, 100, 236, 160, 236, 292).Z(); }
 
 // A tipi of poles covered in stitched hide (380 x 300): its inside.
 void hide_tent_inside(Svg& s) {
@@ -170,23 +174,25 @@ void hide_tent_inside(Svg& s) {
     s.path(hide_tent_door(), fill(kTentDark));
 }
 
-// The tipi's poles and cover, the door open, its flap folded back to the left.
+// The tipi's poles and its cover, full in the shoulders so a seated player's head stays inside; the
+// door open, its flap folded back to the left.
 void hide_tent_frame(Svg& s) {
-    for (auto [a, b] : {std::pair{Pt{140, 60}, Pt{214, 0}}, {Pt{240, 60}, Pt{166, 0}}, {Pt{190, 60}, Pt{192, 0}}})
+    for (auto [a, b] : {std::pair{Pt{150, 50}, Pt{216, 0}}, {Pt{230, 50}, Pt{164, 0}}, {Pt{190, 50}, Pt{192, 0}}})
         s.path(capsule(a, b, 5, 4), body(s, pal::wood, 2.5f));
     // the cover, the door cut out of it (what lies behind shows through)
     Path cover;
-    cover.M(190, 44).Q(120, 160, 26, 290).Q(190, 300, 354, 290).Q(260, 160, 190, 44).Z();
+    cover.M(190, 30).Q(80, 100, 26, 290).Q(190, 300, 354, 290).Q(300, 100, 190, 30).Z();
     s.path(cover.str() + hide_tent_door().str(), body(s, kHide, 3.5f, 0.18f, 0.22f).even_odd());
     // seams of the hides, stitched
     for (float x : {80.0f, 140.0f, 240.0f, 300.0f}) {
-        const Path seam = Path().M(190, 50).Q((190 + x) / 2 + (x - 190) * 0.1f, 170, x, 292);
+        const Path seam = Path().M(190, 36).Q((190 + x) / 2 + (x - 190) * 0.3f, 130, x, 292);
         s.path(seam, stroke(darken(kHide, 0.25f), 2.5f));
         s.path(seam, Style().s(kString, 2).dashes("5 6"));
     }
     s.path(hide_tent_door(), stroke(kTentDark, 3));
-    s.path(Path().M(190, 160).Q(170, 230, 150, 292).L(124, 284).Q(150, 220, 190, 160).Z(), body(s, darken(kHide, 0.1f), 2.5f));
-    s.path(Path().M(190, 44).Q(150, 120, 100, 200), shine(3, 0.3f));
+    s.path(Path().M(190, 100).C(164, 100, 144, 160, 144, 292).L(116, 284).C(122, 200, 150, 126, 190, 100).Z(),
+           body(s, darken(kHide, 0.1f), 2.5f));
+    s.path(Path().M(190, 30).Q(120, 90, 90, 200), shine(3, 0.3f));
     for (float x : {40.0f, 340.0f}) s.path(capsule({x, 296}, {x + (x < 190 ? -8 : 8), 282}, 3, 3), body(s, pal::wood_dark, 1.5f));
 }
 

@@ -41,9 +41,10 @@ bc::Rect beside_left_column(bc::Vec2 screen);
 enum class PanelAlign { Centre, Right };
 
 // Scales `panel` evenly so that what `face` (the panel's frame, `panel` itself or one of its
-// descendants) draws fits in `area`, never larger than drawn for a screen `design_width` wide
-// (and no wider than the screen over that width), and centres it in `area` (or sets it against
-// the area's right-hand side). Returns the scale.
+// descendants) draws fits in `area`: never above its own size (scale 1), never above the screen's
+// width over `design_width` (a narrower screen shrinks it by that), and no larger than `area`
+// holds; then centres it in `area` (or sets it against the area's right-hand side). Returns the
+// scale.
 double fit_panel(bc::Node2D& panel, bc::Node2D& face, const bc::Rect& area, PanelAlign align = PanelAlign::Centre,
                  double design_width = kDesignWidth);
 // The same for a panel whose frame is drawn by several nodes (a book and its row of tabs).

@@ -2,6 +2,7 @@
 // point, packing up the hide tent, and the position every structure saves.
 #include "game/scripts/Moveableworld/structures/Tents.h"
 
+#include "engine/scene/canvas.h"
 #include "engine/scene/label.h"
 #include "engine/scene/sprite.h"
 #include "game/scripts/global.h"
@@ -104,6 +105,43 @@ TEST_F(TentTest, TheHideTentSleepsWithoutShelterOrObjectiveAndPacksUp) {
     EXPECT_FALSE(shown(tent, "PackUp"));  // the player is no longer beside it ...
     EXPECT_EQ(g().sitting, 1);            // ... but still seated, with the panel, until Exit
     EXPECT_TRUE(shown(tent, "Layer/Panel"));
+}
+
+// Seated, the player sits in the tent's doorway, whichever side it came from: over the tent's
+// dark inside and behind its frame.
+TEST_F(TentTest, TheSeatedPlayerSitsInTheDoorwayBetweenTheInsideAndTheFrame) {
+    for (auto [name, dx] : {std::pair{"StickTent", 120.0}, {"HideTent", -130.0}}) {
+        SCOPED_TRACE(name);
+        player->position = {camp_test::kPlayerX, camp_test::kGround};
+        auto* tent = place<game::Tent>(name, dx);
+        ASSERT_TRUE(press(tent, "Use"));
+        h.frames(2);
+        EXPECT_DOUBLE_EQ(player->global_position().x, tent->global_position().x);
+        const std::vector<bc::DrawItem> items = bc::collect_draw_items(h.tree());
+        auto at = [&](const bc::Node* n) {
+            for (size_t i = 0; i < items.size(); ++i)
+                if (items[i].node == n) return i;
+            return items.size();
+        };
+        const size_t inside = at(tent->get_node("Inside")), frame = at(tent->get_node("Tent"));
+        ASSERT_LT(frame, items.size());
+        const bc::Rect tent_at = bc::drawn_on_screen(h.tree(), *tent->get_node_as<bc::Node2D>("Tent"));
+        for (size_t i = 0; i < items.size(); ++i) {
+            bc::Node* n = items[i].node;
+            bool of_player = false;
+            for (bc::Node* up = n; up && !of_player; up = up->parent()) of_player = up == player;
+            if (!of_player) continue;
+            const bc::Rect r = bc::drawn_rect(h.tree(), *items[i].node, items[i].xf);
+            if (r.w <= 0) continue;
+            EXPECT_GT(i, inside) << n->path();
+            EXPECT_LT(i, frame) << n->path();
+            EXPECT_GE(r.x, tent_at.x) << n->path();
+            EXPECT_LE(r.x + r.w, tent_at.x + tent_at.w) << n->path();
+        }
+        ASSERT_TRUE(panel(tent, "Exit"));
+        tent->position = {2000, -1000};
+        h.frames(1);
+    }
 }
 
 TEST_F(TentTest, EveryStructureSavesWhereItStands) {

@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
+#include <set>
 
 #include "engine/core/registry.h"
 #include "engine/io/scene_loader.h"
 #include "engine/scene/animation.h"
+#include "engine/scene/base_button.h"
 #include "engine/scene/button.h"
 #include "engine/scene/label.h"
+#include "engine/scene/sprite.h"
 #include "game/scripts/screen_change.h"
 #include "tests/support/game_harness.h"
 
@@ -125,6 +129,14 @@ TEST(ScreenChange, TheMenuCentresItsButtonsOnWideScreensAndFollowsResizes) {
     h.tree().set_window_size(1000, 500);
     h.frames(1);
     EXPECT_EQ(h.tree().logical_size(), bc::Vec2(2160, 1080));
+    EXPECT_EQ(h.node_as<bc::Node2D>("SceneLoaded/World/Buttons")->position, bc::Vec2(1080, 100));
+    // The menu offers a new game and a load, and nothing that does nothing.
+    bc::Node* buttons = h.node("SceneLoaded/World/Buttons");
+    std::vector<std::string> in_menu;
+    for (size_t i = 0; i < buttons->child_count(); ++i)
+        if (auto* b = dynamic_cast<bc::BaseButton*>(buttons->child(i)); b && b->is_visible_in_tree())
+            in_menu.push_back(b->name());
+    EXPECT_EQ(in_menu, (std::vector<std::string>{"NewGame", "Load"}));
 }
 
 TEST(GameState, SaveHoldsTheHundredAndTwentyKeysInOrder) {
@@ -204,6 +216,27 @@ TEST(Scenes, EverySceneFileUnderResLoads) {
         ++count;
     }
     EXPECT_GT(count, 15u);
+}
+
+// No two areas look alike: each has its own three backdrop layers and its own ground, and the art
+// generator makes every one of them.
+TEST(Scenes, EveryAreaHasItsOwnBackdropAndGround) {
+    game::GameHarness h;
+    bc::SceneLoader loader(BC_RES_DIR, bc::ClassRegistry::instance());
+    const char* const layers[] = {"Backdrop/Far/Picture", "Backdrop/Mid/Picture", "Backdrop/Near/Picture", "Ground"};
+    std::set<std::string> seen;
+    for (int area = 1; area <= game::kAreaCount; ++area) {
+        std::string err;
+        std::unique_ptr<bc::Node> world = loader.load(game::scene_for_area(area), &err);
+        ASSERT_NE(world, nullptr) << err;
+        for (const char* layer : layers) {
+            const auto* picture = dynamic_cast<const bc::Sprite*>(world->get_node(layer));
+            ASSERT_NE(picture, nullptr) << area << " " << layer;
+            EXPECT_TRUE(seen.insert(picture->texture).second) << "area " << area << " shares " << picture->texture;
+            EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(BC_GEN_DIR) / picture->texture))
+                << picture->texture;
+        }
+    }
 }
 
 }  // namespace

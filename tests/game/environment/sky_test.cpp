@@ -296,6 +296,9 @@ TEST(SunPath, TheSkyIsCentredOnTheVisibleScreen) {
     GameHarness h(1200, 450);  // a wide window: 2880 x 1080 units
     h.enter_area(1);
     EXPECT_EQ(h.node_as<bc::Node2D>(kSky)->position, bc::Vec2(1440, 540));
+    h.tree().set_window_size(800, 600);  // and again on a 4:3 screen after a resize
+    h.frames(1);
+    EXPECT_EQ(h.node_as<bc::Node2D>(kSky)->position, bc::Vec2(720, 540));
 }
 
 }  // namespace

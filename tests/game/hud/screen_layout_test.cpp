@@ -145,8 +145,13 @@ const Panel kPanels[] = {
     {"campfire",
      [](GameHarness& h) { return use_structure(h, "Campfire", "Layer/CampfireMenu", "Layer/CampfireMenu/Back"); }},
     {"stick tent", [](GameHarness& h) { return use_structure(h, "StickTent", "Layer/Panel", "Layer/Panel/Back"); }},
+    {"hide tent", [](GameHarness& h) { return use_structure(h, "HideTent", "Layer/Panel", "Layer/Panel/Back"); }},
     {"workbench",
      [](GameHarness& h) { return use_structure(h, "WorkBench", "Layer/CraftMenu", "Layer/CraftMenu/Background"); }},
+    {"furnace",
+     [](GameHarness& h) {
+         return use_structure(h, "Furnace", "Layer/Panel/CraftMenu", "Layer/Panel/CraftMenu/Background");
+     }},
 };
 
 TEST_P(ScreenLayout, AnOpenPanelLiesOnTheScreenAndLeavesTheControlsThatStillTakePressesClear) {
@@ -174,5 +179,71 @@ INSTANTIATE_TEST_SUITE_P(Windows, ScreenLayout, ::testing::ValuesIn(kWindows), [
         if (!isalnum(static_cast<unsigned char>(c))) c = '_';
     return n;
 });
+
+// The player's picture on the screen: what it and its limbs, clothes and held tool draw.
+bc::Rect player_on_screen(GameHarness& h, const bc::Node* player) {
+    bc::Rect r;
+    for (const bc::DrawItem& it : bc::collect_draw_items(h.tree())) {
+        if (!under(it.node, player)) continue;
+        const bc::Rect d = bc::drawn_rect(h.tree(), *it.node, it.xf);
+        if (d.w > 0 && d.h > 0) r = r.w > 0 ? bc::bounds_union(r, d) : d;
+    }
+    return r;
+}
+
+// The buttons of the world (travel signs, Use buttons) shown on the screen.
+std::vector<game::ScreenButton> world_buttons(GameHarness& h) {
+    std::vector<game::ScreenButton> out;
+    const bc::Vec2 screen = h.tree().logical_size();
+    for (const bc::DrawItem& it : bc::collect_draw_items(h.tree())) {
+        auto* b = dynamic_cast<bc::BaseButton*>(it.node);
+        if (!b || it.layer != 0 || !b->takes_press()) continue;
+        const bc::Rect r = game::button_on_screen(h.tree(), *b);
+        if (r.intersects({0, 0, screen.x, screen.y})) out.push_back({b, r});
+    }
+    return out;
+}
+
+class AreaEnds : public ::testing::TestWithParam<Window> {};
+
+// Walked to either end of every area, the player and the world's buttons there (the travel sign)
+// stand clear of the HUD's controls.
+TEST_P(AreaEnds, ThePlayerAndTheTravelSignStandClearOfTheControls) {
+    auto h = game_in(GetParam());
+    for (int area = 1; area <= 14; ++area) {
+        if (area != 1) h->enter_area(area);
+        for (const char* walk : {"walk_left", "walk_right"}) {
+            SCOPED_TRACE("area " + std::to_string(area) + ", " + walk);
+            auto* player = h->node_as<bc::Node2D>("SceneLoaded/World/MainPlayer");
+            ASSERT_NE(player, nullptr);
+            const bool left = std::string(walk) == "walk_left";
+            player->position.x = left ? 400 : 7280;
+            h->frames(1);
+            h->tree().input().press_action(walk, "test");
+            for (int i = 0; i < 1200 && (left ? h->g().stopleft : h->g().stopright) == 0; ++i) h->frames(1);
+            h->frames(30);
+            h->tree().input().release_action(walk, "test");
+            h->frames(30);
+            EXPECT_EQ(left ? h->g().stopleft : h->g().stopright, 1);
+            const std::vector<game::ScreenButton> controls = game::screen_buttons(h->tree());
+            const bc::Rect body = player_on_screen(*h, player);
+            ASSERT_GT(body.w, 0);
+            for (const game::ScreenButton& c : controls) {
+                EXPECT_FALSE(c.rect.intersects(body))
+                    << "the player at " << where(body) << " under " << c.button->path() << " at " << where(c.rect);
+                for (const game::ScreenButton& w : world_buttons(*h))
+                    EXPECT_FALSE(c.rect.intersects(w.rect)) << w.button->path() << " at " << where(w.rect) << " under "
+                                                            << c.button->path() << " at " << where(c.rect);
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, AreaEnds,
+                         ::testing::Values(Window{800, 600}, Window{1920, 1080}, Window{2340, 1080}, Window{2560, 1080},
+                                           Window{3440, 1440}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.w) + "x" + std::to_string(info.param.h);
+                         });
 
 }  // namespace

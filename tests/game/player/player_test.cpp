@@ -295,8 +295,10 @@ TEST_F(Player, DeathShowsDeadFacingRightAndHoldsThePlayerBusy) {
     EXPECT_EQ(body->current_animation(), "Dead");
 }
 
+// At either end the camera goes on for the width of the touch buttons' column (216), so the player
+// there stands clear of them.
 TEST_F(Player, TheCameraFollowsAndStopsAtTheAreaEnds) {
-    for (auto [at, view] : std::vector<std::pair<double, double>>{{300, 0}, {3000, 2040}, {7600, 5760}}) {
+    for (auto [at, view] : std::vector<std::pair<double, double>>{{300, -216}, {3000, 2040}, {7600, 5976}}) {
         p->position.x = at;
         h.frames(1);
         EXPECT_DOUBLE_EQ(h.tree().view_origin().x, view) << at;

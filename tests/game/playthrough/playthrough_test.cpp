@@ -63,9 +63,13 @@ protected:
     std::vector<bool> seen = std::vector<bool>(26, false);
     std::vector<int> areas;
     std::vector<std::string> eaten;
+    int drinks = 0;
 
-    game::global& g() { return h.g(); }
-    int area() { return h.root().current_scene; }
+    // The record and the root live for the whole run: found once, not at every look.
+    game::global& record = h.g();
+    game::TheRoot& root = h.root();
+    game::global& g() { return record; }
+    int area() { return root.current_scene; }
     game::MainPlayer* player() { return h.node_as<game::MainPlayer>("SceneLoaded/World/MainPlayer"); }
     double x() { return player()->position.x; }
     game::ItemList* list(const char* name) { return h.node_as<game::ItemList>(kBag + name); }
@@ -200,7 +204,10 @@ protected:
     }
     // Stays alive as a player does: a drink from the waterskin when thirsty, berries when hungry.
     void look_after() {
-        while (g().Thirst < 60 && g().waterskin > 0) press("UI/Inventory/Waterskin");
+        while (g().Thirst < 60 && g().waterskin > 0) {
+            press("UI/Inventory/Waterskin");
+            ++drinks;
+        }
         while (g().hunger < 40 && count("FoodAndDrink", item_id(FoodId::BlueBerry)) > 0) eat(FoodId::BlueBerry);
     }
     // The skill points go to strength, which speeds barking, felling and digging.
@@ -228,8 +235,8 @@ protected:
         wait_until([&] { return g().proformingaction == 0; }, 3100, "felling " + tree);
     }
 
-    // Gathers on the west side of area 1 (sticks, two rocks, dead wood) and crafts sharp stones
-    // from whatever stones the bag holds.
+    // Sharp stones from the stones the bag holds: one craft after another while two more remain,
+    // the last left running while the player walks on.
     void sharpen_what_there_is() {
         while (materials(MaterialId::Stone) >= 2 && !crafting()) {
             craft("Materials", "SharpRock");
@@ -257,7 +264,7 @@ TEST_F(PlayThrough, FromANewGameToTheLastLineOfTheChecklist) {
         areas.push_back(area());
         press("UI/Touch_screen_cntls/run");
 
-        // Area 1's west side, three times over, with area 3's east side between.
+        // Area 1's west side four times over, with area 3's east side between.
         pick("Resources/sticks");
         reach(1);
         pick("Resources/Rock");
@@ -328,9 +335,11 @@ TEST_F(PlayThrough, FromANewGameToTheLastLineOfTheChecklist) {
         reach(11);
         press(menu + "Exit");
         look_after();
-        craft("Materials", "String");
 
-        // Cooked at the campfire and eaten.
+        // Cooked at the campfire and eaten; the other strings are crafted on the way.
+        craft("Materials", "String");
+        walk_up_to("Structures/Campfire");
+        craft("Materials", "String");
         use("Campfire");
         press(kWorld + "Structures/Campfire/Layer/CampfireMenu/Cook");
         const std::string cooking = kWorld + "Structures/Campfire/Layer/CookingMenu/UI/";
@@ -341,12 +350,10 @@ TEST_F(PlayThrough, FromANewGameToTheLastLineOfTheChecklist) {
         press(kWorld + "Structures/Campfire/Layer/CampfireMenu/Exit");
         eat(FoodId::CookedCarp);
         reach(13);
-        while (materials(MaterialId::AgaveLeaf) >= 5) {
-            craft("Materials", "String");
-            wait_for_craft();
-        }
+        craft("Materials", "String");
 
         // The axe, a felled fir, the stick tent and a night's sleep.
+        walk_up_to("Trees/DouglasFir");
         craft("Tools", "StoneAxe");
         reach(14);
         wait_for_craft();
@@ -384,13 +391,13 @@ TEST_F(PlayThrough, FromANewGameToTheLastLineOfTheChecklist) {
         // The second fir gives the sticks of the spade and the pickaxe.
         fell("DouglasFir2");
         craft("Tools", "StoneSpade");
+
+        // Clay for the furnace, then stone and ore from the mine stone.
+        walk_up_to("Resources/Dig_area");
         wait_for_craft();
         reach(22);
         craft("Tools", "StonePickaxe");
         reach(24);
-
-        // Clay for the furnace, then stone and ore from the mine stone.
-        walk_up_to("Resources/Dig_area");
         equip(ToolId::StoneSpade, "StoneSpade");
         while (materials(MaterialId::Clay) < 20) {
             press(kWorld + "Resources/Dig_area/Dig");
@@ -443,6 +450,7 @@ TEST_F(PlayThrough, FromANewGameToTheLastLineOfTheChecklist) {
     std::cout << "frames " << frame << ", game time " << hours / 24 << " days " << hours % 24 << " hours (clock "
               << g().time << ":00)\nareas visited:" << visited.str() << "\neaten:";
     for (const std::string& e : eaten) std::cout << "\n  " << e;
+    std::cout << "\ndrinks from the waterskin: " << drinks;
     std::cout << "\nhealth " << g().health << ", hunger " << g().hunger << ", thirst " << g().Thirst << ", energy "
               << g().fatigue << ", body heat " << g().bodytemperature << std::endl;
 }

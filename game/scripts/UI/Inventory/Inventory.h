@@ -28,8 +28,8 @@ public:
     void notification(bc::Notification what) override;
 
 private:
-    std::array<ItemList*, 4> lists_{};
-    bc::Node2D* background_ = nullptr;  // in the order the lists are hidden
+    std::array<ItemList*, 4> lists_{};  // in the order the lists are hidden
+    bc::Node2D* background_ = nullptr;  // the bag's frame, which the layout fits to the screen
 };
 
 }  // namespace game

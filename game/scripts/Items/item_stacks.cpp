@@ -85,22 +85,7 @@ const ItemStack& ItemStacks::at(int i) const {
 
 void ItemStacks::add(const ItemStack& s) {
     if (s.quantity < 1) return;
-    const int limit = this->limit();
-    // The sums are wide, so a merge near the integer limit can't overflow. Every stack before a
-    // topped-up one is full or of another id, so one pass finds all the open stacks in order.
-    int64_t remaining = s.quantity;
-    std::optional<size_t> last_topped;
-    for (size_t i = 0; i < stacks_.size() && remaining > 0; ++i) {
-        ItemStack& x = stacks_[i];
-        if (x.id != s.id || x.quantity == limit) continue;
-        const int64_t total = int64_t(x.quantity) + remaining;
-        x.quantity = int(std::min<int64_t>(total, limit));
-        remaining = std::max<int64_t>(0, total - limit);
-        last_topped = i;
-    }
-    // What spills over carries the record of the stack it was cut from.
-    if (remaining > 0) append_stacks(last_topped ? stacks_[*last_topped] : s, remaining);
-    if (on_add) on_add();
+    add_all({&s, 1});
 }
 
 std::optional<size_t> ItemStacks::append_stacks(ItemStack pattern, int64_t remaining) {
@@ -126,7 +111,9 @@ std::optional<size_t> ItemStacks::append_stacks(ItemStack pattern, int64_t remai
 void ItemStacks::add_all(std::span<const ItemStack> all) {
     const int limit = this->limit();
     // Per id, the positions of its stacks that are not full, in order, and the first of them that
-    // may still be open: adds only fill stacks and append new ones, so each is passed once.
+    // may still be open: adds only fill stacks and append new ones, so each is passed once. The
+    // sums are wide, so a merge near the integer limit can't overflow; what spills over carries
+    // the record of the stack it was cut from.
     struct Open {
         std::vector<size_t> at;
         size_t next = 0;

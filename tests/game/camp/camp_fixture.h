@@ -17,6 +17,7 @@
 #include "game/scripts/MainPlayer/MainPlayer.h"
 #include "game/scripts/UI/Inventory/ItemList.h"
 #include "tests/support/game_harness.h"
+#include "tests/support/node_checks.h"
 
 namespace camp_test {
 
@@ -45,7 +46,7 @@ inline void add_differences(std::vector<std::string>& out, const game::ItemStack
     number("waterproof", made.waterproof, row.waterproof);
 }
 
-class Camp : public ::testing::Test {
+class Camp : public ::testing::Test, protected testsupport::NodeChecks {
 protected:
     game::GameHarness h;
     game::FoodAndDrink* food = nullptr;
@@ -113,16 +114,6 @@ protected:
     void give_tool(game::ToolId id, int n) {
         if (n > 0) tools->stacks.place(game::catalogue_stack(id, n));
     }
-    int count(const game::ItemList& list, int id) const {
-        int n = 0;
-        for (const game::ItemStack& s : list.stacks)
-            if (s.id == id) n += s.quantity;
-        return n;
-    }
-    template <class Id>
-    int count(const game::ItemList& list, Id id) const {
-        return count(list, game::item_id(id));
-    }
 
     bc::Node* structure(const std::string& name) {
         return h.node("SceneLoaded/World/MoveableWorld/Structures/" + name);
@@ -138,14 +129,6 @@ protected:
         if (s) s->position = {kPlayerX + dx, kGround};
         h.frames(1);
         return s;
-    }
-    bool press(bc::Node* from, const std::string& path) {
-        auto* b = from ? from->get_node_as<bc::BaseButton>(path) : nullptr;
-        return b && bc::tap(*b);
-    }
-    bool shown(bc::Node* from, const std::string& path) {
-        auto* n = from ? from->get_node_as<bc::Node2D>(path) : nullptr;
-        return n && n->is_visible_in_tree();
     }
     static std::string last(bc::Node* from, const std::string& player_path) {
         auto* p = from ? from->get_node_as<bc::AnimationPlayer>(player_path) : nullptr;

@@ -12,6 +12,7 @@
 #include "game/scripts/UI/Inventory/ItemList.h"
 #include "game/scripts/vegatation/PickUp.h"
 #include "tests/support/game_harness.h"
+#include "tests/support/node_checks.h"
 
 namespace forage_test {
 
@@ -24,7 +25,7 @@ inline std::string scene_of(const game::PickUpKind& k) {
     return "MoveableWorldScenes/" + sub + "/" + cls.substr(cls.rfind('/') + 1);
 }
 
-class Forage : public ::testing::Test {
+class Forage : public ::testing::Test, protected testsupport::NodeChecks {
 protected:
     game::GameHarness h;
     game::FoodAndDrink* food = nullptr;
@@ -75,12 +76,6 @@ protected:
     void clear_lists() {
         food->stacks.clear();
         materials->stacks.clear();
-    }
-    int count(const game::ItemList& list, int id) const {
-        int n = 0;
-        for (const game::ItemStack& s : list.stacks)
-            if (s.id == id) n += s.quantity;
-        return n;
     }
 
     std::string line(int n) {

@@ -18,6 +18,7 @@
 #include "game/scripts/MainPlayer/MainPlayer.h"
 #include "game/scripts/UI/Inventory/ItemList.h"
 #include "tests/support/game_harness.h"
+#include "tests/support/node_checks.h"
 
 namespace gathertest {
 
@@ -28,7 +29,7 @@ inline const std::string kLists = "UI/Inventory/Inventory/";
 // XP at which each woodcutting or fishing level begins (level 1 at 0).
 constexpr int kLevelXP[] = {0, 0, 1000, 3000, 6000, 10000, 15000, 21000, 28000, 36000, 45000};
 
-class Gathering : public ::testing::Test {
+class Gathering : public ::testing::Test, protected testsupport::NodeChecks {
 protected:
     game::GameHarness h;
     game::global& g = h.g();
@@ -99,25 +100,6 @@ protected:
     }
     void pad_food(int stacks) {
         while (food->get_Listsize() < stacks) give(game::FoodId::Asparagus, 1);
-    }
-    int count(const game::ItemList& list, int id) const {
-        int n = 0;
-        for (const game::ItemStack& s : list.stacks)
-            if (s.id == id) n += s.quantity;
-        return n;
-    }
-    template <class Id>
-    int count(const game::ItemList& list, Id id) const {
-        return count(list, game::item_id(id));
-    }
-
-    bool shown(bc::Node* from, const std::string& path) {
-        auto* n = from ? from->get_node_as<bc::Node2D>(path) : nullptr;
-        return n && n->is_visible_in_tree();
-    }
-    bool press(bc::Node* from, const std::string& path) {
-        auto* b = from ? from->get_node_as<bc::BaseButton>(path) : nullptr;
-        return b && bc::tap(*b);
     }
 };
 

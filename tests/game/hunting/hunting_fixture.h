@@ -15,6 +15,7 @@
 #include "game/scripts/UI/Inventory/Inventory_root.h"
 #include "game/scripts/UI/Inventory/ItemList.h"
 #include "tests/support/game_harness.h"
+#include "tests/support/node_checks.h"
 
 namespace hunting_test {
 
@@ -23,7 +24,7 @@ constexpr double kGround = 860;
 // from the objects a test places at kPlace.
 constexpr double kSpot = 8000, kPlace = 8400;
 
-class AreaTest : public ::testing::Test {
+class AreaTest : public ::testing::Test, protected testsupport::NodeChecks {
 protected:
     game::GameHarness h;
     game::global& g = h.g();
@@ -78,20 +79,6 @@ protected:
     std::string pop_up_line(int n) {
         auto* l = h.node_as<bc::Label>("UI/Labels/items/content/lines/line" + std::to_string(n));
         return l ? l->text : "";
-    }
-    static bool shown(bc::Node* from, const std::string& path) {
-        auto* n = from ? from->get_node_as<bc::Node2D>(path) : nullptr;
-        return n && n->is_visible_in_tree();
-    }
-    static bool press(bc::Node* from, const std::string& path) {
-        auto* b = from ? from->get_node_as<bc::BaseButton>(path) : nullptr;
-        return b && bc::tap(*b);
-    }
-    static int count(const game::ItemList& list, int id) {
-        int n = 0;
-        for (const game::ItemStack& s : list.stacks)
-            if (s.id == id) n += s.quantity;
-        return n;
     }
     // Fills a list up to `stacks` stacks with full stacks of an item the tests never look for.
     static void fill(game::ItemList& list, int stacks, int filler) {

@@ -13,7 +13,7 @@
 #include "engine/scene/button.h"
 #include "engine/scene/label.h"
 #include "engine/scene/sprite.h"
-#include "game/scripts/screen_change.h"
+#include "game/core/screen_change.h"
 #include "tests/support/game_harness.h"
 
 namespace {

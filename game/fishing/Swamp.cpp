@@ -9,6 +9,7 @@
 #include "engine/scene/sprite.h"
 #include "game/core/global.h"
 #include "game/items/item_stacks.h"
+#include "game/items/tools.h"
 
 namespace game {
 
@@ -80,7 +81,7 @@ void SwampBase::show_all(std::initializer_list<bc::Node2D*> parts, bool shown) {
 void SwampBase::open_menu(std::initializer_list<bc::Node2D*> hide) {
     global* g = links_.g;
     if (!g) return;
-    if (g->tool_equiped != "FishingRod") {
+    if (!held_tool(*g).fishes) {
         links_.message("fish");
         return;
     }
@@ -336,7 +337,7 @@ void Swamp::end_collecting() {
 void Swamp::_on_Net_pressed() {
     global* g = links_.g;
     if (!g) return;
-    if (g->tool_equiped != "net") {
+    if (!held_tool(*g).nets) {
         links_.message("net");
         return;
     }

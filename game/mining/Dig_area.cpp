@@ -5,6 +5,7 @@
 #include "engine/scene/label.h"
 #include "game/core/global.h"
 #include "game/items/item_stacks.h"
+#include "game/items/tools.h"
 
 namespace game {
 
@@ -40,7 +41,7 @@ bool Dig_area::has_room() const {
 
 void Dig_area::_on_Dig_pressed() {
     if (!links_.g) return;
-    if (links_.g->tool_equiped != "StoneSpade") return links_.message("Shovel");
+    if (!held_tool(*links_.g).digs) return links_.message("Shovel");
     if (!has_room()) return links_.message("InventorySpace");
     start_timer();
 }

@@ -8,6 +8,7 @@
 #include "game/camp/camp_kit.h"
 #include "game/core/global.h"
 #include "game/items/item_stacks.h"
+#include "game/items/tools.h"
 
 namespace game {
 
@@ -69,7 +70,7 @@ void MineStone::show_mode(bool shown) {
 
 void MineStone::_on_Mine_pressed() {
     if (!links_.g) return;
-    if (links_.g->tool_equiped != "StonePickaxe") return links_.message("mining");
+    if (!held_tool(*links_.g).mines) return links_.message("mining");
     links_.g->hide_menu_buttons = 1;
     links_.g->mine = 1;
     links_.g->proformingaction = 1;

@@ -1,7 +1,6 @@
 #include "game/trees/Trees.h"
 
 #include <algorithm>
-#include <array>
 #include <deque>
 #include <memory>
 
@@ -14,6 +13,7 @@
 #include "game/core/TheRoot.h"
 #include "game/core/global.h"
 #include "game/items/item_stacks.h"
+#include "game/items/tools.h"
 
 namespace game {
 
@@ -38,12 +38,6 @@ const TreeKind kKinds[] = {
 };
 // clang-format on
 
-// The three axes and the rate each fells at without strength; a strength step adds 1.
-struct Axe {
-    const char* tool;
-    int rate;
-};
-constexpr std::array<Axe, 3> kAxes = {{{"StoneAxe", 1}, {"IronAxe", 2}, {"SteelAxe", 3}}};
 constexpr int kMaxStrength = 5;
 
 constexpr int kWood = 5, kSticks = 20, kBark = 2, kBarkingXP = 10;
@@ -63,10 +57,8 @@ void set_shown(bc::Node2D* n, bool shown) {
 
 std::span<const TreeKind> tree_kinds() { return kKinds; }
 
-int Tree::felling_rate(const std::string& tool, int strength) {
-    for (const Axe& a : kAxes)
-        if (tool == a.tool) return a.rate + std::clamp(strength, 0, kMaxStrength);
-    return 0;
+int Tree::felling_rate(const HeldTool& tool, int strength) {
+    return tool.fells > 0 ? tool.fells + std::clamp(strength, 0, kMaxStrength) : 0;
 }
 
 int Tree::barking_rate(int strength) { return std::clamp(strength, 0, kMaxStrength) + 1; }
@@ -161,7 +153,7 @@ void Tree::start_timer() {
         links_.message("no_energy");
         return;
     }
-    const int rate = felling_rate(g->tool_equiped, g->strength);
+    const int rate = felling_rate(held_tool(*g), g->strength);
     if (rate == 0) {
         links_.message("axe");
         return;
@@ -180,7 +172,7 @@ void Tree::_on_Options1_pressed() {
         links_.message("no_energy");
         return;
     }
-    if (g->tool_equiped != "StoneKnife") {
+    if (!held_tool(*g).barks) {
         links_.message("knife");
         return;
     }

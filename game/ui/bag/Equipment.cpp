@@ -9,6 +9,7 @@
 #include "game/core/global.h"
 #include "game/core/links.h"
 #include "game/items/item_ids.h"
+#include "game/items/tools.h"
 #include "game/ui/bag/inventory_text.h"
 
 namespace game {
@@ -29,30 +30,6 @@ const SlotLook kLooks[kWornSlots] = {
 };
 const char* const kWornPictureNodes[3] = {"chest_text", "legs_text", "feet_text"};
 constexpr Worn kClothesSlots[3] = {Worn::Chest, Worn::Legs, Worn::Feet};
-
-// `tool_equiped` for a tool id; "" for a tool that is not held in the hand (the pot, the flask).
-std::string tool_name_for(int tool_id) {
-    using enum ToolId;
-    static const std::pair<ToolId, const char*> names[] = {
-        {FishingRod, "FishingRod"},
-        {StoneKnife, "StoneKnife"},
-        {StoneAxe, "StoneAxe"},
-        {StonePickaxe, "StonePickaxe"},
-        {WoodenBow, "Bow"},
-        {StoneSpade, "StoneSpade"},
-        {IronAxe, "IronAxe"},
-        {IronPickaxe, "IronPickaxe"},
-        {IronKnife, "IronKnife"},
-        {SteelAxe, "SteelAxe"},
-        {SteelPickaxe, "SteelPickaxe"},
-        {SteelKnife, "SteelKnife"},
-        {Torch, "Torch"},
-        {FishingNet, "net"},
-    };
-    for (auto [id, name] : names)
-        if (item_id(id) == tool_id) return name;
-    return "";
-}
 
 // The equipment view's picture of a worn garment, or "" for an id that is not worn there.
 std::string worn_picture(Worn slot, int clothes_id) {
@@ -86,7 +63,7 @@ void EquipSlot::ready() {
 
 void EquipSlot::refresh() {
     const ItemStack* rec = root_ ? root_->worn(kind()) : nullptr;
-    if (g_ && kind() == Worn::Tool) g_->tool_equiped = rec ? tool_name_for(rec->id) : "";
+    if (g_ && kind() == Worn::Tool) g_->tool_equiped = rec ? tool_for(rec->id).name : "";
     if (g_ && kind() == Worn::Extra) {
         g_->extra_equiped = "";
         if (rec && rec->id == item_id(ToolId::WoodenArrow)) {

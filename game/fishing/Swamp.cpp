@@ -116,14 +116,19 @@ void Swamp::bind(bc::ClassBuilder<Swamp>& b) {
         .prop("collected", &Swamp::collected)
         .prop("nettimer", &Swamp::nettimer)
         .prop("netminus", &Swamp::netminus);
-    b.method("fish", &Swamp::fish)
-        .method("type0", &Swamp::type0)
-        .method("type1", &Swamp::type1)
-        .method("type2", &Swamp::type2)
-        .method("type3", &Swamp::type3)
-        .method("net1", &Swamp::net1)
-        .method("net2", &Swamp::net2)
-        .method("net3", &Swamp::net3);
+    b.method("fish", &Swamp::fish);
+    for (const SwampKind& k : swamp_kinds()) {
+        const int type = k.type;
+        b.method_list(("type" + std::to_string(type)).c_str(), {}, [type](Swamp& s, const std::vector<bc::Value>&) {
+            s.catch_of(type);
+            return bc::Value();
+        });
+        if (!k.net) continue;
+        b.method_list(("net" + std::to_string(type + 1)).c_str(), {}, [type](Swamp& s, const std::vector<bc::Value>&) {
+            s.haul_of(type);
+            return bc::Value();
+        });
+    }
     b.handler("_on_Bait_pressed", &Swamp::_on_Bait_pressed)
         .handler("_on_Cast_pressed", &Swamp::_on_Cast_pressed)
         .handler("_on_Collect_pressed", &Swamp::_on_Collect_pressed)
@@ -261,34 +266,14 @@ void Swamp::fish() {
     fish_minus = 0;
     tint(cast_, kBright);
     tint(bait_button_, kBright);
-    switch (type) {
-        case 0:
-            type0();
-            break;
-        case 1:
-            type1();
-            break;
-        case 2:
-            type2();
-            break;
-        case 3:
-            type3();
-            break;
-        default:
-            break;
-    }
+    catch_of(type);
     if (const Bait* b = find_bait(bait)) spend_bait(links_, *b);
     bait = 0;
     if (bait_picture_) bait_picture_->texture.clear();
 }
 
-void Swamp::type0() { catch_by_table(0); }
-void Swamp::type1() { catch_by_table(1); }
-void Swamp::type2() { catch_by_table(2); }
-void Swamp::type3() { catch_by_table(3); }
-
-void Swamp::catch_by_table(int table_type) {
-    const SwampKind* k = find_swamp_kind(table_type);
+void Swamp::catch_of(int type) {
+    const SwampKind* k = find_swamp_kind(type);
     if (!k || !tree()) return;
     bc::Random& rng = tree()->rng();
     rng.reseed();
@@ -355,28 +340,14 @@ void Swamp::end_net() {
     show_all({net_count_}, false);
     nettimer = kNetFrames;
     netminus = 0;
-    switch (type) {
-        case 0:
-            net1();
-            break;
-        case 1:
-            net2();
-            break;
-        case 2:
-            net3();
-            break;
-        default:
-            break;
-    }
+    haul_of(type);
 }
 
-void Swamp::net1() { haul(*find_swamp_kind(0)->net); }
-void Swamp::net2() { haul(*find_swamp_kind(1)->net); }
-void Swamp::net3() { haul(*find_swamp_kind(2)->net); }
-
-void Swamp::haul(const NetCatch& net) {
+void Swamp::haul_of(int type) {
+    const SwampKind* k = find_swamp_kind(type);
     global* g = links_.g;
-    if (!g || !tree()) return;
+    if (!k || !k->net || !g || !tree()) return;
+    const NetCatch& net = *k->net;
     bc::Random& rng = tree()->rng();
     const int full = roll_of(rng, 2);
     const int second = roll_of(rng, 3);

@@ -261,9 +261,9 @@ public:
     // The energy maximum follows the energy skill: 100 + 50 per step.
     void rebuild_fatiguemax();
 
-    // The skill page's purchase: one more step of `strength`, `energyskill`, `duribility` or
-    // `foragingskill` for as many skill points as the new step's number. Returns 1 when bought,
-    // 0 with too few points, at the top step or for a name that is no skill.
+    // The purchase by a skill's field name (`strength`, `energyskill`, `duribility`,
+    // `foragingskill`; game/survival/skills.h): 1 when a step was bought, 0 with too few points,
+    // at the top step or for a name that is no skill.
     int upgrade_skill(const std::string& skill);
 
     // The level rule: each discipline's level and XP band from its XP (never lowering a level).

@@ -2,6 +2,7 @@
 // name; the field names are also the keys of the globals save file, spelling included.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 #include "engine/core/node.h"
@@ -260,6 +261,16 @@ public:
     void reset_for_game_over();
     // The energy maximum follows the energy skill: 100 + 50 per step.
     void rebuild_fatiguemax();
+
+    // An action holds the player while it lasts (a timed action, a seat or a menu at a structure,
+    // death): `begin_action` raises the busy flag `proformingaction`, which stops the walk, and
+    // the action's own flags (its pose, `hide_menu_buttons` where it hides the HUD's buttons);
+    // `end_action` lowers the busy flag and the flags it names. The busy flag is one for every
+    // action, so the first to end frees the player whatever else still runs.
+    //
+    //     g->begin_action({&global::treecutting});  ...  g->end_action({&global::treecutting});
+    void begin_action(std::initializer_list<int global::*> flags);
+    void end_action(std::initializer_list<int global::*> flags);
 
     // The purchase by a skill's field name (`strength`, `energyskill`, `duribility`,
     // `foragingskill`; game/survival/skills.h): 1 when a step was bought, 0 with too few points,

@@ -28,6 +28,13 @@ void tint(bc::Node2D* n, bc::Color c) {
     if (n) n->modulate = c;
 }
 
+// The rod's poses while the menu is open, one at a time: the line ready (`fishing`), cast
+// (`fishingCast`) and hooked (`fishingHook`).
+void take_rod_pose(global& g, int global::*pose) {
+    g.fishing = g.fishingCast = g.fishingHook = 0;
+    g.begin_action({pose});
+}
+
 // A uniform draw of 1..n from the tree's generator.
 int roll_of(bc::Random& rng, int n) { return int(rng.randi() % n) + 1; }
 
@@ -85,21 +92,14 @@ void SwampBase::open_menu(std::initializer_list<bc::Node2D*> hide) {
         links_.message("fish");
         return;
     }
-    g->hide_menu_buttons = 1;
-    g->proformingaction = 1;
-    g->fishing = 1;
+    g->begin_action({&global::fishing, &global::hide_menu_buttons});
     show_all(hide, false);
     show_all({menu_}, true);
 }
 
 void SwampBase::close_menu(std::initializer_list<bc::Node2D*> show) {
-    if (global* g = links_.g) {
-        g->hide_menu_buttons = 0;
-        g->proformingaction = 0;
-        g->fishing = 0;
-        g->fishingCast = 0;
-        g->fishingHook = 0;
-    }
+    if (global* g = links_.g)
+        g->end_action({&global::fishing, &global::fishingCast, &global::fishingHook, &global::hide_menu_buttons});
     show_all({menu_}, false);
     show_all(show, true);
 }
@@ -236,11 +236,8 @@ void Swamp::_on_Cast_pressed() {
     if (cast_sound_) cast_sound_->play();
     tint(cast_, kWaiting);
     tint(bait_button_, kWaiting);
-    g->fishingCast = 1;
-    g->proformingaction = 1;
-    g->fishing = 0;
+    take_rod_pose(*g, &global::fishingCast);
     fish_minus = 1;
-    g->fishingHook = 0;
 }
 
 void Swamp::physics_process(double) {
@@ -256,12 +253,7 @@ void Swamp::physics_process(double) {
 
 void Swamp::fish() {
     if (hook_sound_) hook_sound_->play();
-    if (global* g = links_.g) {
-        g->fishingHook = 1;
-        g->proformingaction = 1;
-        g->fishing = 0;
-        g->fishingCast = 0;
-    }
+    if (global* g = links_.g) take_rod_pose(*g, &global::fishingHook);
     fish_timer = 0;
     fish_minus = 0;
     tint(cast_, kBright);
@@ -300,22 +292,19 @@ void Swamp::_on_Collect_pressed() {
     global* g = links_.g;
     if (!g || g->fishing == 1) return;
     minus = 1;
-    g->proformingaction = 1;
-    g->swamppickup = 1;
+    g->begin_action({&global::swamppickup});
 }
 
 void Swamp::end_collecting() {
     global* g = links_.g;
     if (!g) return;
     g->collectbait = 1;
-    g->swamppickup = 0;
+    g->end_action({&global::swamppickup, &global::pickup});
     links_.pop_up({"Leech + " + std::to_string(kLeeches)});
     links_.add_material(MaterialId::Leach, kLeeches);
     minus = 0;
     collecttimer = kCollectFrames;
     collected = 1;
-    g->pickup = 0;
-    g->proformingaction = 0;
     if (bc::Node2D* c = collect_.get()) c->queue_free();
 }
 
@@ -328,15 +317,11 @@ void Swamp::_on_Net_pressed() {
     }
     netminus = 1;
     show_all({net_count_}, true);
-    g->proformingaction = 1;
-    g->net = 1;
+    g->begin_action({&global::net});
 }
 
 void Swamp::end_net() {
-    if (global* g = links_.g) {
-        g->proformingaction = 0;
-        g->net = 0;
-    }
+    if (global* g = links_.g) g->end_action({&global::net});
     show_all({net_count_}, false);
     nettimer = kNetFrames;
     netminus = 0;
@@ -417,19 +402,13 @@ void LegacySwamp::_on_Cast_pressed() {
         links_.message("no_bait");
         return;
     }
-    g->fishingCast = 1;
-    g->proformingaction = 1;
-    g->fishing = 0;
-    g->fishingHook = 0;
+    take_rod_pose(*g, &global::fishingCast);
 }
 
 void LegacySwamp::_on_Hook_pressed() {
     global* g = links_.g;
     if (!g || !tree()) return;
-    g->fishingHook = 1;
-    g->proformingaction = 1;
-    g->fishing = 0;
-    g->fishingCast = 0;
+    take_rod_pose(*g, &global::fishingHook);
     bc::Random& rng = tree()->rng();
     rng.reseed();
     const int roll = roll_of(rng, int(std::size(kLegacyCatches)));

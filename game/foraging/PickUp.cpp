@@ -127,10 +127,7 @@ void PickUp::_on_PickUp_pressed() {
 }
 
 void PickUp::starttimer() {
-    if (links_.g) {
-        links_.g->pickup = 1;
-        links_.g->proformingaction = 1;
-    }
+    if (links_.g) links_.g->begin_action({&global::pickup});
     minus = 1;
     if (sound_) sound_->play();
 }
@@ -157,10 +154,7 @@ void PickUp::collect() {
     if (!lines.empty()) links_.pop_up(lines);
     minus = 0;
     collecttimer = 100;
-    if (g) {
-        g->pickup = 0;
-        g->proformingaction = 0;
-    }
+    if (g) g->end_action({&global::pickup});
     if (!kind_->bare.empty()) {
         collected = 1;
         show_button(false);

@@ -49,8 +49,7 @@ void Dig_area::_on_Dig_pressed() {
 void Dig_area::start_timer() {
     if (!links_.g) return;
     DigTimerSum = links_.g->strength + 1;
-    links_.g->pickup = 1;
-    links_.g->proformingaction = 1;
+    links_.g->begin_action({&global::pickup});
     if (count_) count_->visible = true;
     if (sound_) sound_->play();
 }
@@ -70,8 +69,7 @@ void Dig_area::complete() {
     links_.add_material(worms ? MaterialId::Worm : MaterialId::Nightcrawler, 5);
     links_.pop_up({"Mud + 20", "Clay + 10", worms ? "Worm + 5" : "nightcrawler + 5"});
     g.collectbait = 1;
-    g.proformingaction = 0;
-    g.pickup = 0;
+    g.end_action({&global::pickup});
     g.fatigue -= kEnergy;
     if (count_) count_->visible = false;
     if (sound_) sound_->stop();

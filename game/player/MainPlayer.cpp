@@ -173,7 +173,7 @@ void MainPlayer::physics_process(double) {
     for (const ActionRow& a : kActions)
         if (g_->*a.flag == 1) animation = a.animation;
     if (g_->dead == 1) {
-        g_->proformingaction = 1;
+        g_->begin_action({&global::dead});
         if (hip_) hip_->scale.x = 1;
     }
 }

@@ -113,10 +113,8 @@ void global::physics_process(double) {
     bodyheatmovement = body_heat_movement(temperature, warmthrating, in_tent == 1 || by_fire == 1, bodyheatmovement);
 
     if (health < 1) {
-        dead = 1;
+        begin_action({&global::dead, &global::hide_menu_buttons});
         inventoryvisibility = journalvisibility = craftvisibility = mapvisibility = 0;
-        proformingaction = 1;
-        hide_menu_buttons = 1;
     }
 }
 

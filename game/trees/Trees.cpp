@@ -159,8 +159,7 @@ void Tree::start_timer() {
         return;
     }
     TreeCuttingTimerSum = rate;
-    g->treecutting = 1;
-    g->proformingaction = 1;
+    g->begin_action({&global::treecutting});
     set_shown(count_, true);
     if (sound_) sound_->play();
 }
@@ -181,8 +180,7 @@ void Tree::_on_Options1_pressed() {
         links_.message("InventorySpace");
         return;
     }
-    g->pickup = 1;
-    g->proformingaction = 1;
+    g->begin_action({&global::pickup});
     set_shown(count1_, true);
     CuttingBarkTimerSum = barking_rate(g->strength);
 }
@@ -214,8 +212,7 @@ void Tree::fell() {
     links_.add_material(MaterialId::Wood, kWood);
     links_.add_material(MaterialId::Stick, kSticks);
     links_.pop_up({"Wood + " + std::to_string(kWood), "Sticks + " + std::to_string(kSticks)});
-    g->proformingaction = 0;
-    g->treecutting = 0;
+    g->end_action({&global::treecutting});
     g->fatigue -= kFellingEnergy;
     fall();
     queue_free();
@@ -227,8 +224,7 @@ void Tree::bark() {
     if (kind_->objectives) g->cutoffbark = 1;
     set_shown(count1_, false);
     g->foragingXP += kBarkingXP;
-    g->proformingaction = 0;
-    g->pickup = 0;
+    g->end_action({&global::pickup});
     g->fatigue -= kBarkingEnergy;
     links_.pop_up({"Bark + " + std::to_string(kBark)});
     CuttingBarkTimerSum = 0;

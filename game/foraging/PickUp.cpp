@@ -7,7 +7,6 @@
 #include "engine/scene/audio_player.h"
 #include "engine/scene/base_button.h"
 #include "engine/scene/sprite.h"
-#include "game/core/TheRoot.h"
 #include "game/core/global.h"
 #include "game/items/Item_data.h"
 #include "game/items/item_stacks.h"
@@ -62,8 +61,7 @@ void register_pickups(bc::ClassRegistry& r) {
 PickUp::PickUp(const PickUpKind& kind, const bc::ClassInfo& info) : kind_(&kind), info_(&info) {}
 
 void PickUp::ready() {
-    root_ = require_ancestor<TheRoot>(5);
-    if (root_) links_ = root_->links();
+    links_ = Links::of(*this);
     button_ = require<bc::BaseButton>("PickUp");
     picture_ = require<bc::Sprite>("Picture");
     sound_ = get_node_as<bc::AudioPlayer>("Sound");

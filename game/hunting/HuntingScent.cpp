@@ -123,10 +123,9 @@ std::string AnimalScent::refusal() const {
         if (!held_tool(g).hunts_small_game) return "knife";
     } else {
         if (!held_tool(g).shoots) return "bow";
-        bool enough = g.extra_equiped == "IronArrow"     ? g.iron_arrows > row_->iron_gate
-                      : g.extra_equiped == "WoodenArrow" ? g.wooden_arrows > row_->wooden_gate
-                                                         : false;
-        if (!enough) return "arrows";
+        const ArrowKind* arrows = held_arrows(g);
+        const int gate = arrows && arrows->id == ToolId::IronArrow ? row_->iron_gate : row_->wooden_gate;
+        if (!arrows || g.*arrows->count <= gate) return "arrows";
     }
     if (g.fatigue <= kEnergy) return "no_energy";
     return "";

@@ -33,6 +33,11 @@ const HeldTool kTools[] = {
 
 const HeldTool kEmptyHand{};
 
+const ArrowKind kArrows[] = {
+    {.id = ToolId::WoodenArrow, .name = "WoodenArrow", .count = &global::wooden_arrows},
+    {.id = ToolId::IronArrow, .name = "IronArrow", .count = &global::iron_arrows},
+};
+
 }  // namespace
 
 std::span<const HeldTool> tool_table() { return kTools; }
@@ -48,6 +53,14 @@ const HeldTool& tool_for(int tool_id) {
     for (const HeldTool& t : kTools)
         if (item_id(*t.id) == tool_id) return t;
     return kEmptyHand;
+}
+
+std::span<const ArrowKind> arrow_kinds() { return kArrows; }
+
+const ArrowKind* held_arrows(const global& g) {
+    for (const ArrowKind& a : kArrows)
+        if (g.extra_equiped == a.name) return &a;
+    return nullptr;
 }
 
 }  // namespace game

@@ -1,4 +1,4 @@
-// The tools the hand can hold, each with what it can do. The equipment's tool slot names the held
+// The tools the hand can hold, each with what it can do, and the arrows. The equipment's tool slot names the held
 // one in `tool_equiped` (the text the record and the driver know it by); every rule asks the held
 // tool's row instead of comparing names:
 //
@@ -36,5 +36,16 @@ const HeldTool& held_tool(const global& g);
 // The row of tool `tool_id` as the tool slot holds it: the empty hand for a tool the hand does not
 // hold (the pot, the flask, the arrows).
 const HeldTool& tool_for(int tool_id);
+
+// The two kinds of arrow the extra slot holds: the name `extra_equiped` gives them while they are
+// there, and the field that keeps their count.
+struct ArrowKind {
+    ToolId id;
+    const char* name;
+    int global::*count;
+};
+std::span<const ArrowKind> arrow_kinds();
+// The arrows in the extra slot now, by `extra_equiped`; nullptr for none.
+const ArrowKind* held_arrows(const global& g);
 
 }  // namespace game

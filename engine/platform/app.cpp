@@ -14,6 +14,7 @@
 #include "engine/platform/assets.h"
 #include "engine/platform/sdl_audio.h"
 #include "engine/platform/sdl_draw.h"
+#include "engine/platform/window_renderer.h"
 #include "engine/scene/base_button.h"
 #include "engine/scene/canvas.h"
 
@@ -140,6 +141,7 @@ private:
 }  // namespace
 
 int run_window(SceneTree& tree, Assets& assets, const AppOptions& opt) {
+    const std::string gl_renderer = probe_gl_renderer();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "cannot start SDL: %s\n", SDL_GetError());
         return 1;
@@ -155,8 +157,9 @@ int run_window(SceneTree& tree, Assets& assets, const AppOptions& opt) {
         return 1;
     }
     if (opt.min_width > 0 && opt.min_height > 0) SDL_SetWindowMinimumSize(win, opt.min_width, opt.min_height);
-    SDL_Renderer* ren = SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!ren) ren = SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);
+    const WindowRenderer chosen = create_window_renderer(win, gl_renderer);
+    SDL_Renderer* ren = chosen.renderer;
+    if (opt.show_fps) std::fprintf(stderr, "renderer: %s\n", chosen.name.c_str());
     if (!ren) {
         std::fprintf(stderr, "cannot draw in the window: %s\n", SDL_GetError());
         SDL_DestroyWindow(win);
@@ -172,6 +175,7 @@ int run_window(SceneTree& tree, Assets& assets, const AppOptions& opt) {
         tree.set_window_size(pw, ph);
         Uint64 last = SDL_GetPerformanceCounter();
         FrameRate rate;
+        const FramePacer pacer(win, chosen.software);
         bool running = true;
         while (running) {
             SDL_Event e;
@@ -222,9 +226,11 @@ int run_window(SceneTree& tree, Assets& assets, const AppOptions& opt) {
             last = now;
             if (dt > 0.25) dt = 0.25;  // a stalled frame (a dragged window) does not run away
             tree.frame(dt);
+            draw.set_screen(window_screen(win, chosen));
             draw.render(tree, {double(pw), double(ph)});
             SDL_RenderPresent(ren);
             if (opt.show_fps) rate.frame_drawn(now);
+            pacer.wait(now);
         }
     }
     tree.audio = nullptr;
@@ -287,6 +293,7 @@ bool write_screenshot(SceneTree& tree, Assets& assets, const std::string& file, 
     }
     {
         SdlDraw draw(ren, assets);
+        draw.set_screen(surf);
         draw.render(tree, {double(w), double(h)});
         SDL_RenderPresent(ren);
     }

@@ -15,7 +15,7 @@
 #include "engine/io/json.h"
 #include "engine/scene/node2d.h"
 #include "game/boot.h"
-#include "game/scripts/TheRoot.h"
+#include "game/core/TheRoot.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/platform/sdl_draw.h"
-#include "game/scripts/saving/save_game.h"
+#include "game/saving/save_game.h"
 #include "tests/support/game_harness.h"
 
 namespace {

@@ -101,7 +101,7 @@ public:
     T* require_ancestor(int steps) const {
         return checked_link<T>(ancestor(steps), "ancestor " + std::to_string(steps));
     }
-    std::string path() const;         // absolute: "/root/TheRoot/..."
+    std::string path() const;  // absolute: "/root/<name>/..."
     NodeHandle handle() const { return NodeHandle(this); }
 
     SceneTree* tree() const { return tree_; }

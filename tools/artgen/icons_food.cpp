@@ -1,5 +1,5 @@
-// Food icons that are not berries, mushrooms or fish: wild plants, meat and cooked dishes
-// (Parts 1.113, 3.113). The agave leaf is also the material "Agave Leaf".
+// Food icons that are not berries, mushrooms or fish: wild plants, meat and cooked dishes.
+// The agave leaf is also the material "Agave Leaf".
 #include "icons.h"
 
 using namespace art;

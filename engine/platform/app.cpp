@@ -16,6 +16,7 @@
 #include "engine/platform/assets.h"
 #include "engine/platform/sdl_audio.h"
 #include "engine/platform/sdl_draw.h"
+#include "engine/platform/window_renderer.h"
 #include "engine/scene/base_button.h"
 #include "engine/scene/canvas.h"
 
@@ -172,6 +173,7 @@ private:
 
 int run_window(SceneTree& tree, Assets& assets, const AppOptions& opt) {
     const bool named = display_named();
+    const std::string gl_renderer = named ? probe_gl_renderer() : "";
     const bool started = named && SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
     if (!started || drawing_unseen()) {
         std::fprintf(stderr, "no display to open a window on (%s); without one, run with --headless\n",
@@ -193,8 +195,9 @@ int run_window(SceneTree& tree, Assets& assets, const AppOptions& opt) {
         return 1;
     }
     if (opt.min_width > 0 && opt.min_height > 0) SDL_SetWindowMinimumSize(win, opt.min_width, opt.min_height);
-    SDL_Renderer* ren = SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!ren) ren = SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);
+    const WindowRenderer chosen = create_window_renderer(win, gl_renderer);
+    SDL_Renderer* ren = chosen.renderer;
+    if (opt.show_fps) std::fprintf(stderr, "renderer: %s\n", chosen.name.c_str());
     if (!ren) {
         std::fprintf(stderr, "cannot draw in the window: %s\n", SDL_GetError());
         SDL_DestroyWindow(win);
@@ -210,6 +213,7 @@ int run_window(SceneTree& tree, Assets& assets, const AppOptions& opt) {
         tree.set_window_size(pw, ph);
         Uint64 last = SDL_GetPerformanceCounter();
         FrameRate rate;
+        const FramePacer pacer(win, chosen.software);
         bool running = true;
         while (running) {
             SDL_Event e;
@@ -262,9 +266,11 @@ int run_window(SceneTree& tree, Assets& assets, const AppOptions& opt) {
             last = now;
             if (dt > 0.25) dt = 0.25;  // a stalled frame (a dragged window) does not run away
             tree.frame(dt);
+            draw.set_screen(window_screen(win, chosen));
             draw.render(tree, {double(pw), double(ph)});
             SDL_RenderPresent(ren);
             if (opt.show_fps) rate.frame_drawn(now);
+            pacer.wait(now);
         }
     }
     tree.audio = nullptr;
@@ -327,6 +333,7 @@ bool write_screenshot(SceneTree& tree, Assets& assets, const std::string& file, 
     }
     {
         SdlDraw draw(ren, assets);
+        draw.set_screen(surf);
         draw.render(tree, {double(w), double(h)});
         SDL_RenderPresent(ren);
     }

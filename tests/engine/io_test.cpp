@@ -251,7 +251,7 @@ TEST(Pictures, ASizeReadFromTheHeaderIsThePicturesAndAnythingElseHasNone) {
     dir.write("short.png", "\x89PNG");
     Assets assets(AssetPaths({dir.path}));
     EXPECT_EQ(assets.image_size("a.png"), Vec2(37, 12));
-    SDL_Surface* decoded = assets.surface("a.png");
+    SurfacePtr decoded = assets.decode("a.png");
     ASSERT_TRUE(decoded);
     EXPECT_EQ(Vec2(decoded->w, decoded->h), Vec2(37, 12));
     for (const char* none : {"text.png", "short.png", "missing.png", "../a.png"})

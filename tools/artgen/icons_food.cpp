@@ -71,16 +71,6 @@ void cattail(Svg& s) {
     }
 }
 
-void acorn_at(Svg& s, Pt c, float k, float turn) {
-    Group g(s, Xf().T(c.x, c.y).R(turn).S(k));
-    s.path(Path().M(-14, -4).C(-16, 16, -6, 28, 0, 30).C(6, 28, 16, 16, 14, -4).Z(), body(s, rgb(0xb8843e), 2.5f));
-    s.path(Path().M(-8, 2).C(-8, 14, -4, 22, 0, 24), shine(2.5f, 0.45f));
-    const Color cup = rgb(0x8a6a44);
-    s.path(Path().M(-17, -2).C(-18, -16, 18, -16, 17, -2).Q(0, 4, -17, -2).Z(), body(s, cup, 2.5f));
-    for (int i = -2; i <= 2; ++i) s.line(i * 6.0f - 2, -10, i * 6.0f + 2, -4, stroke(darken(cup, 0.3f), 1.4f));
-    s.line(0, -12, 3, -20, stroke(outline_of(cup), 4));
-}
-
 void acorn(Svg& s) {
     shadow(s, 64, 108, 44, 8);
     leaf_shape(s, {70, 50}, 80, -25, rgb(0x6a8a34), true, 0.3f);

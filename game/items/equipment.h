@@ -60,9 +60,9 @@ public:
     void clear();
     Gear gear() const;
 
-    // Called for each slot that changed, once the record follows it: `tool_equiped` the tool
-    // slot; `extra_equiped` and the count of its arrows (kept when the slot empties) the extra
-    // slot; `gear_warmth` and `gear_waterproof` the garment slots.
+    // Called after each change of a slot, once the record follows it: the tool slot writes
+    // `tool_equiped`, the extra slot `extra_equiped` and the count of its arrows (which stays when
+    // the slot empties), the garment slots `gear_warmth` and `gear_waterproof`.
     std::function<void(Worn)> on_change;
 
 private:

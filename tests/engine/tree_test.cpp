@@ -154,6 +154,25 @@ TEST_F(TreeTest, UpdatesKeepTreeOrderWhileAnUpdateRemovesAndAddsNodes) {
                                                    "c:process", "a2:process", "d:process", "e:process"}));
 }
 
+// A node that takes itself out of the tree in its own update: the nodes after it still run in
+// that frame, whether it was the first or stood between others.
+TEST_F(TreeTest, ANodeThatLeavesInItsOwnUpdateLetsTheNextOneRun) {
+    Probe* a = tree.root()->add(probe("a"));
+    Probe* b = tree.root()->add(probe("b"));
+    tree.root()->add(probe("c"));
+    tree.frame(kFixedStep);
+    log.clear();
+    std::unique_ptr<Node> kept;
+    b->on_process = [&] { kept = tree.root()->remove_child(b); };
+    tree.frame(kFixedStep);
+    EXPECT_EQ(log, (std::vector<std::string>{"a:physics", "b:physics", "c:physics", "a:process", "b:process", "b:exit",
+                                             "c:process"}));
+    log.clear();
+    a->on_process = [&] { kept = tree.root()->remove_child(a); };
+    tree.frame(kFixedStep);
+    EXPECT_EQ(log, (std::vector<std::string>{"a:physics", "c:physics", "a:process", "a:exit", "c:process"}));
+}
+
 TEST_F(TreeTest, FixedStepsFollowAccumulatedTimeAndAreCapped) {
     tree.frame(kFixedStep);
     EXPECT_EQ(tree.fixed_step_count(), 1u);

@@ -162,31 +162,59 @@ TEST_F(Scents, EveryAnimalIsHuntedPastItsGatesForItsYield) {
     }
 }
 
-TEST_F(Scents, TheYieldsOfEachAnimal) {
-    struct Yield {
+// Each animal's gates and yields as the game must have them, written out here on its own (a gate
+// of N is passed by N + 1). The wolf's pop-up counts what it adds.
+TEST(ScentTable, EachAnimalsGatesAndYields) {
+    struct Want {
         const char* cls;
-        int xp, hides, furs, meat_count;
-        FoodId meat;
-        const char* meat_name;
+        Weapon weapon;
+        int level_gate, iron_gate, wooden_gate;
+        int xp;
+        const char* xp_animation;
+        int hides, furs;
+        int meat_id, meat_count;
+        const char* meat_name;   // the catalogue row's
+        const char* meat_label;  // the pop-up's
+        int game::global::*discovered;
     };
-    const Yield yields[] = {
-        {"HuntingScent", 500, 1, 0, 1, FoodId::RawRabbitMeat, "Raw rabbit meat"},
-        {"HuntingScentSquirell", 500, 1, 0, 1, FoodId::RawSquirellMeat, "Raw squirell meat"},
-        {"HuntingScentFox", 800, 2, 0, 1, FoodId::RawMeat, "Raw Meat"},
-        {"HuntingScentBoar", 800, 2, 0, 1, FoodId::RawMeat, "Raw Meat"},
-        {"HuntingScentDeer", 1000, 4, 0, 3, FoodId::RawMeat, "Raw Meat"},
-        {"HuntingScentWolf", 1000, 2, 2, 1, FoodId::RawMeat, "Raw Meat"},
-        {"HuntingScentBear", 1200, 5, 5, 5, FoodId::RawMeat, "Raw Meat"},
-        {"HuntingScentMountainLion", 1200, 5, 0, 3, FoodId::RawMeat, "Raw Meat"},
+    using game::global;
+    using enum Weapon;
+    // clang-format off
+    const Want want[] = {
+        {"HuntingScent", Knife, 0, 0, 0, 500, "Hunt+500", 1, 0, 23, 1, "Raw rabbit meat", "Raw Rabbit Meat",
+         &global::rabbitunlocked},
+        {"HuntingScentSquirell", Knife, 0, 0, 0, 500, "Hunt+500", 1, 0, 25, 1, "Raw squirell meat",
+         "Raw Squirell Meat", &global::squirrelunlocked},
+        {"HuntingScentFox", Bow, 2, 2, 4, 800, "Hunt+800", 2, 0, 27, 1, "Raw Meat", "Raw Meat", &global::foxunlocked},
+        {"HuntingScentBoar", Bow, 2, 4, 14, 800, "Hunt+800", 2, 0, 27, 1, "Raw Meat", "Raw Meat",
+         &global::boarunlocked},
+        {"HuntingScentDeer", Bow, 4, 6, 19, 1000, "Hunt+1000", 4, 0, 27, 3, "Raw Meat", "Raw Meat",
+         &global::deerunlocked},
+        {"HuntingScentWolf", Bow, 4, 4, 14, 1000, "Hunt+1000", 2, 2, 27, 1, "Raw Meat", "Raw Meat",
+         &global::wolfunlocked},
+        {"HuntingScentBear", Bow, 6, 9, 29, 1200, "Hunt+1200", 5, 5, 27, 5, "Raw Meat", "Raw Meat",
+         &global::bearunlocked},
+        {"HuntingScentMountainLion", Bow, 6, 9, 29, 1200, "Hunt+1200", 5, 0, 27, 3, "Raw Meat", "Raw Meat",
+         &global::jaguarunlocked},
     };
-    for (const Yield& y : yields) {
-        SCOPED_TRACE(y.cls);
-        const ScentRow* r = game::scent_row(y.cls);
+    // clang-format on
+    ASSERT_EQ(game::scent_rows().size(), std::size(want));
+    for (const Want& w : want) {
+        SCOPED_TRACE(w.cls);
+        const ScentRow* r = game::scent_row(w.cls);
         ASSERT_NE(r, nullptr);
-        EXPECT_EQ((std::vector{r->xp, r->hides, r->furs, r->meat_count}),
-                  (std::vector{y.xp, y.hides, y.furs, y.meat_count}));
-        EXPECT_EQ(r->meat, y.meat);
-        EXPECT_EQ(game::Item_data::food_database[size_t(item_id(r->meat) - 1)].name, y.meat_name);
+        EXPECT_EQ(r->weapon, w.weapon);
+        if (w.weapon == Bow) {
+            EXPECT_EQ((std::vector{r->level_gate, r->iron_gate, r->wooden_gate}),
+                      (std::vector{w.level_gate, w.iron_gate, w.wooden_gate}));
+        }
+        EXPECT_EQ((std::vector{r->xp, r->hides, r->furs, item_id(r->meat), r->meat_count}),
+                  (std::vector{w.xp, w.hides, w.furs, w.meat_id, w.meat_count}));
+        EXPECT_STREQ(r->xp_animation, w.xp_animation);
+        EXPECT_EQ(game::Item_data::food_database[size_t(w.meat_id - 1)].name, w.meat_name);
+        EXPECT_STREQ(r->meat_label, w.meat_label);
+        EXPECT_EQ(r->discovered, w.discovered);
+        EXPECT_EQ(r->objective, w.cls == std::string("HuntingScent") ? &global::huntrabbit : nullptr);
     }
 }
 

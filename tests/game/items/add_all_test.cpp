@@ -38,6 +38,9 @@ TEST(AddAll, GivesTheStacksAndRecordsOfAddingOneByOneAndRedrawsOnce) {
          {stack(1, 10, "a"), stack(2, 50), stack(1, 49, "b"), stack(3, 1)},
          {stack(1, 45, "x"), stack(1, 10, "y"), stack(3, 120, "z")}},
         {"an overflow cut from the last stack topped", {stack(1, 40, "a")}, {stack(1, 75, "x"), stack(1, 5, "y")}},
+        {"small stacks pouring into one open stack",
+         {stack(1, 10, "a"), stack(2, 4)},
+         {stack(1, 5), stack(2, 3), stack(1, 5), stack(1, 5), stack(2, 3)}},
         {"nothing of nothing", {stack(1, 3)}, {stack(1, 0), stack(2, -4)}},
         {"more than a stack holds at once", {stack(4, 49)}, {stack(4, 1000), stack(4, 26)}},
     };

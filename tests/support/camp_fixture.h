@@ -1,28 +1,31 @@
-// A game in area 1 set up for the camp: the player with the build spot under its `pos_root`, and
-// helpers to give items and place structures beside the player.
+// A game in area 1 set up for the camp: the player at kPlayerX with the build spot under its
+// `pos_root`, and helpers to place the area's structures beside the player.
 #pragma once
-
-#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "engine/core/scene_tree.h"
-#include "engine/io/scene_loader.h"
 #include "engine/scene/animation.h"
-#include "engine/scene/base_button.h"
-#include "engine/scene/physics.h"
+#include "game/camp/camp_kit.h"
 #include "game/items/Item_data.h"
 #include "game/player/MainPlayer.h"
-#include "game/ui/bag/ItemList.h"
-#include "tests/support/game_harness.h"
-#include "tests/support/node_checks.h"
+#include "tests/support/area_fixture.h"
 
 namespace camp_test {
 
-constexpr double kGround = 860;
-constexpr double kPlayerX = 1000;
+using testsupport::kGround;
+using testsupport::kWorld;
+constexpr double kPlayerX = testsupport::kClear;
+
+// A row's needs as (id, amount) pairs, without the pairs not needed.
+inline std::vector<std::pair<int, int>> needed(const game::Needs& needs) {
+    std::vector<std::pair<int, int>> out;
+    for (const game::Need& n : needs)
+        if (n.id != 0) out.emplace_back(n.id, n.amount);
+    return out;
+}
 
 // Adds "<row's name>: <field> <value>" to `out` for every field in which `made` differs from
 // the catalogue's `row`.
@@ -46,41 +49,28 @@ inline void add_differences(std::vector<std::string>& out, const game::ItemStack
     number("waterproof", made.waterproof, row.waterproof);
 }
 
-class Camp : public ::testing::Test, protected testsupport::NodeChecks {
+class Camp : public testsupport::AreaFixture {
 protected:
-    game::GameHarness h;
-    game::FoodAndDrink* food = nullptr;
-    game::Materials* materials = nullptr;
-    game::ToolsAndWeapons* tools = nullptr;
-    game::Clothes* clothes = nullptr;
-    game::MainPlayer* player = nullptr;
     bc::Node2D* pos_root = nullptr;
-    bc::AnimationPlayer* messages = nullptr;
 
     void SetUp() override {
-        h.enter_area(1);
-        const std::string lists = "UI/Inventory/Inventory/";
-        food = h.node_as<game::FoodAndDrink>(lists + "FoodAndDrink");
-        materials = h.node_as<game::Materials>(lists + "Materials");
-        tools = h.node_as<game::ToolsAndWeapons>(lists + "ToolsAndWeapons");
-        clothes = h.node_as<game::Clothes>(lists + "Clothes");
+        AreaFixture::SetUp();
         install_player();
-        messages = h.node_as<bc::AnimationPlayer>("UI/messages/AnimationPlayer");
         h.frames(1);
     }
 
-    game::global& g() { return h.g(); }
-
     // Stands the area's player at kPlayerX; its scene carries the build spot under `pos_root`.
     void install_player() {
-        h.frames(1);  // the area's entry animation places the player: let it finish first
-        player = h.node_as<game::MainPlayer>("SceneLoaded/World/MainPlayer");
-        ASSERT_NE(player, nullptr);
         player->position = {kPlayerX, kGround};
         pos_root = player->get_node_as<bc::Node2D>("pos_root");
         ASSERT_NE(pos_root, nullptr);
         ASSERT_NE(pos_root->get_node("BuildSpot"), nullptr);
     }
+
+    using AreaFixture::give;
+    // A material or a food by its number, as the needs of recipes and dishes hold them.
+    void give(int material, int n) { give(game::MaterialId(material), n); }
+    void give_food(int food, int n) { give(game::FoodId(food), n); }
 
     // Whether the game has been saved: the three save files stand in the data folder.
     bool saved() const {
@@ -88,7 +78,7 @@ protected:
             if (!std::filesystem::exists(h.data_dir() / f)) return false;
         return true;
     }
-    double sun_offset() { return h.node("SceneLoaded/World/Sky/Sky/SunPath/SunPathFollow")->get("offset")->as_real(); }
+    double sun_offset() { return h.node(kWorld + "Sky/Sky/SunPath/SunPathFollow")->get("offset")->as_real(); }
 
     // Turns the player as a step that way would.
     void face(const std::string& side) {
@@ -96,35 +86,15 @@ protected:
         pos_root->scale.x = side == "left" ? -1 : 1;
     }
 
-    void clear_lists() {
-        for (game::ItemList* l : {static_cast<game::ItemList*>(food), static_cast<game::ItemList*>(materials),
-                                  static_cast<game::ItemList*>(tools), static_cast<game::ItemList*>(clothes)})
-            l->stacks.clear();
-    }
-
-    // Stacks exactly as a producer adds them, appended without merging.
-    void give(game::MaterialId material, int n) {
-        if (n > 0) materials->stacks.place(game::catalogue_stack(material, n));
-    }
-    void give(int material, int n) { give(game::MaterialId(material), n); }
-    void give_food(game::FoodId id, int n) {
-        if (n > 0) food->stacks.place(game::catalogue_stack(id, n));
-    }
-    void give_food(int id, int n) { give_food(game::FoodId(id), n); }
-    void give_tool(game::ToolId id, int n) {
-        if (n > 0) tools->stacks.place(game::catalogue_stack(id, n));
-    }
-
-    bc::Node* structure(const std::string& name) {
-        return h.node("SceneLoaded/World/MoveableWorld/Structures/" + name);
-    }
+    bc::Node* structure(const std::string& name) { return h.node(kWorld + "MoveableWorld/Structures/" + name); }
     template <class T>
     T* structure_as(const std::string& name) {
         return dynamic_cast<T*>(structure(name));
     }
-    // Moves a structure beside the player and lets its trigger area notice the player.
+    // Moves one of the area's structures beside the player and lets its trigger area notice the
+    // player.
     template <class T>
-    T* place(const std::string& name, double dx = 100) {
+    T* place_structure(const std::string& name, double dx = 100) {
         auto* s = structure_as<T>(name);
         if (s) s->position = {kPlayerX + dx, kGround};
         h.frames(1);

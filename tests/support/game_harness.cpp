@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/core/scene_tree.h"
@@ -14,8 +15,29 @@
 namespace game {
 
 namespace {
+
 std::atomic<int> g_counter{0};
+
+// A point of the screen where a tap reaches `b`: on the screen, with `b` the topmost button there
+// that takes the press. Its middle first, then the middles of a grid over it.
+std::optional<bc::Vec2> tap_point(const bc::SceneTree& tree, const bc::BaseButton& b) {
+    const bc::Vec2 size = b.hit_size(), screen = tree.logical_size();
+    const bc::Transform2D xf = bc::screen_transform(tree, &b);
+    auto reaches = [&](double fx, double fy) -> std::optional<bc::Vec2> {
+        const bc::Vec2 p = xf.apply({size.x * fx, size.y * fy});
+        if (p.x < 0 || p.y < 0 || p.x >= screen.x || p.y >= screen.y) return std::nullopt;
+        if (bc::button_at(tree, p) != &b) return std::nullopt;
+        return p;
+    };
+    if (auto p = reaches(0.5, 0.5)) return p;
+    constexpr int kCells = 8;
+    for (int i = 0; i < kCells; ++i)
+        for (int j = 0; j < kCells; ++j)
+            if (auto p = reaches((j + 0.5) / kCells, (i + 0.5) / kCells)) return p;
+    return std::nullopt;
 }
+
+}  // namespace
 
 bc::Rect button_on_screen(const bc::SceneTree& tree, const bc::BaseButton& b) {
     const bc::Transform2D xf = bc::screen_transform(tree, &b);
@@ -82,7 +104,16 @@ void GameHarness::frames(int n) {
 
 bool GameHarness::press(const std::string& path) {
     auto* b = node_as<bc::BaseButton>(path);
-    return b && bc::tap(*b);
+    return b && press(*b);
+}
+
+bool GameHarness::press(bc::BaseButton& b) {
+    constexpr int kFinger = 7;  // apart from the mouse and the driver's taps
+    const std::optional<bc::Vec2> at = tap_point(tree(), b);
+    if (!at) return false;
+    const bc::Node* took = tree().pointer_down(*at, kFinger);
+    tree().pointer_up(kFinger);
+    return took == &b;
 }
 
 void GameHarness::enter_area(int n) {

@@ -52,9 +52,11 @@ public:
     bc::Node* world() { return node("SceneLoaded/World"); }
 
     void frames(int n = 1);
-    // Presses a button as a player would; false when there is no such button or it can't be
-    // pressed now (hidden, disabled, paused).
+    // Taps a button as a player would, through the same hit test as a finger: at a point of it
+    // that lies on the screen where it is the topmost button that takes presses. False when there
+    // is no such button or no such point (hidden, disabled, paused, covered or off the screen).
     bool press(const std::string& path);
+    bool press(bc::BaseButton& b);
     // From the main menu: New Game, then area `n` by the switch protocol; returns once the area
     // has loaded and its first frame has run.
     void enter_area(int n);

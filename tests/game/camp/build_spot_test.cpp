@@ -28,9 +28,37 @@ protected:
     bc::Vec2 at(const std::string& name) { return structure_as<bc::Node2D>(name)->position; }
 };
 
+// The blueprints as the game must have them, written out here on its own: the preview, the nodes
+// of the area's structures in the order they are used, the counter of that rotation, and how far
+// ahead of the player and how much higher the structure stands.
+struct Want {
+    int number;
+    const char* picture;
+    std::vector<std::string> nodes;
+    int game::global::*counter;
+    double offset, rise;
+};
+// clang-format off
+const Want kBlueprints[] = {
+    {1, "Assets/structures/buildspots/Campfire-logs.png",
+     {"Campfire", "Campfire1", "Campfire2", "Campfire3", "Campfire4", "Campfire5"}, &game::global::campfirespawned, 120, 0},
+    {2, "Assets/structures/buildspots/sticktent.png", {"StickTent", "StickTent1", "StickTent2"},
+     &game::global::tentsspawned, 180, 0},
+    {3, "Assets/structures/buildspots/hideten.png", {"HideTent", "HideTent2", "HideTent3"},
+     &game::global::hidetentspawned, 180, 0},
+    {4, "Assets/structures/buildspots/TanningRack.png", {"TanningRack"}, nullptr, 155, 115},
+    {5, "Assets/structures/buildspots/workbench.png", {"WorkBench"}, nullptr, 185, 0},
+    {7, "Assets/structures/buildspots/FurnaceNormal.png", {"Furnace"}, nullptr, 185, 0},
+};
+// clang-format on
+
 TEST_F(BuildSpotTest, EveryBlueprintStandsAheadOfThePlayerForItsMaterials) {
-    ASSERT_EQ(game::blueprints().size(), 6u);
-    for (const game::Blueprint& bp : game::blueprints()) {
+    ASSERT_EQ(game::blueprints().size(), std::size(kBlueprints));
+    for (const Want& bp : kBlueprints) {
+        const game::Blueprint* game_bp = game::blueprint(bp.number);
+        ASSERT_NE(game_bp, nullptr) << bp.number;
+        EXPECT_EQ(std::vector<std::string>(game_bp->nodes.begin(), game_bp->nodes.end()), bp.nodes);
+        EXPECT_EQ(game_bp->counter, bp.counter);
         for (const char* side : {"right", "left"}) {
             SCOPED_TRACE(std::to_string(bp.number) + " " + side);
             const game::Recipe& r = *game::blueprint_recipe(bp.number);
@@ -41,7 +69,7 @@ TEST_F(BuildSpotTest, EveryBlueprintStandsAheadOfThePlayerForItsMaterials) {
             if (bp.counter) g().*(bp.counter) = 0;
             choose_blueprint(bp.number);
             EXPECT_TRUE(spot()->visible);
-            EXPECT_EQ(spot()->get_node_as<bc::Sprite>("Preview")->texture, r.icon);
+            EXPECT_EQ(spot()->get_node_as<bc::Sprite>("Preview")->texture, bp.picture);
             ASSERT_TRUE(build());
             double dx = std::string(side) == "left" ? -bp.offset : bp.offset;
             EXPECT_EQ(at(bp.nodes[0]), bc::Vec2(kPlayerX + dx, kGround - bp.rise));
@@ -60,13 +88,13 @@ TEST_F(BuildSpotTest, EveryBlueprintStandsAheadOfThePlayerForItsMaterials) {
 TEST_F(BuildSpotTest, RotationsTurnThroughTheNodesAndCarryOnInTheNextArea) {
     const bc::Vec2 parked = at("Campfire");
     for (int i = 0; i < 6; ++i) {
-        player->position.x = 1000 + 300 * i;
+        stand_at(1000 + 300 * i);
         choose_blueprint(1);
         ASSERT_TRUE(build());
     }
     EXPECT_EQ(at("Campfire5").x, 1000 + 300 * 5 + 120);
     EXPECT_EQ(g().campfirespawned, 0);
-    player->position.x = 4000;
+    stand_at(4000);
     choose_blueprint(1);
     ASSERT_TRUE(build());
     EXPECT_EQ(at("Campfire").x, 4120);  // the seventh moves the first again
@@ -86,7 +114,7 @@ TEST_F(BuildSpotTest, RotationsTurnThroughTheNodesAndCarryOnInTheNextArea) {
     ASSERT_TRUE(build());
     EXPECT_EQ(g().campfirespawned, 3);
     choose_blueprint(1);  // shown when the area is left
-    h.enter_area(2);
+    enter(2);
     install_player();
     EXPECT_FALSE(spot()->visible);
     EXPECT_EQ(g().buildblueprint, 1);

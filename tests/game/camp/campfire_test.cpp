@@ -23,7 +23,7 @@ protected:
     Campfire* fire = nullptr;
     void SetUp() override {
         Camp::SetUp();
-        fire = place<Campfire>("Campfire");
+        fire = place_structure<Campfire>("Campfire");
     }
     bool menu(const std::string& button) { return press(fire, "Layer/CampfireMenu/" + button); }
     std::string logs() { return fire->get_node_as<bc::Sprite>("Logs")->texture; }
@@ -41,7 +41,7 @@ TEST_F(CampfireTest, TheRoadOfACamp) {
     fire->position = {100, -3000};
     h.frames(1);
     for (auto [id, n] : {std::pair{Stone, 2}, {Stick, 1}, {Bark, 3}, {Wood, 3}}) give(id, n);
-    give_food(FoodId::RawCarp, 1);
+    give(FoodId::RawCarp, 1);
     ASSERT_TRUE(h.press("UI/CraftMenu/CraftMenu"));
     h.frames(1);
     bc::Node* panel = h.node("UI/CraftMenu/Holder/CraftMenu");
@@ -164,7 +164,7 @@ TEST_F(CampfireTest, WithoutTinderOrWoodNothingHappens) {
 TEST_F(CampfireTest, RainPutsEveryFireOutAndDimsLight) {
     ASSERT_TRUE(press(fire, "Use"));
     light();
-    auto* other = place<Campfire>("Campfire1", 600);
+    auto* other = place_structure<Campfire>("Campfire1", 600);
     other->fuel = 0;
     g().raining = 1;
     h.frames(1);

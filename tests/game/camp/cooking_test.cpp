@@ -19,7 +19,7 @@ protected:
     game::CookingMenu* cook = nullptr;
     void SetUp() override {
         Camp::SetUp();
-        fire = place<game::Campfire>("Campfire");
+        fire = place_structure<game::Campfire>("Campfire");
         cook = fire->get_node_as<game::CookingMenu>("Layer/CookingMenu");
         ASSERT_TRUE(press(fire, "Use"));
         give(MaterialId::Tinder, 1);
@@ -38,10 +38,10 @@ protected:
         clear_lists();
         for (size_t i = 0; i < d.ingredients.size(); ++i)
             give_food(d.ingredients[i].id, d.ingredients[i].amount - (int(i) == short_one ? 1 : 0));
-        if (d.any_fish && short_one != 0) give_food(FoodId::RawTrout, 1);
+        if (d.any_fish && short_one != 0) give(FoodId::RawTrout, 1);
         if (tools_too) {
-            give_tool(ToolId::Pot, 1);
-            give_tool(ToolId::Flask, 2);
+            give(ToolId::Pot, 1);
+            give(ToolId::Flask, 2);
         }
         g().waterskin = water >= 0 ? water : 10;
     }
@@ -139,7 +139,7 @@ TEST_F(CookingTest, AFishIsTakenFromTheFirstGroupThatHoldsOne) {
     for (const Case& c : cases) {
         SCOPED_TRACE(game::item_id(c.taken));
         clear_lists();
-        for (FoodId id : c.held) give_food(id, 1);
+        for (FoodId id : c.held) give(id, 1);
         ASSERT_TRUE(cook_it());
         h.frames(200);
         EXPECT_EQ(count(*food, CookedCarp), 1);
@@ -196,6 +196,57 @@ TEST_F(CookingTest, NothingStopsACountdownButNothingComesWithoutItsCost) {
     h.frames(100);
     EXPECT_EQ(count(*food, *soup.dish), 0);
     EXPECT_EQ(g().waterskin, 1);
+}
+
+// The fourteen options as the game must have them, written out here on its own: the entry and its
+// preview, the ingredients as (food id, amount) from one stack each, what else is tested (a raw
+// fish, the flask and the pot, water above a level), what is taken besides the ingredients, the
+// dish's food id and the cooking XP. Purifying water is chosen and cooks nothing.
+TEST(DishTable, EachOptionNeedsTakesAndMakesWhatItMust) {
+    struct Want {
+        int option;
+        const char* entry;
+        const char* preview;
+        std::vector<std::pair<int, int>> ingredients;
+        bool any_fish, flask_and_pot;
+        int water_above;  // -1: no water test
+        int water_taken;
+        bool takes_flask;
+        int dish;  // 0: nothing
+        int xp;
+    };
+    // clang-format off
+    const Want want[] = {
+        {1, "MushroomSoup", "MushroomSoup", {{4, 10}}, false, true, 4, 5, true, 22, 500},
+        {2, "AsparagusSoup", "AsparagusSoup", {{4, 5}, {1, 2}, {2, 2}}, false, true, 4, 5, true, 3, 500},
+        {3, "Meat", "CookedMeat", {{27, 1}}, false, false, -1, 0, false, 15, 200},
+        {4, "Fish", "CookedFish", {}, true, false, -1, 0, false, 19, 200},
+        {5, "Jam", "Jam", {{5, 5}, {6, 5}, {7, 5}}, false, false, -1, 0, true, 9, 200},
+        {6, "Boiledacorn", "BoiledAcorn", {{11, 5}}, false, false, 4, 5, false, 12, 200},
+        {7, "CattailStirfry", "CattailStirfry", {{10, 5}, {1, 2}, {4, 5}}, false, false, -1, 0, true, 13, 200},
+        {8, "Purifywater", "PurifyWater", {}, false, false, -1, 0, false, 0, 0},
+        {9, "RosemaryTea", "RosemaryTea", {{17, 5}}, false, false, -1, 0, true, 40, 500},
+        {10, "AmaranthTea", "AmaranthTea", {{39, 5}}, false, false, -1, 0, true, 41, 500},
+        {11, "WaxCurrantTea", "WaxCurrantTea", {{42, 5}}, false, true, 2, 0, true, 95, 500},
+        {12, "DandelionTea", "DandelionTea", {{43, 5}}, false, true, 2, 0, true, 96, 500},
+        {13, "ValerianSoup", "ValerianSoup", {{45, 5}, {47, 2}, {49, 2}}, false, true, 4, 0, true, 98, 500},
+        {14, "PurpleNettleSoup", "PurpleNettleSoup", {{44, 10}, {55, 5}, {56, 5}}, false, true, 4, 0, true, 97, 500},
+    };
+    // clang-format on
+    ASSERT_EQ(game::dishes().size(), std::size(want));
+    for (const Want& w : want) {
+        SCOPED_TRACE(w.entry);
+        const Dish* d = game::dish(w.option);
+        ASSERT_NE(d, nullptr);
+        EXPECT_STREQ(d->entry, w.entry);
+        EXPECT_STREQ(d->preview, w.preview);
+        EXPECT_EQ(camp_test::needed(d->ingredients), w.ingredients);
+        EXPECT_EQ((std::vector{d->any_fish, d->flask_and_pot, d->takes_flask}),
+                  (std::vector{w.any_fish, w.flask_and_pot, w.takes_flask}));
+        EXPECT_EQ((std::vector{d->water_above, d->water_taken, d->xp}),
+                  (std::vector{w.water_above, w.water_taken, w.xp}));
+        EXPECT_EQ(d->dish ? game::item_id(*d->dish) : 0, w.dish);
+    }
 }
 
 // A dish adds its catalogue row's record; these are the only values a dish gives otherwise.

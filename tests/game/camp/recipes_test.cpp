@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/core/global.h"
+#include "tests/support/camp_fixture.h"
 
 namespace {
 
@@ -89,10 +90,7 @@ TEST(RecipeTable, EveryRecipeNeedsMakesAndRewardsWhatItMust) {
         EXPECT_STREQ(r->selector, w.selector);
         EXPECT_STREQ(r->tab, w.tab);
         EXPECT_EQ(r->min_level, w.level);
-        std::vector<std::pair<int, int>> needs;
-        for (const game::Need& n : r->needs)
-            if (n.id != 0) needs.emplace_back(n.id, n.amount);
-        EXPECT_EQ(needs, w.needs);
+        EXPECT_EQ(camp_test::needed(r->needs), w.needs);
         EXPECT_EQ(made(*r), w.makes);
         EXPECT_EQ(r->xp, w.xp);
         EXPECT_EQ(r->on_choose, w.objective.on_choosing ? w.objective.flag : nullptr);

@@ -19,7 +19,7 @@ protected:
 };
 
 TEST_F(TentTest, ASleepInTheStickTentRunsTheSunRestsThePlayerAndSaves) {
-    auto* tent = place<game::StickTent>("StickTent");
+    auto* tent = place_structure<game::StickTent>("StickTent");
     EXPECT_TRUE(shown(tent, "Use") && shown(tent, "selected"));
     ASSERT_TRUE(press(tent, "Use"));
     EXPECT_EQ(g().in_tent + g().sitting + g().proformingaction + g().hide_menu_buttons, 4);
@@ -59,7 +59,7 @@ TEST_F(TentTest, ASleepInTheStickTentRunsTheSunRestsThePlayerAndSaves) {
 }
 
 TEST_F(TentTest, ASleepRunsItsCountIfThePlayerStandsUpOrSleepsAgain) {
-    auto* tent = place<game::StickTent>("StickTent1");
+    auto* tent = place_structure<game::StickTent>("StickTent1");
     ASSERT_TRUE(press(tent, "Use"));
     ASSERT_TRUE(panel(tent, "Sleep"));
     h.frames(300);
@@ -73,7 +73,7 @@ TEST_F(TentTest, ASleepRunsItsCountIfThePlayerStandsUpOrSleepsAgain) {
 }
 
 TEST_F(TentTest, TheHideTentSleepsWithoutShelterOrObjectiveAndPacksUp) {
-    auto* tent = place<game::HideTent>("HideTent2");
+    auto* tent = place_structure<game::HideTent>("HideTent2");
     EXPECT_TRUE(shown(tent, "PackUp"));
     ASSERT_TRUE(press(tent, "Use"));
     EXPECT_EQ(g().in_tent, 0);
@@ -113,7 +113,7 @@ TEST_F(TentTest, TheSeatedPlayerSitsInTheDoorwayBetweenTheInsideAndTheFrame) {
     for (auto [name, dx] : {std::pair{"StickTent", 120.0}, {"HideTent", -130.0}}) {
         SCOPED_TRACE(name);
         player->position = {camp_test::kPlayerX, camp_test::kGround};
-        auto* tent = place<game::Tent>(name, dx);
+        auto* tent = place_structure<game::Tent>(name, dx);
         ASSERT_TRUE(press(tent, "Use"));
         h.frames(2);
         EXPECT_DOUBLE_EQ(player->global_position().x, tent->global_position().x);

@@ -21,7 +21,7 @@ protected:
     game::WorkBench* bench = nullptr;
     void SetUp() override {
         Camp::SetUp();
-        bench = place<game::WorkBench>("WorkBench");
+        bench = place_structure<game::WorkBench>("WorkBench");
         ASSERT_TRUE(shown(bench, "Use"));
         EXPECT_EQ(bench->get_node_as<bc::Sprite>("Picture")->texture,
                   "Assets/structures/workbench/WorkBenchSELECTED.png");
@@ -36,6 +36,59 @@ protected:
         return bench->get_node_as<bc::Label>(menu + r.tab + "/" + r.tab + "/" + r.entry + "/Name");
     }
 };
+
+// The bench's recipes as the game must have them, written out here on its own: the entry, its
+// preview and level, the needs as (material id, amount) from one stack each, the result (list, id,
+// amount) and the objective set on choosing. Where the design left it open, the pot takes 3 iron
+// ingots and the flask 2, for the check and the removal alike; the iron shovel is a name only.
+TEST(BenchRecipeTable, EachRecipeNeedsAndMakesWhatItMust) {
+    using game::global;
+    struct Want {
+        int number;
+        const char* entry;
+        const char* preview;
+        int level;
+        std::vector<std::pair<int, int>> needs;
+        ResultList list;
+        int id, amount;
+        int global::*on_choose = nullptr;
+    };
+    using enum ResultList;
+    // clang-format off
+    const Want want[] = {
+        {1, "FishingHook", "FishingHook", 1, {{12, 1}}, Materials, 21, 5},
+        {2, "ArrowEdge", "ArrowTip", 5, {{12, 1}}, Materials, 24, 5},
+        {3, "WoodenArrow", "WoodenArrow", 1, {{1, 1}, {22, 5}}, Tools, 8, 5, &global::craftarrows},
+        {4, "WoodenBow", "WoodenBow", 1, {{1, 1}, {20, 1}}, Tools, 7, 1, &global::craftabow},
+        {5, "IronArrow", "IronArrow", 5, {{1, 1}, {24, 5}}, Tools, 9, 5},
+        {6, "CookingPot", "CookingPot", 4, {{12, 3}}, Tools, 5, 1},
+        {7, "Flask", "Flask", 4, {{12, 2}}, Tools, 6, 1},
+        {8, "IronAxe", "IronAxe", 5, {{12, 2}, {1, 1}}, Tools, 11, 1},
+        {9, "IronPickaxe", "IronPickaxe", 5, {{12, 3}, {1, 1}}, Tools, 12, 1},
+        {10, "IronKnife", "IronKnife", 5, {{12, 1}, {1, 1}}, Tools, 13, 1},
+        {11, "SteelAxe", "SteelAxe", 7, {{13, 2}, {1, 1}}, Tools, 14, 1},
+        {12, "SteelPickaxe", "SteelPickaxe", 7, {{13, 3}, {1, 1}}, Tools, 15, 1},
+        {13, "SteelKnife", "SteelKnife", 7, {{13, 1}, {1, 1}}, Tools, 16, 1},
+    };
+    // clang-format on
+    ASSERT_EQ(game::bench_recipes().size(), std::size(want) + 1);
+    for (const Want& w : want) {
+        SCOPED_TRACE(w.entry);
+        const BenchRecipe* r = game::bench_recipe(w.number);
+        ASSERT_NE(r, nullptr);
+        EXPECT_STREQ(r->entry, w.entry);
+        EXPECT_STREQ(r->preview, w.preview);
+        EXPECT_EQ(r->level, w.level);
+        EXPECT_EQ(camp_test::needed(r->needs), w.needs);
+        EXPECT_EQ(r->makes.list, w.list);
+        EXPECT_EQ(std::make_pair(r->makes.id, r->amount), std::make_pair(w.id, w.amount));
+        EXPECT_EQ(r->on_choose, w.on_choose);
+    }
+    const BenchRecipe& shovel = game::bench_recipes().back();
+    EXPECT_STREQ(shovel.entry, "IronShovel");
+    EXPECT_EQ(shovel.number, 0);
+    EXPECT_EQ(shovel.level, 5);
+}
 
 TEST_F(WorkBenchTest, EveryRecipeWorksFromItsLevelAndItsMaterials) {
     ASSERT_EQ(game::bench_recipes().size(), 14u);
@@ -186,7 +239,7 @@ protected:
     const std::string menu = "Layer/Panel/CraftMenu/";
     void SetUp() override {
         Camp::SetUp();
-        furnace = place<game::Furnace>("Furnace");
+        furnace = place_structure<game::Furnace>("Furnace");
         EXPECT_EQ(furnace->get_node_as<bc::Sprite>("Picture")->texture,
                   "Assets/structures/furnace/FurnaceNormalSelected.png");
         ASSERT_TRUE(press(furnace, "Use"));

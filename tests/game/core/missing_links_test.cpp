@@ -9,6 +9,7 @@
 #include "game/core/TheRoot.h"
 #include "game/core/links.h"
 #include "game/items/item_ids.h"
+#include "tests/support/area_fixture.h"
 #include "tests/support/game_harness.h"
 
 namespace {
@@ -17,7 +18,8 @@ using game::GameHarness;
 
 const std::string kBag = "UI/Inventory/Inventory/";
 const std::string kStructures = "SceneLoaded/World/MoveableWorld/Structures/";
-constexpr double kPlayerX = 1000, kGround = 860;
+using testsupport::kGround;
+constexpr double kPlayerX = testsupport::kClear;
 
 class MissingLinks : public ::testing::Test {
 protected:

@@ -162,6 +162,7 @@ TEST(Furniture, WalkStoppersHoldTheFlagOfTheirOwnSideWhileThePlayerIsInside) {
 TEST(Furniture, TheCaveTakesThePlayerInAndTheViewHoldsStillInside) {
     GameHarness h;
     h.enter_area(7);
+    h.frames(1);  // the entry animation places the player: let it finish first
     game::global& g = h.g();
     auto* player = h.node_as<bc::Node2D>("SceneLoaded/World/MainPlayer");
     auto* camera = h.node_as<bc::Camera2D>("SceneLoaded/World/MainPlayer/Camera2D");

@@ -4,23 +4,26 @@
 #include "engine/scene/sprite.h"
 #include "game/core/global.h"
 #include "game/fishing/Swamp.h"
-#include "tests/support/gathering_fixture.h"
+#include "tests/support/area_fixture.h"
 
 namespace {
 
-using gathertest::Gathering;
-using gathertest::kLevelXP;
+using testsupport::kClear;
+using testsupport::kLevelXP;
 
-class LegacySwamps : public Gathering {
+class LegacySwamps : public testsupport::AreaFixture {
 protected:
-    static constexpr double kAt = 1000;
+    void SetUp() override {
+        AreaFixture::SetUp();
+        hold_vitals();
+    }
 
     template <class T>
     T* at_swamp(const std::string& cls, int fishing_level) {
-        g.fishingXP = kLevelXP[fishing_level];
-        g.fishinglevel = fishing_level;
-        auto* s = plant<T>("MoveableWorldScenes/resources/" + cls, "", kAt);
-        stand_at(kAt);
+        g().fishingXP = kLevelXP[fishing_level];
+        g().fishinglevel = fishing_level;
+        auto* s = place<T>("MoveableWorldScenes/resources/" + cls, "", kClear);
+        stand_at(kClear);
         return s;
     }
     static std::string menu(const std::string& part) { return "Layer/FishingMenu/" + part; }
@@ -37,15 +40,15 @@ TEST_F(LegacySwamps, EachOpensAboveItsGateAndLeavingHidesEverything) {
                           Case{"Swamplevel5", 5, true}}) {
         SCOPED_TRACE(std::string(c.cls) + " at fishing level " + std::to_string(c.level));
         auto* s = at_swamp<game::LegacySwamp>(c.cls, c.level);
-        EXPECT_EQ(g.swampwalking, 1);
+        EXPECT_EQ(g().swampwalking, 1);
         EXPECT_TRUE(shown(s, "Fill") && shown(s, "Box"));
         EXPECT_EQ(shown(s, "Fish"), c.open);
         EXPECT_EQ(shown(s, "locked"), !c.open);
-        g.fishingXP = kLevelXP[6];  // passing the gate inside changes nothing until the next entry
+        g().fishingXP = kLevelXP[6];  // passing the gate inside changes nothing until the next entry
         h.frames(1);
         EXPECT_EQ(shown(s, "Fish"), c.open);
         walk_away();
-        EXPECT_EQ(g.swampwalking, 0);
+        EXPECT_EQ(g().swampwalking, 0);
         for (const char* p : {"Fish", "Fill", "Box", "locked"}) EXPECT_FALSE(shown(s, p)) << p;
         s->queue_free();
     }
@@ -55,19 +58,19 @@ TEST_F(LegacySwamps, EveryHookBringsACarpOrAPikeAndSpendsTheBait) {
     auto* s = at_swamp<game::Swamplevel5>("Swamplevel5", 5);
     ASSERT_TRUE(press(s, "Fish"));
     EXPECT_EQ(message(), "fish");
-    g.tool_equiped = "FishingRod";
+    g().tool_equiped = "FishingRod";
     ASSERT_TRUE(press(s, "Fish"));
-    EXPECT_EQ(g.fishing + g.proformingaction + g.hide_menu_buttons, 3);
+    EXPECT_EQ(g().fishing + g().proformingaction + g().hide_menu_buttons, 3);
     EXPECT_FALSE(shown(s, "Fish") || shown(s, "Fill"));
     EXPECT_TRUE(shown(s, "Box"));
 
     ASSERT_TRUE(press(s, menu("Cast")));
     EXPECT_EQ(message(), "no_bait");
-    EXPECT_EQ(g.fishingCast, 0);
+    EXPECT_EQ(g().fishingCast, 0);
     give(game::MaterialId::Worm, 3);
     ASSERT_TRUE(press(s, menu("Cast")));
-    EXPECT_EQ(g.fishingCast, 1);
-    EXPECT_EQ(g.fishing, 0);
+    EXPECT_EQ(g().fishingCast, 1);
+    EXPECT_EQ(g().fishing, 0);
 
     struct Fish {
         game::FoodId id;
@@ -83,29 +86,29 @@ TEST_F(LegacySwamps, EveryHookBringsACarpOrAPikeAndSpendsTheBait) {
         food->stacks.clear();
         probe();
         ASSERT_TRUE(press(s, menu("Hook")));
-        EXPECT_EQ(g.fishingHook, 1);
-        EXPECT_EQ(g.fishingCast, 0);
+        EXPECT_EQ(g().fishingHook, 1);
+        EXPECT_EQ(g().fishingCast, 0);
         ASSERT_EQ(food->get_Listsize(), 1);
         EXPECT_EQ(food->get_item_id(0), game::item_id(want.id));
         EXPECT_EQ(food->get_item_name(0), want.name);
         EXPECT_EQ(food->get_item_image(0), want.icon);
-        EXPECT_EQ(g.fishingXP, kLevelXP[5] + 100 * hook);
+        EXPECT_EQ(g().fishingXP, kLevelXP[5] + 100 * hook);
         EXPECT_EQ(xp_pop_up(), "FishingXP");
         EXPECT_EQ(count(*materials, game::MaterialId::Worm), std::max(0, 3 - hook));
     }
 
     ASSERT_TRUE(press(s, menu("Exit")));
-    EXPECT_EQ(g.fishing + g.fishingCast + g.fishingHook + g.proformingaction + g.hide_menu_buttons, 0);
+    EXPECT_EQ(g().fishing + g().fishingCast + g().fishingHook + g().proformingaction + g().hide_menu_buttons, 0);
     EXPECT_FALSE(shown(s, menu("")));
     EXPECT_TRUE(shown(s, "Fish") && shown(s, "Fill"));
-    g.waterskin = 0;
+    g().waterskin = 0;
     ASSERT_TRUE(press(s, "Fill"));
-    EXPECT_EQ(g.waterskin, 10);
+    EXPECT_EQ(g().waterskin, 10);
 }
 
 TEST_F(LegacySwamps, TheLevelThreeChooserStepsThroughItsThreeBaits) {
     auto* s = at_swamp<game::Swamplevel3>("Swamplevel3", 3);
-    g.tool_equiped = "FishingRod";
+    g().tool_equiped = "FishingRod";
     ASSERT_TRUE(press(s, "Fish"));
     const std::string dir = "Assets/Materials and items/Materials/";
     const char* const pictures[] = {"Fly.png", "Leach.png", "FishBait.png"};
@@ -120,7 +123,7 @@ TEST_F(LegacySwamps, TheLevelThreeChooserStepsThroughItsThreeBaits) {
     EXPECT_EQ(message(), "no_bait");  // worms are not the bait chosen
     give(game::MaterialId::Fly, 2);
     ASSERT_TRUE(press(s, menu("Cast")));
-    EXPECT_EQ(g.fishingCast, 1);
+    EXPECT_EQ(g().fishingCast, 1);
     ASSERT_TRUE(press(s, menu("Hook")));
     EXPECT_EQ(count(*materials, game::MaterialId::Fly), 1);
     EXPECT_EQ(count(*materials, game::MaterialId::Worm), 5);

@@ -12,34 +12,34 @@
 #include "engine/scene/label.h"
 #include "engine/scene/sprite.h"
 #include "game/core/global.h"
-#include "tests/support/gathering_fixture.h"
+#include "tests/support/area_fixture.h"
 
 namespace {
 
-using gathertest::Gathering;
-using gathertest::kLevelXP;
-using gathertest::kWorld;
+using testsupport::kLevelXP;
+using testsupport::kWorld;
 
 const bc::Color kWhite{1, 1, 1, 1};
 const bc::Color kRed{1, 0, 0, 1};
 const bc::Color kDim{1, 1, 1, 0x6c / 255.0f};
 const bc::Color kNoStock{1, 1, 1, 0x5a / 255.0f};
 
-class Swamps : public Gathering {
+class Swamps : public testsupport::AreaFixture {
 protected:
     static constexpr double kWater = 3990;
     game::Swamp* swamp = nullptr;
 
     void SetUp() override {
-        Gathering::SetUp();
+        AreaFixture::SetUp();
+        hold_vitals();
         swamp = h.node_as<game::Swamp>(kWorld + "MoveableWorld/Resources/Swamp");
         ASSERT_NE(swamp, nullptr);
         ASSERT_EQ(swamp->type, 0);
     }
     void wade() { stand_at(kWater); }
     void set_level(int level) {
-        g.fishingXP = kLevelXP[level];
-        g.fishinglevel = level;
+        g().fishingXP = kLevelXP[level];
+        g().fishinglevel = level;
     }
     static std::string menu(const std::string& part) { return "Layer/FishingMenu/" + part; }
     bool tap(const std::string& part) { return press(swamp, part); }
@@ -50,7 +50,7 @@ protected:
     std::string bait_picture() { return swamp->get_node_as<bc::Sprite>(menu("Bait/Picture"))->texture; }
     // Wades in with the rod and opens the fishing menu.
     void open_menu() {
-        g.tool_equiped = "FishingRod";
+        g().tool_equiped = "FishingRod";
         wade();
         ASSERT_TRUE(tap("Fish"));
         ASSERT_TRUE(shown(swamp, menu("")));
@@ -96,9 +96,9 @@ TEST_F(Swamps, EveryCatchTableCellGivesItsSpeciesXPPopUpAndFlag) {
                 SCOPED_TRACE("type " + std::to_string(type) + ", bait " + std::to_string(bait) + ", roll " +
                              std::to_string(roll) + ": " + want);
                 food->stacks.clear();
-                for (const game::Species& s : game::species()) g.*s.flag = 0;
-                g.fishingXP = 0;
-                g.catchafish = 0;
+                for (const game::Species& s : game::species()) g().*s.flag = 0;
+                g().fishingXP = 0;
+                g().catchafish = 0;
                 probe();
                 catches->animations["probe"] = bc::Animation{};
                 catches->play("probe");
@@ -108,7 +108,7 @@ TEST_F(Swamps, EveryCatchTableCellGivesItsSpeciesXPPopUpAndFlag) {
                 const std::string printed = testing::internal::GetCapturedStdout();
                 if (want == "-") {
                     EXPECT_EQ(food->get_Listsize(), 0);
-                    EXPECT_EQ(g.fishingXP, 0);
+                    EXPECT_EQ(g().fishingXP, 0);
                     EXPECT_EQ(xp_pop_up(), "");
                     EXPECT_EQ(printed, type < 3 ? "fail\n" : "");
                     continue;
@@ -125,11 +125,11 @@ TEST_F(Swamps, EveryCatchTableCellGivesItsSpeciesXPPopUpAndFlag) {
                 EXPECT_EQ(got.image, type == 3 && want == "pike" ? "Assets/items/fish/northern_pike.png" : s->icon);
                 EXPECT_EQ(got.name, type == 3 && want == "flathead catfish" ? "Flathead Catfish" : s->name);
                 const int points = type == 0 || (type == 3 && (want == "carp" || want == "pike")) ? 200 : 500;
-                EXPECT_EQ(g.fishingXP, points);
+                EXPECT_EQ(g().fishingXP, points);
                 EXPECT_EQ(xp_pop_up(), "FishingXP+" + std::to_string(points));
-                EXPECT_EQ(line(1), type == 3 ? "Fish + 1" : s->pop_up);
-                EXPECT_EQ(g.*s->flag, 1);
-                EXPECT_EQ(g.catchafish, type == 0 ? 1 : 0);
+                EXPECT_EQ(pop_up_line(1), type == 3 ? "Fish + 1" : s->pop_up);
+                EXPECT_EQ(g().*s->flag, 1);
+                EXPECT_EQ(g().catchafish, type == 0 ? 1 : 0);
                 EXPECT_EQ(catches->last_played(), s->animation);
                 EXPECT_TRUE(catches->has_animation(s->animation));
             }
@@ -151,10 +151,10 @@ TEST_F(Swamps, TheBiteComesInThe502ndUpdateAfterTheCastAndSpendsTheBait) {
     give(game::MaterialId::Worm, 5);
     open_menu();
     EXPECT_FALSE(shown(swamp, "Fish") || shown(swamp, "Fill") || shown(swamp, "Box") || shown(swamp, "Net"));
-    EXPECT_EQ(g.fishing + g.proformingaction + g.hide_menu_buttons, 3);
+    EXPECT_EQ(g().fishing + g().proformingaction + g().hide_menu_buttons, 3);
     ASSERT_TRUE(tap(menu("Cast")));  // Worm, chosen from the start
-    EXPECT_EQ(g.fishingCast, 1);
-    EXPECT_EQ(g.fishing, 0);
+    EXPECT_EQ(g().fishingCast, 1);
+    EXPECT_EQ(g().fishing, 0);
     EXPECT_EQ(part(menu("Cast"))->modulate, kDim);
     EXPECT_EQ(part(menu("Bait"))->modulate, kDim);
     EXPECT_EQ(swamp->get_node_as<bc::AudioPlayer>("AudioCast")->play_count(), 1);
@@ -166,10 +166,10 @@ TEST_F(Swamps, TheBiteComesInThe502ndUpdateAfterTheCastAndSpendsTheBait) {
     EXPECT_EQ(part(menu("Hook"))->modulate, hook_before);
     h.frames(1);
     EXPECT_EQ(part(menu("Hook"))->modulate, kWhite);
-    EXPECT_EQ(g.fishingHook, 0);
+    EXPECT_EQ(g().fishingHook, 0);
     h.frames(1);
-    EXPECT_EQ(g.fishingHook, 1);
-    EXPECT_EQ(g.fishingCast, 0);
+    EXPECT_EQ(g().fishingHook, 1);
+    EXPECT_EQ(g().fishingCast, 0);
     EXPECT_EQ(swamp->fish_timer + swamp->fish_minus, 0);
     EXPECT_EQ(swamp->get_node_as<bc::AudioPlayer>("AudioHook")->play_count(), 1);
     EXPECT_EQ(count(*materials, game::MaterialId::Worm), 4);  // spent, caught or not
@@ -180,7 +180,7 @@ TEST_F(Swamps, TheBiteComesInThe502ndUpdateAfterTheCastAndSpendsTheBait) {
     // Without a bait chosen again a cast does nothing at all.
     probe();
     ASSERT_TRUE(tap(menu("Cast")));
-    EXPECT_EQ(g.fishingCast, 0);
+    EXPECT_EQ(g().fishingCast, 0);
     EXPECT_EQ(message(), "");
 
     // Leaving in the 501st update drops the catch and spends nothing.
@@ -193,39 +193,39 @@ TEST_F(Swamps, TheBiteComesInThe502ndUpdateAfterTheCastAndSpendsTheBait) {
     EXPECT_EQ(count(*materials, game::MaterialId::Worm), 4);
     EXPECT_EQ(swamp->bait, 1);
     EXPECT_EQ(part(menu("Hook"))->modulate, kWhite);
-    EXPECT_EQ(g.fishing + g.fishingCast + g.fishingHook + g.proformingaction + g.hide_menu_buttons, 0);
+    EXPECT_EQ(g().fishing + g().fishingCast + g().fishingHook + g().proformingaction + g().hide_menu_buttons, 0);
     EXPECT_FALSE(shown(swamp, menu("")));
     EXPECT_TRUE(shown(swamp, "Fish") && shown(swamp, "Fill") && shown(swamp, "Box") && shown(swamp, "Net"));
 }
 
 TEST_F(Swamps, ACastNeedsTheRodRoomInTheFoodListAndTheChosenBait) {
     wade();
-    g.tool_equiped = "StoneAxe";
+    g().tool_equiped = "StoneAxe";
     ASSERT_TRUE(tap("Fish"));
     EXPECT_EQ(message(), "fish");
     EXPECT_FALSE(shown(swamp, menu("")));
-    EXPECT_EQ(g.fishing + g.proformingaction, 0);
+    EXPECT_EQ(g().fishing + g().proformingaction, 0);
 
     open_menu();
     probe();
     ASSERT_TRUE(tap(menu("Cast")));
     EXPECT_EQ(message(), "no_bait");
-    EXPECT_EQ(g.fishingCast, 0);
+    EXPECT_EQ(g().fishingCast, 0);
 
     // A full food list refuses even a catch that could join a stack; one stack less takes it,
     // and a species not yet held becomes the 20th stack.
     swamp->type = 2;  // where a minnow never misses
     give(game::FoodId::Minnow, 3);
-    pad_food(20);
+    fill(*food, 20, game::item_id(game::FoodId::Asparagus));
     ASSERT_TRUE(tap(menu("Bait")));
     ASSERT_TRUE(tap(menu("Bait/bait_menu/5")));
     probe();
     ASSERT_TRUE(tap(menu("Cast")));
     EXPECT_EQ(message(), "InventorySpace");
-    EXPECT_EQ(g.fishingCast, 0);
+    EXPECT_EQ(g().fishingCast, 0);
     food->stacks.remove_at(food->get_Listsize() - 1);
     ASSERT_TRUE(tap(menu("Cast")));
-    EXPECT_EQ(g.fishingCast, 1);
+    EXPECT_EQ(g().fishingCast, 1);
     probe();
     ASSERT_TRUE(tap(menu("Cast")));  // the line is out
     EXPECT_EQ(message(), "");
@@ -285,7 +285,7 @@ TEST_F(Swamps, EnteringShowsTheButtonsOfTheTypeAndTheFishingLevel) {
         swamp->type = c.type;
         set_level(c.level);
         wade();
-        EXPECT_EQ(g.swampwalking, 1);
+        EXPECT_EQ(g().swampwalking, 1);
         EXPECT_EQ(shown(swamp, "Fish"), c.fish);
         EXPECT_EQ(shown(swamp, "Net"), c.net);
         EXPECT_EQ(shown(swamp, "locked"), !c.fish);
@@ -294,13 +294,13 @@ TEST_F(Swamps, EnteringShowsTheButtonsOfTheTypeAndTheFishingLevel) {
         EXPECT_EQ(text->text, c.text);
         EXPECT_EQ(text->font_color, c.colour);
         if (c.fish) {  // the menu gives back what the swamp has
-            g.tool_equiped = "FishingRod";
+            g().tool_equiped = "FishingRod";
             ASSERT_TRUE(tap("Fish"));
             ASSERT_TRUE(tap(menu("Exit")));
             EXPECT_EQ(shown(swamp, "Net"), c.net);
         }
         walk_away();
-        EXPECT_EQ(g.swampwalking, 0);
+        EXPECT_EQ(g().swampwalking, 0);
         for (const char* p : {"Fish", "Net", "Fill", "Box", "locked", "Collect"}) EXPECT_FALSE(shown(swamp, p)) << p;
     }
 }
@@ -309,21 +309,21 @@ TEST_F(Swamps, TheNetCountsDownFiveHundredUpdatesAndHaulsTwoSmallSpecies) {
     wade();
     ASSERT_TRUE(tap("Net"));
     EXPECT_EQ(message(), "net");
-    EXPECT_EQ(g.net, 0);
-    g.tool_equiped = "net";
+    EXPECT_EQ(g().net, 0);
+    g().tool_equiped = "net";
     ASSERT_TRUE(tap("Net"));
-    EXPECT_EQ(g.net + g.proformingaction, 2);
+    EXPECT_EQ(g().net + g().proformingaction, 2);
     auto* label = swamp->get_node_as<bc::Label>("Net/Count");
     EXPECT_TRUE(label->is_visible_in_tree());
     h.frames(1);
     EXPECT_EQ(label->text, "500");
     h.frames(498);
     EXPECT_EQ(label->text, "2");
-    EXPECT_EQ(g.net, 1);
+    EXPECT_EQ(g().net, 1);
     h.frames(1);
     EXPECT_EQ(label->text, "1");
     EXPECT_FALSE(label->is_visible_in_tree());
-    EXPECT_EQ(g.net + g.proformingaction, 0);
+    EXPECT_EQ(g().net + g().proformingaction, 0);
     EXPECT_EQ(swamp->nettimer, 500);
     ASSERT_TRUE(tap("Net"));
     h.frames(1);
@@ -351,13 +351,13 @@ TEST_F(Swamps, TheNetCountsDownFiveHundredUpdatesAndHaulsTwoSmallSpecies) {
             const int full = int(copy.randi() % 2) + 1, second = int(copy.randi() % 3) + 1,
                       first = int(copy.randi() % 3) + 1;
             food->stacks.clear();
-            g.fishingXP = 0;
-            g.*haul.first_flag = 0;
+            g().fishingXP = 0;
+            g().*haul.first_flag = 0;
             probe();
             swamp->haul_of(haul.type);
             if (full == 2) {
                 empty_seen = true;
-                EXPECT_EQ(food->get_Listsize() + g.fishingXP + g.*haul.first_flag, 0);
+                EXPECT_EQ(food->get_Listsize() + g().fishingXP + g().*haul.first_flag, 0);
                 EXPECT_EQ(xp_pop_up(), "");
                 continue;
             }
@@ -365,17 +365,17 @@ TEST_F(Swamps, TheNetCountsDownFiveHundredUpdatesAndHaulsTwoSmallSpecies) {
             EXPECT_EQ(count(*food, haul.first), first);
             EXPECT_EQ(count(*food, haul.second), second);
             EXPECT_EQ(food->stacks[0].id, game::item_id(haul.first));  // added first
-            EXPECT_EQ(g.fishingXP, 500);
+            EXPECT_EQ(g().fishingXP, 500);
             EXPECT_EQ(xp_pop_up(), "FishingXP+500");
-            EXPECT_EQ(g.*haul.first_flag, 1);
+            EXPECT_EQ(g().*haul.first_flag, 1);
             const std::string a = haul.first_line + std::to_string(first);
             const std::string b = haul.second_line + std::to_string(second);
-            EXPECT_EQ(line(1), haul.second_named_first ? b : a);
-            EXPECT_EQ(line(2), haul.second_named_first ? a : b);
+            EXPECT_EQ(pop_up_line(1), haul.second_named_first ? b : a);
+            EXPECT_EQ(pop_up_line(2), haul.second_named_first ? a : b);
         }
         EXPECT_TRUE(empty_seen && full_seen);
     }
-    EXPECT_EQ(g.minnowunlocked + g.sardineunlocked, 2);
+    EXPECT_EQ(g().minnowunlocked + g().sardineunlocked, 2);
     // By name, the catch of each type and the haul of each type with a net.
     for (const char* op : {"type0", "type1", "type2", "type3", "net1", "net2", "net3"})
         EXPECT_TRUE(swamp->call(op, {})) << op;
@@ -386,15 +386,15 @@ TEST_F(Swamps, LeechesComeOnceAVisitAndJoinTheirStacks) {
     give(game::MaterialId::Leach, 45);
     wade();
     ASSERT_TRUE(tap("Collect"));
-    EXPECT_EQ(g.swamppickup + g.proformingaction, 2);
+    EXPECT_EQ(g().swamppickup + g().proformingaction, 2);
     h.frames(100);
     EXPECT_EQ(count(*materials, game::MaterialId::Leach), 45);
     h.frames(1);
     EXPECT_EQ(materials->get_item_quantity(0), 50);
     EXPECT_EQ(materials->get_item_quantity(1), 5);
-    EXPECT_EQ(g.collectbait, 1);
-    EXPECT_EQ(line(1), "Leech + 10");
-    EXPECT_EQ(g.swamppickup + g.pickup + g.proformingaction, 0);
+    EXPECT_EQ(g().collectbait, 1);
+    EXPECT_EQ(pop_up_line(1), "Leech + 10");
+    EXPECT_EQ(g().swamppickup + g().pickup + g().proformingaction, 0);
     EXPECT_EQ(swamp->collected, 1);
     h.frames(1);
     EXPECT_EQ(swamp->get_node("Collect"), nullptr);
@@ -409,14 +409,14 @@ TEST_F(Swamps, LeechesWaitWhileTheMenuIsOpenButNotWhileTheLineIsOut) {
     open_menu();
     ASSERT_TRUE(tap("Collect"));
     EXPECT_EQ(swamp->minus, 0);
-    EXPECT_EQ(g.swamppickup, 0);
+    EXPECT_EQ(g().swamppickup, 0);
     ASSERT_TRUE(tap(menu("Cast")));
     ASSERT_TRUE(tap("Collect"));
     EXPECT_EQ(swamp->minus, 1);
     h.frames(101);
     // The busy flag is one for all: collecting's end frees the player though the line is out.
-    EXPECT_EQ(g.proformingaction, 0);
-    EXPECT_EQ(g.fishingCast, 1);
+    EXPECT_EQ(g().proformingaction, 0);
+    EXPECT_EQ(g().fishingCast, 1);
     EXPECT_EQ(count(*materials, game::MaterialId::Leach), 10);
 }
 
@@ -433,7 +433,7 @@ TEST_F(Swamps, ALeechOnTheRodCatchesTheBeginnersFishAndTheWaterFillsTheSkin) {
     EXPECT_EQ(bait_picture(), "Assets/Materials and items/Materials/Leach.png");
     const char* const leach_row[] = {"sterlet", "sterlet", "green sturgeon", "green sturgeon"};
     int casts = 0;
-    while (g.catchafish == 0 && casts < 10) {
+    while (g().catchafish == 0 && casts < 10) {
         ++casts;
         SCOPED_TRACE("cast " + std::to_string(casts));
         if (casts > 1) {
@@ -456,20 +456,20 @@ TEST_F(Swamps, ALeechOnTheRodCatchesTheBeginnersFishAndTheWaterFillsTheSkin) {
         const game::Species* s = game::find_species(leach_row[roll - 1]);
         ASSERT_EQ(food->get_Listsize(), 1);
         EXPECT_EQ(food->get_item_id(0), game::item_id(s->id));
-        EXPECT_EQ(g.catchafish, 1);
-        EXPECT_EQ(g.*s->flag, 1);
-        EXPECT_EQ(g.fishingXP, 200);
+        EXPECT_EQ(g().catchafish, 1);
+        EXPECT_EQ(g().*s->flag, 1);
+        EXPECT_EQ(g().fishingXP, 200);
         h.frames(1);
         EXPECT_EQ(player->animation, "FishHook");
     }
-    EXPECT_EQ(g.catchafish, 1);
+    EXPECT_EQ(g().catchafish, 1);
 
     ASSERT_TRUE(tap(menu("Exit")));
-    g.waterskin = 2;
+    g().waterskin = 2;
     ASSERT_TRUE(tap("Fill"));
-    EXPECT_EQ(g.waterskin, 10);
+    EXPECT_EQ(g().waterskin, 10);
     ASSERT_TRUE(tap("Fill"));
-    EXPECT_EQ(g.waterskin, 10);
+    EXPECT_EQ(g().waterskin, 10);
 }
 
 }  // namespace

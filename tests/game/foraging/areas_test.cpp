@@ -81,24 +81,33 @@ TEST_F(PlacedPickUps, EveryKindStandsWhereAPlayerWalksClearOfEveryOtherTrigger) 
 }
 
 // With the bag a new game starts with, every placed pick-up can be picked: its hand shows to a
-// player standing at it and a press starts the countdown.
+// player standing at it and a tap starts the countdown.
 TEST_F(PlacedPickUps, AtEachOneAPlayerFromANewGameSeesTheHandAndStartsPicking) {
+    // A cave's chamber lies beyond the area's end, from x 8400: a player gets there, and back,
+    // only through the cave, which takes the view along.
+    auto go_to = [&](double x) {
+        constexpr double kChamber = 8400;
+        bc::Node* cave = h.node(kWorld + "Cave");
+        const bool inside = player->position.x >= kChamber;
+        if (cave && inside != (x >= kChamber)) {
+            stand_at(inside ? 9000 : 5400);
+            EXPECT_TRUE(press(cave, inside ? "exit" : "enter"));
+            h.frames(1);
+        }
+        stand_at(x);
+    };
     for (int area = 1; area <= game::kAreaCount; ++area) {
         SCOPED_TRACE("area " + std::to_string(area));
-        if (area > 1) h.enter_area(area);
+        if (area > 1) enter(area);
         std::vector<PickUp*> pickups;
         each_node(h.node("SceneLoaded/World/MoveableWorld"), [&](bc::Node* n) {
             if (auto* p = dynamic_cast<PickUp*>(n)) pickups.push_back(p);
         });
-        auto* player = h.node_as<game::MainPlayer>("SceneLoaded/World/MainPlayer");
-        ASSERT_NE(player, nullptr);
         for (PickUp* p : pickups) {
             SCOPED_TRACE(p->path());
-            player->position = {p->global_position().x, forage_test::kGround};
-            h.frames(1);
-            auto* hand = p->get_node_as<bc::BaseButton>("PickUp");
-            EXPECT_TRUE(hand->is_visible_in_tree());
-            EXPECT_TRUE(bc::tap(*hand));
+            go_to(p->global_position().x);
+            EXPECT_TRUE(shown(p, "PickUp"));
+            EXPECT_TRUE(press(p, "PickUp"));
             EXPECT_TRUE(busy() && p->minus == 1);
             EXPECT_FALSE(refused());
             p->minus = 0;  // stands at rest again, so the walk goes on
@@ -109,20 +118,18 @@ TEST_F(PlacedPickUps, AtEachOneAPlayerFromANewGameSeesTheHandAndStartsPicking) {
 
 class AreaOne : public Forage {
 protected:
-    game::MainPlayer* player() { return h.node_as<game::MainPlayer>("SceneLoaded/World/MainPlayer"); }
     PickUp* object(const std::string& path) { return h.node_as<PickUp>(kWorld + path); }
     bool button_shown(PickUp* p) { return p && p->get_node_as<bc::Node2D>("PickUp")->is_visible_in_tree(); }
     // Stands the player at x and walks right until the object's button shows.
     bool walk_up_to(PickUp* p, double from_x) {
-        player()->position = {from_x, forage_test::kGround};
-        h.frames(1);
+        stand_at(from_x);
         h.tree().input().press_action("walk_right", "test");
         for (int i = 0; i < 240 && !button_shown(p); ++i) h.frames(1);
         h.tree().input().release_action("walk_right", "test");
         h.frames(10);  // the player comes to rest
         return button_shown(p);
     }
-    bool press(PickUp* p) { return p && bc::tap(*p->get_node_as<bc::BaseButton>("PickUp")); }
+    bool press(PickUp* p) { return p && Forage::press(p, "PickUp"); }
     std::string body_animation() {
         return h.node_as<bc::AnimationPlayer>("SceneLoaded/World/MainPlayer/AnimationPlayer")->current_animation();
     }
@@ -152,23 +159,23 @@ TEST_F(AreaOne, TheBlueberryBushIsPickedBareForTheVisit) {
     EXPECT_EQ(count(*food, 5), 0);
     h.frames(1);
     EXPECT_EQ(count(*food, 5), 5);
-    EXPECT_EQ(line(1), "Blueberries + 5");
+    EXPECT_EQ(pop_up_line(1), "Blueberries + 5");
     EXPECT_EQ(g().blueberry, 1);
     EXPECT_EQ(g().pickup + g().proformingaction, 0);
     EXPECT_NE(bush->get_node_as<bc::Sprite>("Picture")->texture, full);
     EXPECT_FALSE(button_shown(bush));
 
     // Walking away and back leaves it bare ...
-    player()->position = {2000, forage_test::kGround};
-    h.frames(2);
+    stand_at(2000);
+    h.frames(1);
     ASSERT_FALSE(walk_up_to(bush, 2450));
     EXPECT_EQ(bush->collected, 1);
 
     // ... until the area is entered again.
     h.root().switch_to(2);
     h.frames(3);
-    h.enter_area(1);
-    h.frames(5);  // the entry animation stands the player at the area's edge
+    enter(1);
+    h.frames(4);  // the entry animation stands the player at the area's edge
     bush = object(path);
     ASSERT_NE(bush, nullptr);
     EXPECT_EQ(bush->get_node_as<bc::Sprite>("Picture")->texture, full);
@@ -188,7 +195,7 @@ TEST_F(AreaOne, SticksAndARockMarkTheFirstTwoObjectives) {
         ASSERT_TRUE(press(p));
         h.frames(101);
         EXPECT_EQ(count(*materials, id), amount);
-        EXPECT_EQ(line(1), text);
+        EXPECT_EQ(pop_up_line(1), text);
         EXPECT_FALSE(handle);
     }
     EXPECT_EQ(g().collectsticks, 1);

@@ -247,10 +247,10 @@ TEST_F(PickUpTable, TheYieldComesInThe101stFixedFrameOnceWithItsLinesAndFlag) {
         h.frames(1);
         for (size_t i = 0; i < items.size(); ++i) {
             EXPECT_EQ(count(list, id_of(*items[i])), amount(e, i, tier));
-            EXPECT_EQ(line(int(i) + 1), label(e, i) + " + " + std::to_string(amount(e, i, tier)));
+            EXPECT_EQ(pop_up_line(int(i) + 1), label(e, i) + " + " + std::to_string(amount(e, i, tier)));
         }
         EXPECT_EQ(list.get_Listsize(), int(items.size()));
-        EXPECT_EQ(popup->last_played(), popups[items.size()]);
+        EXPECT_EQ(item_pop_up->last_played(), popups[items.size()]);
         if (e.flag) {
             EXPECT_EQ(g().get(e.flag)->as_int(), 1);
         }

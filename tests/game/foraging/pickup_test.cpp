@@ -35,7 +35,7 @@ TEST_F(PickUpCounting, ASecondPressNeitherDelaysNorRepeatsTheYield) {
     EXPECT_EQ(count(*food, 62), 0);
     h.frames(1);
     EXPECT_EQ(count(*food, 62), 4);
-    EXPECT_EQ(line(1), "Morel Mushroom + 4");
+    EXPECT_EQ(pop_up_line(1), "Morel Mushroom + 4");
     h.frames(120);
     EXPECT_EQ(count(*food, 62), 4);
 }
@@ -58,7 +58,7 @@ TEST_F(PickUpCounting, TheRoomIsCheckedAtThePressTierAndTheAmountFollowsTheYield
     // The yield needs no second check: the stack fills and the rest opens a 21st stack.
     EXPECT_EQ(count(*food, 47), 27);
     EXPECT_EQ(food->get_Listsize(), 21);
-    EXPECT_EQ(line(1), "Chanterella Mushroom + 11");
+    EXPECT_EQ(pop_up_line(1), "Chanterella Mushroom + 11");
     EXPECT_EQ(g().Chanterelle, 1);
 }
 

@@ -4,7 +4,7 @@
 #include "game/core/global.h"
 #include "game/hunting/HuntingScent.h"
 #include "game/ui/hud/HuntMenu.h"
-#include "tests/support/hunting_fixture.h"
+#include "tests/support/area_fixture.h"
 
 namespace {
 
@@ -13,32 +13,34 @@ using game::FoodId;
 using game::MaterialId;
 using game::ScentRow;
 using game::Weapon;
-using hunting_test::AreaTest;
-using hunting_test::kPlace;
-using hunting_test::kSpot;
+using testsupport::kClear;
 
 constexpr int kHide = item_id(MaterialId::AnimalHide), kFur = item_id(MaterialId::AnimalFur);
 
-class Scents : public AreaTest {
+class Scents : public testsupport::AreaFixture {
 protected:
+    void SetUp() override {
+        AreaFixture::SetUp();
+        walk_away();
+    }
     AnimalScent* scent_of(const ScentRow& r) {
-        return place<AnimalScent>("MoveableWorldScenes/Hunting/" + std::string(r.cls), "Hunting", kPlace);
+        return place<AnimalScent>("MoveableWorldScenes/Hunting/" + std::string(r.cls), "MoveableWorld/Hunting", kClear);
     }
     // Walks into the scent's trigger area from outside it.
     void approach(const AnimalScent& s) {
-        stand_at(kSpot);
+        walk_away();
         stand_at(s.position.x);
     }
     // Presses Hunt; the message it played, "" for none.
     std::string hunt(AnimalScent& s) {
-        forget_message();
+        probe();
         EXPECT_TRUE(press(&s, "Hunt"));
-        return message() == "-" ? "" : message();
+        return message();
     }
     void arrows(const char* kind, int iron, int wooden) {
-        g.extra_equiped = kind;
-        g.iron_arrows = iron;
-        g.wooden_arrows = wooden;
+        g().extra_equiped = kind;
+        g().iron_arrows = iron;
+        g().wooden_arrows = wooden;
     }
 };
 
@@ -55,24 +57,24 @@ TEST_F(Scents, EveryAnimalIsHuntedPastItsGatesForItsYield) {
         SCOPED_TRACE(r.cls);
         food->stacks.clear();
         materials->stacks.clear();
-        g.huntingXP = 0;
-        g.*r.discovered = 0;
-        g.huntrabbit = 0;
-        g.fatigue = 100;
-        g.hide_menu_buttons = 0;
+        g().huntingXP = 0;
+        g().*r.discovered = 0;
+        g().huntrabbit = 0;
+        g().fatigue = 100;
+        g().hide_menu_buttons = 0;
         AnimalScent* s = scent_of(r);
         ASSERT_NE(s, nullptr);
         ASSERT_EQ(s->row(), &r);
 
         if (r.weapon == Weapon::Bow) {
-            g.huntinglevel = r.level_gate;
+            g().huntinglevel = r.level_gate;
             approach(*s);
             EXPECT_TRUE(shown(s, "locked"));
             EXPECT_TRUE(shown(s, "Box"));
             EXPECT_FALSE(shown(s, "Hunt"));
             // A level gained while standing there leaves nothing behind when the player walks off.
-            g.huntinglevel = r.level_gate + 1;
-            stand_at(kSpot);
+            g().huntinglevel = r.level_gate + 1;
+            walk_away();
             EXPECT_FALSE(shown(s, "locked") || shown(s, "Box") || shown(s, "Hunt"));
             approach(*s);
             EXPECT_FALSE(shown(s, "locked"));
@@ -84,7 +86,7 @@ TEST_F(Scents, EveryAnimalIsHuntedPastItsGatesForItsYield) {
             arrows("IronArrow", 100, 100);
             EXPECT_EQ(hunt(*s), "bow");
             hold(game::ToolId::WoodenBow);
-            ASSERT_EQ(g.tool_equiped, "Bow");
+            ASSERT_EQ(g().tool_equiped, "Bow");
             struct Case {
                 const char* kind;
                 int iron, wooden;
@@ -100,52 +102,52 @@ TEST_F(Scents, EveryAnimalIsHuntedPastItsGatesForItsYield) {
             for (const Case& c : cases) {
                 SCOPED_TRACE(std::string(c.kind) + " " + std::to_string(c.iron) + "/" + std::to_string(c.wooden));
                 arrows(c.kind, c.iron, c.wooden);
-                g.fatigue = 30;
+                g().fatigue = 30;
                 EXPECT_EQ(hunt(*s), *c.refusal ? c.refusal : "no_energy");
-                expect_idle(*s, g);
+                expect_idle(*s, g());
             }
         } else {
-            g.huntinglevel = 1;
+            g().huntinglevel = 1;
             approach(*s);
             EXPECT_TRUE(shown(s, "Hunt"));
             EXPECT_FALSE(shown(s, "Box"));
             EXPECT_FALSE(shown(s, "locked"));
-            g.tool_equiped = "";
+            g().tool_equiped = "";
             EXPECT_EQ(hunt(*s), "knife");
             hold(game::ToolId::WoodenBow);
             EXPECT_EQ(hunt(*s), "knife");
             for (game::ToolId knife : {game::ToolId::StoneKnife, game::ToolId::IronKnife, game::ToolId::SteelKnife}) {
                 hold(knife);
-                g.fatigue = 30;
+                g().fatigue = 30;
                 EXPECT_EQ(hunt(*s), "no_energy");
-                expect_idle(*s, g);
+                expect_idle(*s, g());
             }
         }
 
         // 31 is enough energy; the hunt runs 1000 fixed-rate frames and spends no arrows.
-        g.fatigue = 31;
+        g().fatigue = 31;
         EXPECT_EQ(hunt(*s), "");
         EXPECT_EQ(s->hunt_minus, 1);
-        EXPECT_EQ(g.hide_menu_buttons, 1);
-        EXPECT_EQ(g.proformingaction, 0);
+        EXPECT_EQ(g().hide_menu_buttons, 1);
+        EXPECT_EQ(g().proformingaction, 0);
         EXPECT_TRUE(shown(s, "Layer/AnimationPlayer/Picture"));
         EXPECT_TRUE(shown(s, "Layer/AnimationPlayer/Text"));
         EXPECT_EQ(s->get_node_as<bc::AnimationPlayer>("Layer/AnimationPlayer")->current_animation(), "hunting");
-        const int iron = g.iron_arrows, wooden = g.wooden_arrows;
+        const int iron = g().iron_arrows, wooden = g().wooden_arrows;
         h.frames(999);
-        EXPECT_EQ(g.huntingXP, 0);
+        EXPECT_EQ(g().huntingXP, 0);
         EXPECT_EQ(food->get_Listsize(), 0);
         bc::NodeHandle alive = s->handle();
         h.frames(1);
 
-        EXPECT_EQ(g.huntingXP, r.xp);
+        EXPECT_EQ(g().huntingXP, r.xp);
         EXPECT_EQ(xp->last_played(), "Hunt+" + std::to_string(r.xp));
-        EXPECT_EQ(g.fatigue, 1);
-        EXPECT_EQ(g.hide_menu_buttons, 0);
-        EXPECT_EQ(g.*r.discovered, 1);
-        EXPECT_EQ(g.huntrabbit, r.objective == &game::global::huntrabbit ? 1 : 0);
-        EXPECT_EQ(g.iron_arrows, iron);
-        EXPECT_EQ(g.wooden_arrows, wooden);
+        EXPECT_EQ(g().fatigue, 1);
+        EXPECT_EQ(g().hide_menu_buttons, 0);
+        EXPECT_EQ(g().*r.discovered, 1);
+        EXPECT_EQ(g().huntrabbit, r.objective == &game::global::huntrabbit ? 1 : 0);
+        EXPECT_EQ(g().iron_arrows, iron);
+        EXPECT_EQ(g().wooden_arrows, wooden);
         ASSERT_EQ(food->get_Listsize(), 1);
         const game::ItemStack& meat = food->stacks[0];
         EXPECT_EQ(meat.id, item_id(r.meat));
@@ -226,22 +228,22 @@ TEST_F(Scents, ARunningHuntGoesOnWhateverThePlayerDoes) {
     EXPECT_EQ(hunt(*s), "");
     h.frames(400);
     // A second press repeats the tests but neither restarts nor stops the count.
-    g.tool_equiped = "";
+    g().tool_equiped = "";
     EXPECT_EQ(hunt(*s), "knife");
     hold(game::ToolId::StoneKnife);
     EXPECT_EQ(hunt(*s), "");
     EXPECT_EQ(s->hunt_timer, 600);
     // Walking away hides the button; the hunt still yields in full, also into full lists.
-    stand_at(kSpot);
+    walk_away();
     EXPECT_FALSE(shown(s, "Hunt"));
-    hunting_test::AreaTest::fill(*food, 25, item_id(FoodId::BlueBerry));
-    hunting_test::AreaTest::fill(*materials, 25, item_id(MaterialId::Coal));
-    forget_message();
+    fill(*food, 25, item_id(FoodId::BlueBerry));
+    fill(*materials, 25, item_id(MaterialId::Coal));
+    probe();
     h.frames(600);
-    EXPECT_EQ(message(), "-");
+    EXPECT_EQ(message(), "");
     EXPECT_EQ(count(*food, item_id(FoodId::RawRabbitMeat)), 1);
     EXPECT_EQ(count(*materials, kHide), 1);
-    EXPECT_EQ(g.rabbitunlocked, 1);
+    EXPECT_EQ(g().rabbitunlocked, 1);
 }
 
 TEST_F(Scents, TheHuntPanelTellsWhatEachAnimalNeeds) {
@@ -270,7 +272,7 @@ TEST_F(Scents, TheRabbitOfTheFirstForestTakesAThousandFrames) {
     ASSERT_NE(rabbit, nullptr);
     EXPECT_EQ(h.tree().missing_links(), 0);
     hold(game::ToolId::StoneKnife);
-    ASSERT_EQ(g.tool_equiped, "StoneKnife");
+    ASSERT_EQ(g().tool_equiped, "StoneKnife");
     stand_at(rabbit->position.x);
     ASSERT_TRUE(shown(rabbit, "Hunt"));
     EXPECT_TRUE(press(rabbit, "Hunt"));
@@ -279,10 +281,10 @@ TEST_F(Scents, TheRabbitOfTheFirstForestTakesAThousandFrames) {
     EXPECT_EQ(count(*food, item_id(FoodId::RawRabbitMeat)), 0);
     h.frames(1);
     EXPECT_EQ(count(*food, item_id(FoodId::RawRabbitMeat)), 1);
-    EXPECT_EQ(g.huntingXP, 500);
+    EXPECT_EQ(g().huntingXP, 500);
     EXPECT_EQ(xp->last_played(), "Hunt+500");
-    EXPECT_EQ(g.rabbitunlocked, 1);
-    EXPECT_EQ(g.huntrabbit, 1);
+    EXPECT_EQ(g().rabbitunlocked, 1);
+    EXPECT_EQ(g().huntrabbit, 1);
     h.frames(1);
     EXPECT_FALSE(alive);
 }

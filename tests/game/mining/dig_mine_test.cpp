@@ -6,7 +6,7 @@
 #include "game/core/global.h"
 #include "game/mining/Dig_area.h"
 #include "game/mining/MineStone.h"
-#include "tests/support/hunting_fixture.h"
+#include "tests/support/area_fixture.h"
 
 namespace {
 
@@ -14,43 +14,52 @@ using game::Dig_area;
 using game::MaterialId;
 using game::MineStone;
 using game::ToolId;
-using hunting_test::AreaTest;
-using hunting_test::kPlace;
-using hunting_test::kSpot;
+using testsupport::kClear;
 
 constexpr int kClay = item_id(MaterialId::Clay), kMud = item_id(MaterialId::Mud), kWorm = item_id(MaterialId::Worm),
               kCrawler = item_id(MaterialId::Nightcrawler), kStone = item_id(MaterialId::Stone),
               kIronOre = item_id(MaterialId::IronOre), kCoal = item_id(MaterialId::Coal);
 
-class Digging : public AreaTest {
+// Area 1 with the player away from everything it places.
+class FirstForest : public testsupport::AreaFixture {
+protected:
+    void SetUp() override {
+        AreaFixture::SetUp();
+        walk_away();
+    }
+    // Presses a button below `on`; the message it played, "" for none.
+    std::string tap(bc::Node* on, const std::string& button) {
+        probe();
+        EXPECT_TRUE(press(on, button)) << button;
+        return message();
+    }
+};
+
+class Digging : public FirstForest {
 protected:
     Dig_area* spot = nullptr;
     void SetUp() override {
-        AreaTest::SetUp();
-        spot = place<Dig_area>("MoveableWorldScenes/resources/Dig_area", "Resources", kPlace);
+        FirstForest::SetUp();
+        spot = place<Dig_area>("MoveableWorldScenes/resources/Dig_area", "MoveableWorld/Resources", kClear);
         ASSERT_NE(spot, nullptr);
-        stand_at(kPlace);
+        stand_at(kClear);
         ASSERT_TRUE(shown(spot, "Dig"));
         hold(ToolId::StoneSpade);
-        ASSERT_EQ(g.tool_equiped, "StoneSpade");
+        ASSERT_EQ(g().tool_equiped, "StoneSpade");
     }
-    std::string dig() {
-        forget_message();
-        EXPECT_TRUE(press(spot, "Dig"));
-        return message() == "-" ? "" : message();
-    }
+    std::string dig() { return tap(spot, "Dig"); }
     bool digging() const { return spot->DigTimerSum != 0; }
 };
 
 // Area 1's own dig spot, worked with the spade from the tool slot at strength 0.
-TEST_F(AreaTest, TheFirstForestsDigSpotGivesClayMudAndBait) {
+TEST_F(FirstForest, TheFirstForestsDigSpotGivesClayMudAndBait) {
     auto* dig = h.node_as<Dig_area>("SceneLoaded/World/MoveableWorld/Resources/Dig_area");
     ASSERT_NE(dig, nullptr);
     hold(ToolId::StoneSpade);
     stand_at(dig->position.x);
     ASSERT_TRUE(press(dig, "Dig"));
-    EXPECT_EQ(g.pickup, 1);
-    EXPECT_EQ(g.proformingaction, 1);
+    EXPECT_EQ(g().pickup, 1);
+    EXPECT_EQ(g().proformingaction, 1);
     h.frames(1);
     auto* count_label = dig->get_node_as<bc::Label>("count");
     EXPECT_TRUE(count_label->is_visible_in_tree());
@@ -66,13 +75,13 @@ TEST_F(AreaTest, TheFirstForestsDigSpotGivesClayMudAndBait) {
     EXPECT_EQ(pop_up_line(1), "Mud + 20");
     EXPECT_EQ(pop_up_line(2), "Clay + 10");
     EXPECT_EQ(pop_up_line(3), count(*materials, kWorm) ? "Worm + 5" : "nightcrawler + 5");
-    EXPECT_EQ(g.collectbait, 1);
-    EXPECT_EQ(g.pickup, 0);
-    EXPECT_EQ(g.proformingaction, 0);
-    EXPECT_EQ(g.fatigue, 80);
+    EXPECT_EQ(g().collectbait, 1);
+    EXPECT_EQ(g().pickup, 0);
+    EXPECT_EQ(g().proformingaction, 0);
+    EXPECT_EQ(g().fatigue, 80);
     EXPECT_FALSE(count_label->is_visible_in_tree());
     EXPECT_EQ(dig->DigTimerNum, Dig_area::kWork);
-    EXPECT_EQ(g.miningXP + g.foragingXP + g.huntingXP, 0);
+    EXPECT_EQ(g().miningXP + g().foragingXP + g().huntingXP, 0);
     EXPECT_NE(h.node("SceneLoaded/World/MoveableWorld/Resources/Dig_area"), nullptr) << "the spot stays";
 }
 
@@ -80,21 +89,21 @@ TEST_F(Digging, StrengthSetsTheRate) {
     const int frames[] = {1501, 751, 501, 376, 301, 251};
     for (int strength = 0; strength <= 5; ++strength) {
         SCOPED_TRACE(strength);
-        g.strength = strength;
-        g.fatigue = 5;  // no energy test: a dig starts tired and costs 20 all the same
+        g().strength = strength;
+        g().fatigue = 5;  // no energy test: a dig starts tired and costs 20 all the same
         ASSERT_EQ(dig(), "");
         EXPECT_EQ(spot->DigTimerSum, strength + 1);
         h.frames(frames[strength] - 1);
         EXPECT_TRUE(digging());
         h.frames(1);
         EXPECT_FALSE(digging());
-        EXPECT_EQ(g.fatigue, -15);
+        EXPECT_EQ(g().fatigue, -15);
     }
     EXPECT_EQ(count(*materials, kClay), 60);
 }
 
 TEST_F(Digging, TheSpadeAndRoomForClayMudAndWorms) {
-    g.tool_equiped = "StoneAxe";
+    g().tool_equiped = "StoneAxe";
     EXPECT_EQ(dig(), "Shovel");
     EXPECT_FALSE(digging());
     hold(ToolId::StoneSpade);
@@ -119,11 +128,11 @@ TEST_F(Digging, TheSpadeAndRoomForClayMudAndWorms) {
         materials->stacks.clear();
         fill(*materials, c.stacks, kCoal);
         for (auto [id, n] : {std::pair{kClay, c.clay}, {kMud, c.mud}, {kWorm, c.worm}})
-            if (n > 0) give(*materials, id, n);
+            if (n > 0) put(*materials, id, n);
         EXPECT_EQ(dig(), c.refusal);
         EXPECT_EQ(digging(), !*c.refusal);
         spot->DigTimerSum = 0;
-        g.pickup = g.proformingaction = 0;
+        g().pickup = g().proformingaction = 0;
     }
 }
 
@@ -131,7 +140,7 @@ TEST_F(Digging, APressDuringADigRereadsStrengthAndGoesOnFromWhereItStands) {
     ASSERT_EQ(dig(), "");
     h.frames(100);
     EXPECT_EQ(spot->DigTimerNum, 1400);
-    g.strength = 3;
+    g().strength = 3;
     materials->stacks.clear();
     fill(*materials, 18, kCoal);
     EXPECT_EQ(dig(), "InventorySpace");
@@ -147,12 +156,12 @@ TEST_F(Digging, TheBaitIsWormsOrNightcrawlersAboutHalfEach) {
     int worms = 0, crawlers = 0;
     for (int i = 0; i < 60; ++i) {
         materials->stacks.clear();
-        g.collectbait = 0;
+        g().collectbait = 0;
         ASSERT_EQ(dig(), "");
         spot->DigTimerNum = 0;
         h.frames(1);
         ASSERT_FALSE(digging());
-        EXPECT_EQ(g.collectbait, 1);
+        EXPECT_EQ(g().collectbait, 1);
         worms += count(*materials, kWorm);
         crawlers += count(*materials, kCrawler);
     }
@@ -161,21 +170,19 @@ TEST_F(Digging, TheBaitIsWormsOrNightcrawlersAboutHalfEach) {
     EXPECT_GT(crawlers, 50);
 }
 
-class Mining : public AreaTest {
+class Mining : public FirstForest {
 protected:
     MineStone* rock = nullptr;
     void SetUp() override {
-        AreaTest::SetUp();
-        rock = place<MineStone>("MoveableWorldScenes/MineStone", "", kPlace);
+        FirstForest::SetUp();
+        rock = place<MineStone>("MoveableWorldScenes/MineStone", "MoveableWorld", kClear);
         ASSERT_NE(rock, nullptr);
-        stand_at(kPlace);
+        stand_at(kClear);
         ASSERT_TRUE(shown(rock, "Mine"));
         hold(ToolId::StonePickaxe);
     }
     std::string tap(const std::string& button) {
-        forget_message();
-        EXPECT_TRUE(press(rock, button == "Mine" ? button : "Layer/Menu/" + button)) << button;
-        return message() == "-" ? "" : message();
+        return FirstForest::tap(rock, button == "Mine" ? button : "Layer/Menu/" + button);
     }
     bool mode_shown() {
         return shown(rock, "Layer/Menu/Stone") && shown(rock, "Layer/Menu/IronOre") && shown(rock, "Layer/Menu/Quit");
@@ -183,18 +190,18 @@ protected:
 };
 
 // Area 1's own mine stone: one stone swing.
-TEST_F(AreaTest, OneSwingAtTheFirstForestsMineStoneGivesTwoStone) {
+TEST_F(FirstForest, OneSwingAtTheFirstForestsMineStoneGivesTwoStone) {
     auto* rock = h.node_as<MineStone>("SceneLoaded/World/MoveableWorld/MineStone");
     ASSERT_NE(rock, nullptr);
     EXPECT_EQ(h.tree().missing_links(), 0);
     hold(ToolId::StonePickaxe);
     stand_at(rock->position.x);
     ASSERT_TRUE(press(rock, "Mine"));
-    EXPECT_EQ(g.mine, 1);
-    EXPECT_EQ(g.proformingaction, 1);
-    EXPECT_EQ(g.hide_menu_buttons, 1);
+    EXPECT_EQ(g().mine, 1);
+    EXPECT_EQ(g().proformingaction, 1);
+    EXPECT_EQ(g().hide_menu_buttons, 1);
     ASSERT_TRUE(press(rock, "Layer/Menu/Stone"));
-    EXPECT_EQ(g.mineswing, 1);
+    EXPECT_EQ(g().mineswing, 1);
     EXPECT_FALSE(shown(rock, "Layer/Menu/Quit"));
     auto* strike = rock->get_node_as<bc::AudioPlayer>("StrikeSound");
     h.frames(29);
@@ -206,14 +213,14 @@ TEST_F(AreaTest, OneSwingAtTheFirstForestsMineStoneGivesTwoStone) {
     EXPECT_EQ(count(*materials, kStone), 0);
     h.frames(1);
     EXPECT_EQ(count(*materials, kStone), 2);
-    EXPECT_EQ(g.minestone, 1);
-    EXPECT_EQ(g.miningXP, 100);
+    EXPECT_EQ(g().minestone, 1);
+    EXPECT_EQ(g().miningXP, 100);
     EXPECT_EQ(xp->last_played(), "Mining+100");
     EXPECT_EQ(pop_up_line(1), "Stone + 2");
-    EXPECT_EQ(g.fatigue, 90);
-    EXPECT_EQ(g.mine, 1);
-    EXPECT_EQ(g.mineswing, 0);
-    EXPECT_EQ(g.proformingaction, 1);
+    EXPECT_EQ(g().fatigue, 90);
+    EXPECT_EQ(g().mine, 1);
+    EXPECT_EQ(g().mineswing, 0);
+    EXPECT_EQ(g().proformingaction, 1);
     EXPECT_TRUE(shown(rock, "Layer/Menu/Quit"));
     EXPECT_FALSE(shown(rock, "Layer/Menu/Stone/count"));
 }
@@ -222,8 +229,8 @@ TEST_F(Mining, OnlyTheStonePickaxeOpensTheMode) {
     for (ToolId t : {ToolId::IronPickaxe, ToolId::SteelPickaxe, ToolId::StoneAxe}) {
         hold(t);
         EXPECT_EQ(tap("Mine"), "mining");
-        EXPECT_EQ(g.mine, 0);
-        EXPECT_EQ(g.proformingaction, 0);
+        EXPECT_EQ(g().mine, 0);
+        EXPECT_EQ(g().proformingaction, 0);
         EXPECT_FALSE(mode_shown());
     }
     hold(ToolId::StonePickaxe);
@@ -247,7 +254,7 @@ TEST_F(Mining, EachKindNeedsRoomOfItsOwn) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.button) + " " + std::to_string(c.stacks.size()));
         materials->stacks.clear();
-        for (int q : c.stacks) give(*materials, std::string(c.button) == "Stone" ? kStone : kIronOre, q);
+        for (int q : c.stacks) put(*materials, std::string(c.button) == "Stone" ? kStone : kIronOre, q);
         fill(*materials, c.stacks.empty() ? 19 : 20, kCoal);
         EXPECT_EQ(tap(c.button), c.refusal);
         EXPECT_EQ(rock->minesum, *c.refusal ? 0 : 1);
@@ -265,7 +272,7 @@ TEST_F(Mining, IronOreChosenDuringAStoneSwingIsWhatThatSwingYields) {
     h.frames(200);
     EXPECT_EQ(count(*materials, kIronOre), 1);
     EXPECT_EQ(count(*materials, kStone), 0);
-    EXPECT_EQ(g.minestone, 0);
+    EXPECT_EQ(g().minestone, 0);
     EXPECT_EQ(pop_up_line(1), "Iron Ore + 1");
     EXPECT_FALSE(shown(rock, "Layer/Menu/Stone/count") || shown(rock, "Layer/Menu/IronOre/count"));
     // Ten swings in all: 1000 XP for 100 energy.
@@ -273,17 +280,17 @@ TEST_F(Mining, IronOreChosenDuringAStoneSwingIsWhatThatSwingYields) {
         ASSERT_EQ(tap(i % 2 ? "Stone" : "IronOre"), "");
         h.frames(300);
     }
-    EXPECT_EQ(g.miningXP, 1000);
-    EXPECT_EQ(g.fatigue, 0);
+    EXPECT_EQ(g().miningXP, 1000);
+    EXPECT_EQ(g().fatigue, 0);
     EXPECT_EQ(count(*materials, kIronOre), 6);
     EXPECT_EQ(count(*materials, kStone), 8);
-    EXPECT_EQ(g.minestone, 1);
+    EXPECT_EQ(g().minestone, 1);
 }
 
 TEST_F(Mining, QuitLeavesTheModeAndEndsASwingUnderWay) {
     ASSERT_EQ(tap("Mine"), "");
     ASSERT_EQ(tap("Quit"), "");
-    EXPECT_EQ(g.mine + g.mineswing + g.proformingaction + g.hide_menu_buttons, 0);
+    EXPECT_EQ(g().mine + g().mineswing + g().proformingaction + g().hide_menu_buttons, 0);
     EXPECT_FALSE(shown(rock, "Layer/Menu"));
 
     // Mine again during a swing brings Quit back; quitting then ends the swing without a yield.
@@ -295,9 +302,9 @@ TEST_F(Mining, QuitLeavesTheModeAndEndsASwingUnderWay) {
     ASSERT_EQ(tap("Quit"), "");
     h.frames(300);
     EXPECT_EQ(count(*materials, kStone), 0);
-    EXPECT_EQ(g.miningXP, 0);
-    EXPECT_EQ(g.fatigue, 100);
-    EXPECT_EQ(g.mine + g.mineswing + g.proformingaction + g.hide_menu_buttons, 0);
+    EXPECT_EQ(g().miningXP, 0);
+    EXPECT_EQ(g().fatigue, 100);
+    EXPECT_EQ(g().mine + g().mineswing + g().proformingaction + g().hide_menu_buttons, 0);
     EXPECT_EQ(rock->minetimer, MineStone::kSwing);
     EXPECT_FALSE(shown(rock, "Layer/Menu"));
     EXPECT_FALSE(rock->get_node_as<bc::AudioPlayer>("StrikeSound")->is_playing());

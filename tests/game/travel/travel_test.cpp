@@ -103,6 +103,7 @@ TEST(EdgeTravel, APointWithoutADestinationOrEdgeStillHandsTheSkyOver) {
     point->pos = 0;
     h.root().start_pos = 1;
     h.node_as<game::WeatherMachine>(kWeather)->current = 3;
+    h.frames(1);  // the entry animation places the player: let it finish first
     player(h)->position = {7520, 860};
     h.frames(1);
     ASSERT_TRUE(h.press("SceneLoaded/World/MoveableWorld/TravelRight/Travel"));

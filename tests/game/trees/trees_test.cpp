@@ -4,22 +4,25 @@
 
 #include "engine/core/registry.h"
 #include "game/core/global.h"
-#include "tests/support/gathering_fixture.h"
+#include "tests/support/area_fixture.h"
 
 namespace {
 
-using gathertest::Gathering;
-using gathertest::kLevelXP;
-using gathertest::kWorld;
+using testsupport::kClear;
+using testsupport::kLevelXP;
+using testsupport::kWorld;
 
-class Trees : public Gathering {
+class Trees : public testsupport::AreaFixture {
 protected:
-    static constexpr double kAt = 1000;  // clear of the area's own firs at 1870 and 6520
+    void SetUp() override {
+        AreaFixture::SetUp();
+        hold_vitals();
+    }
 
     // A fresh tree of `cls` with the player at it.
     game::Tree* at_tree(const std::string& cls) {
-        auto* t = plant<game::Tree>("MoveableWorldScenes/Trees/" + cls, "MoveableWorld/Trees", kAt, cls + "Test");
-        stand_at(kAt);
+        auto* t = place<game::Tree>("MoveableWorldScenes/Trees/" + cls, "MoveableWorld/Trees", kClear, cls + "Test");
+        stand_at(kClear);
         return t;
     }
     void gone(game::Tree* t) {
@@ -28,8 +31,8 @@ protected:
     }
     // The level with the XP it begins at, which the record's level rule then keeps.
     void set_level(int level) {
-        g.woodcuttingXP = kLevelXP[level];
-        g.woodcuttinglevel = level;
+        g().woodcuttingXP = kLevelXP[level];
+        g().woodcuttinglevel = level;
         h.frames(1);
     }
     // Runs the tree's own fixed-rate updates alone (nothing else needs the frames).
@@ -44,6 +47,49 @@ protected:
 const bc::Color kWhite{1, 1, 1, 1};
 const bc::Color kRed{1, 0, 0, 1};
 
+// The twelve kinds as the game must have them, written out here on its own: the woodcutting level
+// that opens each, the stacks below which it barks (0: always), the XP and pop-up of a felling,
+// whether it sets the two tree objectives and whether it plays the journal's flourish. Where the
+// design left it open, the pine of level 4 or 5 opens at 5 for its panel and its deeds alike, and
+// the two pines of levels 3 and 4 give 400 and 500 with a pop-up that names them.
+TEST(TreeTable, EachKindsGateYieldsAndObjectives) {
+    struct Want {
+        const char* cls;
+        int unlock_level, barking_list_limit, xp;
+        const char* xp_pop_up;
+        bool objectives, journal;
+    };
+    // clang-format off
+    const Want want[] = {
+        {"DouglasFir", 1, 20, 200, "Tree+200", true, false},
+        {"NorwaySpruce", 2, 19, 300, "Tree+300", true, false},
+        {"PineTree5", 5, 20, 600, "Tree+600", false, false},
+        {"Pine_tree", 3, 20, 400, "Tree+400", false, true},
+        {"Pine_tree2", 4, 20, 500, "Tree+500", false, false},
+        {"RockyMountainTree1", 5, 20, 600, "Tree+600", false, false},
+        {"RockyMountainTree2", 6, 20, 700, "Tree+700", false, false},
+        {"RockyMountainTree3", 5, 20, 600, "Tree+600", false, false},
+        {"RockyMountainTree4", 5, 20, 600, "Tree+600", false, false},
+        {"RockyMountainTree5", 6, 20, 700, "Tree+700", false, false},
+        {"Snow_tree3", 5, 20, 600, "Tree+600", false, false},
+        {"WesternHemlock", 2, 0, 300, "Tree+300", true, false},
+    };
+    // clang-format on
+    const auto kinds = game::tree_kinds();
+    ASSERT_EQ(kinds.size(), std::size(want));
+    for (size_t i = 0; i < kinds.size(); ++i) {
+        const game::TreeKind& k = kinds[i];
+        const Want& w = want[i];
+        SCOPED_TRACE(w.cls);
+        EXPECT_STREQ(k.cls, w.cls);
+        EXPECT_EQ((std::vector{k.unlock_level, k.barking_list_limit, k.xp}),
+                  (std::vector{w.unlock_level, w.barking_list_limit, w.xp}));
+        EXPECT_STREQ(k.xp_pop_up, w.xp_pop_up);
+        EXPECT_EQ(k.objectives, w.objectives);
+        EXPECT_EQ(k.journal, w.journal);
+    }
+}
+
 TEST_F(Trees, EveryKindOpensFromItsLevelAndGivesItsYieldsXPAndObjectives) {
     auto* journal_player = h.node_as<bc::AnimationPlayer>("UI/Journal/AnimationPlayer");
     ASSERT_NE(journal_player, nullptr);
@@ -51,8 +97,8 @@ TEST_F(Trees, EveryKindOpensFromItsLevelAndGivesItsYieldsXPAndObjectives) {
     for (const game::TreeKind& kind : game::tree_kinds()) {
         SCOPED_TRACE(kind.cls);
         ASSERT_NE(bc::ClassRegistry::instance().find(kind.cls), nullptr);
-        g.strength = 5;
-        g.fatigue = 100;
+        g().strength = 5;
+        g().fatigue = 100;
         materials->stacks.clear();
         if (kind.unlock_level > 1) {
             set_level(kind.unlock_level - 1);
@@ -68,31 +114,31 @@ TEST_F(Trees, EveryKindOpensFromItsLevelAndGivesItsYieldsXPAndObjectives) {
         EXPECT_TRUE(shown(t, "NamePlate") && open(t));
         EXPECT_EQ(plate_colour(t), kWhite);
 
-        g.cutoffbark = g.cutdowntreequest = 0;
-        const int foraging = g.foragingXP;
-        g.tool_equiped = "StoneKnife";
+        g().cutoffbark = g().cutdowntreequest = 0;
+        const int foraging = g().foragingXP;
+        g().tool_equiped = "StoneKnife";
         ASSERT_TRUE(press(t, "Options1"));
         work(t, 84);  // 500 at 6 a frame
         EXPECT_EQ(count(*materials, game::MaterialId::Bark), 2);
-        EXPECT_EQ(g.foragingXP - foraging, 10);
-        EXPECT_EQ(g.cutoffbark, kind.objectives ? 1 : 0);
+        EXPECT_EQ(g().foragingXP - foraging, 10);
+        EXPECT_EQ(g().cutoffbark, kind.objectives ? 1 : 0);
 
         probe();
         journal_player->animations["probe"] = bc::Animation{};
         journal_player->play("probe");
-        const int woodcutting = g.woodcuttingXP;
-        g.tool_equiped = "SteelAxe";
+        const int woodcutting = g().woodcuttingXP;
+        g().tool_equiped = "SteelAxe";
         ASSERT_TRUE(press(t, "Options"));
         work(t, 376);  // 3000 at 8 a frame
         ASSERT_TRUE(t->is_queued_for_deletion());
-        const int gained = g.woodcuttingXP - woodcutting;
+        const int gained = g().woodcuttingXP - woodcutting;
         EXPECT_EQ(gained, kind.xp);
         // The pop-up names the XP the felling added, and the HUD has it.
         EXPECT_EQ(xp_pop_up(), "Tree+" + std::to_string(gained));
         EXPECT_TRUE(xp->has_animation(xp_pop_up()));
         EXPECT_EQ(count(*materials, game::MaterialId::Wood), 5);
         EXPECT_EQ(count(*materials, game::MaterialId::Stick), 20);
-        EXPECT_EQ(g.cutdowntreequest, kind.objectives ? 1 : 0);
+        EXPECT_EQ(g().cutdowntreequest, kind.objectives ? 1 : 0);
         EXPECT_EQ(journal_player->last_played() == "CutDownTree", kind.journal);
         walk_away();
     }
@@ -103,13 +149,13 @@ TEST_F(Trees, FellingAndBarkingEndInTheFrameAfterTheirWorkOverTheRate) {
         const char* tool;
         int rate;  // without strength
     };
-    g.woodcuttingXP = 0;
+    g().woodcuttingXP = 0;
     for (const Axe& axe : {Axe{"StoneAxe", 1}, Axe{"IronAxe", 2}, Axe{"SteelAxe", 3}}) {
         for (int strength = 0; strength <= 5; ++strength) {
             SCOPED_TRACE(std::string(axe.tool) + " at strength " + std::to_string(strength));
-            g.tool_equiped = axe.tool;
-            g.strength = strength;
-            g.fatigue = 100;
+            g().tool_equiped = axe.tool;
+            g().strength = strength;
+            g().fatigue = 100;
             game::Tree* t = at_tree("DouglasFir");
             ASSERT_TRUE(press(t, "Options"));
             const int frames = 3000 / (axe.rate + strength) + 1;
@@ -122,17 +168,17 @@ TEST_F(Trees, FellingAndBarkingEndInTheFrameAfterTheirWorkOverTheRate) {
             gone(t);
         }
     }
-    g.tool_equiped = "StoneKnife";
+    g().tool_equiped = "StoneKnife";
     for (int strength = 0; strength <= 5; ++strength) {
         SCOPED_TRACE("barking at strength " + std::to_string(strength));
-        g.strength = strength;
-        g.fatigue = 100;
+        g().strength = strength;
+        g().fatigue = 100;
         game::Tree* t = at_tree("DouglasFir");
         ASSERT_TRUE(press(t, "Options1"));
         work(t, 500 / (strength + 1));
-        EXPECT_EQ(g.pickup, 1);
+        EXPECT_EQ(g().pickup, 1);
         work(t, 1);
-        EXPECT_EQ(g.pickup + g.proformingaction, 0);
+        EXPECT_EQ(g().pickup + g().proformingaction, 0);
         EXPECT_EQ(t->CuttingBarkTimerNum, 500);  // ready to be barked again
         gone(t);
     }
@@ -177,46 +223,46 @@ TEST_F(Trees, APressIsRefusedByRoomToolOrEnergyWithOneMessage) {
         materials->stacks.clear();
         if (c.wood) give(game::MaterialId::Wood, c.wood);
         if (c.sticks) give(game::MaterialId::Stick, c.sticks);
-        pad_materials(c.stacks);
-        g.tool_equiped = c.tool;
-        g.fatigue = c.fatigue;
-        g.proformingaction = g.treecutting = g.pickup = 0;
+        fill(*materials, c.stacks, game::item_id(game::MaterialId::Coal));
+        g().tool_equiped = c.tool;
+        g().fatigue = c.fatigue;
+        g().proformingaction = g().treecutting = g().pickup = 0;
         game::Tree* t = at_tree(c.kind);
         probe();
         ASSERT_TRUE(press(t, c.deed == Fell ? "Options" : "Options1"));
         const bool started = c.deed == Fell ? t->TreeCuttingTimerSum > 0 : t->CuttingBarkTimerSum > 0;
         EXPECT_EQ(message(), c.refusal ? c.refusal : "");
         EXPECT_EQ(started, c.refusal == nullptr);
-        EXPECT_EQ(g.proformingaction, started ? 1 : 0);
-        EXPECT_EQ(c.deed == Fell ? g.treecutting : g.pickup, started ? 1 : 0);
+        EXPECT_EQ(g().proformingaction, started ? 1 : 0);
+        EXPECT_EQ(c.deed == Fell ? g().treecutting : g().pickup, started ? 1 : 0);
         EXPECT_EQ(shown(t, c.deed == Fell ? "Options/Count" : "Options1/Count"), started);
         gone(t);
     }
 }
 
 TEST_F(Trees, EnergyGoesAtTheEndAndATreeBarksAgainAndAgain) {
-    g.tool_equiped = "StoneKnife";
-    g.strength = 5;
-    g.fatigue = 20;
+    g().tool_equiped = "StoneKnife";
+    g().strength = 5;
+    g().fatigue = 20;
     game::Tree* t = at_tree("DouglasFir");
     for (int round = 1; round <= 2; ++round) {
         ASSERT_TRUE(press(t, "Options1"));
         EXPECT_TRUE(shown(t, "Options1/Count"));
-        EXPECT_EQ(g.fatigue, 22 - 2 * round);  // nothing is taken at the start
+        EXPECT_EQ(g().fatigue, 22 - 2 * round);  // nothing is taken at the start
         work(t, 84);
         EXPECT_FALSE(shown(t, "Options1/Count"));
-        EXPECT_EQ(line(1), "Bark + 2");
+        EXPECT_EQ(pop_up_line(1), "Bark + 2");
     }
     EXPECT_EQ(count(*materials, game::MaterialId::Bark), 4);
-    EXPECT_EQ(g.foragingXP, 20);
-    EXPECT_EQ(g.fatigue, 16);
+    EXPECT_EQ(g().foragingXP, 20);
+    EXPECT_EQ(g().fatigue, 16);
     EXPECT_FALSE(t->is_queued_for_deletion());
 
-    g.fatigue = 20;
-    g.tool_equiped = "SteelAxe";
+    g().fatigue = 20;
+    g().tool_equiped = "SteelAxe";
     ASSERT_TRUE(press(t, "Options"));
     work(t, 376);
-    EXPECT_EQ(g.fatigue, 0);
+    EXPECT_EQ(g().fatigue, 0);
 }
 
 TEST_F(Trees, ALockedTreeOpensOnlyWhenThePlayerComesBack) {
@@ -226,7 +272,7 @@ TEST_F(Trees, ALockedTreeOpensOnlyWhenThePlayerComesBack) {
     EXPECT_TRUE(locked(t));
     walk_away();
     EXPECT_FALSE(shown(t, "locked") || shown(t, "NamePlate"));
-    stand_at(kAt);
+    stand_at(kClear);
     EXPECT_TRUE(open(t));
     EXPECT_EQ(plate_colour(t), kWhite);
     walk_away();
@@ -243,20 +289,20 @@ TEST_F(Trees, TheFirstFirOfAreaOneFallsToAStoneAxeAndGivesBark) {
     bc::Handle<game::Tree> standing(t);
     stand_at(t->position.x - 60);
     ASSERT_TRUE(shown(t, "NamePlate") && open(t));
-    g.tool_equiped = "StoneAxe";
+    g().tool_equiped = "StoneAxe";
     ASSERT_TRUE(press(t, "Options"));
     h.frames(1);
     EXPECT_EQ(t->get_node_as<bc::Label>("Options/Count")->text, "3000");
     EXPECT_EQ(player->animation, "TreeCutting");
 
-    g.tool_equiped = "StoneKnife";  // the felling goes on at the rate it started with
+    g().tool_equiped = "StoneKnife";  // the felling goes on at the rate it started with
     ASSERT_TRUE(press(t, "Options1"));
     h.frames(501);
     EXPECT_EQ(count(*materials, game::MaterialId::Bark), 2);
-    EXPECT_EQ(g.cutoffbark, 1);
-    EXPECT_EQ(g.foragingXP, 10);
-    EXPECT_EQ(g.proformingaction, 0);  // the barking's end frees the player while the felling runs
-    EXPECT_EQ(g.treecutting, 1);
+    EXPECT_EQ(g().cutoffbark, 1);
+    EXPECT_EQ(g().foragingXP, 10);
+    EXPECT_EQ(g().proformingaction, 0);  // the barking's end frees the player while the felling runs
+    EXPECT_EQ(g().treecutting, 1);
 
     h.frames(3000 - 502);
     EXPECT_TRUE(standing);
@@ -265,13 +311,13 @@ TEST_F(Trees, TheFirstFirOfAreaOneFallsToAStoneAxeAndGivesBark) {
     h.frames(1);
     EXPECT_EQ(count(*materials, game::MaterialId::Wood), 5);
     EXPECT_EQ(count(*materials, game::MaterialId::Stick), 20);
-    EXPECT_EQ(g.woodcuttingXP, 200);
+    EXPECT_EQ(g().woodcuttingXP, 200);
     EXPECT_EQ(xp_pop_up(), "Tree+200");
-    EXPECT_EQ(line(1), "Wood + 5");
-    EXPECT_EQ(line(2), "Sticks + 20");
-    EXPECT_EQ(g.cutdowntreequest, 1);
-    EXPECT_EQ(g.treecutting + g.proformingaction, 0);
-    EXPECT_EQ(g.fatigue, 100 - 2 - 20);
+    EXPECT_EQ(pop_up_line(1), "Wood + 5");
+    EXPECT_EQ(pop_up_line(2), "Sticks + 20");
+    EXPECT_EQ(g().cutdowntreequest, 1);
+    EXPECT_EQ(g().treecutting + g().proformingaction, 0);
+    EXPECT_EQ(g().fatigue, 100 - 2 - 20);
     EXPECT_FALSE(standing);  // gone at the end of the frame
     // It tips over away from the player, then goes too.
     auto* falling = h.node_as<game::FallingTree>(fir + "Falling");

@@ -95,8 +95,6 @@ void MineStone::_on_IronOre_pressed() { choose(kinds_[1]); }
 void MineStone::rest() {
     minetimer = kSwing;
     minesum = 0;
-    for (Kind& k : kinds_)
-        if (k.count) k.count->visible = false;
 }
 
 // Leaving the mode ends a swing under way: no swing completes outside the mode.
@@ -106,6 +104,8 @@ void MineStone::_on_Quit_pressed() {
     g.mine = g.mineswing = g.proformingaction = g.hide_menu_buttons = 0;
     if (minesum != 0) {
         rest();
+        for (Kind& k : kinds_)
+            if (k.count) k.count->visible = false;
         if (strike_) strike_->stop();
     }
     show_mode(false);
@@ -130,6 +130,8 @@ void MineStone::mine() {
     rest();
     if (quit_) quit_->visible = true;
     if (kind == kinds_.end()) return;
+    // Only the finished kind's count hides: one chosen before it in the same swing stays.
+    if (kind->count) kind->count->visible = false;
     const MineRow& r = *kind->row;
     if (r.objective) g.*r.objective = 1;
     links_.add_material(r.material, r.amount);

@@ -1,9 +1,11 @@
 // Pictures and the font, loaded by asset path through SDL_image and SDL_ttf, once per path.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/core/value.h"
 #include "engine/io/files.h"
@@ -12,6 +14,11 @@ struct SDL_Surface;
 typedef struct _TTF_Font TTF_Font;
 
 namespace bc {
+
+// One row of a picture: its first and last column of solid pixels (none when `first > last`).
+struct RowSpan {
+    int first = 0, last = -1;
+};
 
 class Assets {
 public:
@@ -26,6 +33,9 @@ public:
     // Its size in pixels (0 for none). A PNG's comes from its header: the picture itself is
     // decoded only when it is first drawn.
     Vec2 image_size(const std::string& path);
+    // Its rows, top to bottom, as spans of the pixels whose alpha is at least `min_alpha` (empty
+    // for a missing picture). Decodes the picture; worked out once per path and alpha.
+    const std::vector<RowSpan>& solid_rows(const std::string& path, uint8_t min_alpha);
     TTF_Font* font(int pixel_size);
     Vec2 text_size(const std::string& text, int font_size);
 
@@ -33,6 +43,7 @@ private:
     AssetPaths paths_;
     std::map<std::string, SDL_Surface*> surfaces_;
     std::map<std::string, Vec2> sizes_;
+    std::map<std::pair<std::string, uint8_t>, std::vector<RowSpan>> solid_rows_;
     std::set<std::string> missing_;
     std::map<int, TTF_Font*> fonts_;
     std::string font_file_;

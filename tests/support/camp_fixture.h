@@ -16,6 +16,7 @@
 #include "game/items/Item_data.h"
 #include "game/player/MainPlayer.h"
 #include "game/ui/bag/ItemList.h"
+#include "game/ui/journal/Objectives.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/node_checks.h"
 
@@ -100,6 +101,25 @@ protected:
         for (game::ItemList* l : {static_cast<game::ItemList*>(food), static_cast<game::ItemList*>(materials),
                                   static_cast<game::ItemList*>(tools), static_cast<game::ItemList*>(clothes)})
             l->stacks.clear();
+    }
+
+    // The checklist's lines (1 to 26) whose objectives are reached, and a checklist with none.
+    std::vector<int> reached_lines() {
+        std::vector<int> lines;
+        const auto flags = game::Objectives::flags();
+        for (size_t i = 0; i < flags.size(); ++i)
+            if (g().*flags[i] == 1) lines.push_back(int(i) + 1);
+        return lines;
+    }
+    void clear_checklist() {
+        for (int game::global::*flag : game::Objectives::flags()) g().*flag = 0;
+    }
+    // The line of an objective flag, as a list of one (none for a flag that has no line).
+    static std::vector<int> line_of(int game::global::*flag) {
+        const auto flags = game::Objectives::flags();
+        for (size_t i = 0; i < flags.size(); ++i)
+            if (flags[i] == flag) return {int(i) + 1};
+        return {};
     }
 
     // Stacks exactly as a producer adds them, appended without merging.

@@ -45,6 +45,7 @@ TEST_F(WorkBenchTest, EveryRecipeWorksFromItsLevelAndItsMaterials) {
         if (r.number == 0) continue;  // the iron shovel: a name, no recipe
         ASSERT_EQ(&r, game::bench_recipe(r.number));
         clear_lists();
+        clear_checklist();
         bench->craft_selected = 0;
         g().craftinglevel = r.level - 1;
         ASSERT_TRUE(open());
@@ -61,9 +62,7 @@ TEST_F(WorkBenchTest, EveryRecipeWorksFromItsLevelAndItsMaterials) {
         ASSERT_TRUE(pick(r));
         EXPECT_EQ(bench->craft_selected, r.number);
         EXPECT_EQ(name_of(r)->font_color, game::kRed);
-        if (r.on_choose) {
-            EXPECT_EQ(g().*(r.on_choose), 1);
-        }
+        EXPECT_EQ(reached_lines(), std::vector<int>{});  // choosing makes nothing
 
         for (size_t i = 0; i < r.needs.size(); ++i) {
             if (r.needs[i].id == 0) continue;
@@ -85,6 +84,7 @@ TEST_F(WorkBenchTest, EveryRecipeWorksFromItsLevelAndItsMaterials) {
         h.frames(198);
         EXPECT_EQ(countdown->text, "2");
         EXPECT_EQ(count(to_materials ? static_cast<game::ItemList&>(*materials) : *tools, r.makes.id), 0);
+        EXPECT_EQ(reached_lines(), std::vector<int>{});
         h.frames(1);
         EXPECT_FALSE(countdown->visible);
         const game::ItemList& list = to_materials ? static_cast<game::ItemList&>(*materials) : *tools;
@@ -99,6 +99,7 @@ TEST_F(WorkBenchTest, EveryRecipeWorksFromItsLevelAndItsMaterials) {
             EXPECT_EQ(s.name, game::Item_data::row(game::MaterialId(r.makes.id)).name);
         }
         EXPECT_EQ(bench->currently_crafting, 0);
+        EXPECT_EQ(reached_lines(), line_of(r.on_done));  // made: its own line and no other
         ASSERT_TRUE(press(bench, menu + "Exit"));
     }
     EXPECT_EQ(g().hide_menu_buttons + g().proformingaction, 0);
@@ -116,16 +117,15 @@ TEST_F(WorkBenchTest, TheBowAndArrowsAtLevelOneAndTheTextsByLevel) {
     give(Wood, 1);
     give(String, 1);
     ASSERT_TRUE(pick(*game::bench_recipe(4)));
-    EXPECT_EQ(g().craftabow, 1);
     ASSERT_TRUE(craft());
     // A tab or another recipe during the craft changes nothing; the red mark stays on the bow.
     ASSERT_TRUE(tab("Materials"));
     ASSERT_TRUE(pick(*game::bench_recipe(3)));
     EXPECT_EQ(bench->craft_selected, 4);
-    EXPECT_EQ(g().craftarrows, 0);
     ASSERT_TRUE(press(bench, menu + "Exit"));  // the craft goes on with the menu closed
     h.frames(200);
     EXPECT_EQ(count(*tools, game::ToolId::WoodenBow), 1);
+    EXPECT_EQ(reached_lines(), line_of(&game::global::craftabow));
     EXPECT_TRUE(materials->stacks.empty());
 
     // The Materials tab shows its recipes without marking one that Craft would not make.

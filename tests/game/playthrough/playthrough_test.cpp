@@ -6,9 +6,10 @@
 // sharp stones and the agave leaves of four strings (the string opens only at crafting level 2, so
 // the rod waits for them); then area 1 from west to east: bark, tinder, campfire, bait and a fish
 // at the swamp, cooked and eaten; the axe, a felled fir, the stick tent and a sleep; the workbench,
-// the rabbit, a second fir for the sticks of the spade and the pickaxe; clay from the dig area,
-// stone and ore from the mine stone, the furnace and an iron ingot. The furnace's 30 stones come
-// from the mine stone, so the pickaxe (24) and the first stone mined (25) come before it (23).
+// its bow and, where feathers lie, arrows; the rabbit, a second fir for the sticks of the spade and
+// the pickaxe; clay from the dig area, stone and ore from the mine stone, the furnace and an iron
+// ingot. The furnace's 30 stones come from the mine stone, so the pickaxe (24) and the first stone
+// mined (25) come before it (23).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -152,11 +153,6 @@ protected:
         if (g().craftvisibility == 0) press("UI/CraftMenu/CraftMenu");
         press(kCraftPanel + tab + "/" + tab + "_button");
     }
-    void choose(const std::string& tab, const std::string& recipe) {
-        open_craft_menu(tab);
-        press(kCraftPanel + tab + "/" + tab + "/" + recipe);
-        press("UI/CraftMenu/CraftMenu");
-    }
     void craft(const std::string& tab, const std::string& recipe) {
         open_craft_menu(tab);
         press(kCraftPanel + tab + "/" + tab + "/" + recipe);
@@ -256,6 +252,7 @@ protected:
 };
 
 TEST_F(PlayThrough, FromANewGameToTheLastLineOfTheChecklist) {
+    bool feathers = false;
     try {
         step();
         press("SceneLoaded/World/Buttons/NewGame");
@@ -271,6 +268,7 @@ TEST_F(PlayThrough, FromANewGameToTheLastLineOfTheChecklist) {
         reach(2);
         pick("Resources/Rock2");
         craft("Materials", "SharpRock");
+        wait_for_craft();
         reach(3);
         trip_west();
         pick("Resources/sticks");
@@ -279,6 +277,7 @@ TEST_F(PlayThrough, FromANewGameToTheLastLineOfTheChecklist) {
         sharpen_what_there_is();
         pick("Resources/DeadWood");
         craft("Tools", "StoneKnife");
+        wait_for_craft();
         reach(4);
         trip_west();
         for (const char* p : {"Resources/sticks", "Resources/Rock", "Resources/Rock2"}) pick(p);
@@ -297,6 +296,7 @@ TEST_F(PlayThrough, FromANewGameToTheLastLineOfTheChecklist) {
         sharpen_what_there_is();
         wait_for_craft();
         craft("Materials", "Tinder");
+        wait_for_craft();
         reach(6);
         pick("Vegetation/blueberry");
         pick("Resources/DeadWood2");
@@ -310,8 +310,6 @@ TEST_F(PlayThrough, FromANewGameToTheLastLineOfTheChecklist) {
         buy_strength();
 
         // The rod waits for strings, which open at crafting level 2.
-        choose("Tools", "FishingRod");
-        reach(9);
         pick("Vegetation/Agave");
         craft("Materials", "String");
 
@@ -323,6 +321,7 @@ TEST_F(PlayThrough, FromANewGameToTheLastLineOfTheChecklist) {
         press(kWorld + "Resources/Swamp/Fill");
         craft("Tools", "FishingRod");
         equip(ToolId::FishingRod, "FishingRod");
+        reach(9);
         const std::string menu = kWorld + "Resources/Swamp/Layer/FishingMenu/";
         press(kWorld + "Resources/Swamp/Fish");
         for (int cast = 0; g().catchafish == 0; ++cast) {
@@ -355,8 +354,8 @@ TEST_F(PlayThrough, FromANewGameToTheLastLineOfTheChecklist) {
         // The axe, a felled fir, the stick tent and a night's sleep.
         walk_up_to("Trees/DouglasFir");
         craft("Tools", "StoneAxe");
-        reach(14);
         wait_for_craft();
+        reach(14);
         buy_strength();
         fell("DouglasFir");
         reach(15);
@@ -369,17 +368,26 @@ TEST_F(PlayThrough, FromANewGameToTheLastLineOfTheChecklist) {
         press(kWorld + "Structures/StickTent/Layer/Panel/Exit");
         look_after();
 
-        // The workbench, its bow and arrows, and the rabbit.
+        // The workbench, its bow and arrows, and the rabbit. Wooden arrows need feathers, and the
+        // arrows' line waits for an area that holds them.
         pick("Resources/sticks2");
+        feathers = h.node(kWorld + "Resources/Feather") != nullptr;
+        if (feathers) pick("Resources/Feather");
         build("Tools", "Workbench");
         reach(18);
         use("WorkBench");
         const std::string bench = kWorld + "Structures/WorkBench/Layer/CraftMenu/";
         press(bench + "tools");
         press(bench + "tools/tools/WoodenBow");
+        press(bench + "craft");
+        wait_until([&] { return count("ToolsAndWeapons", item_id(ToolId::WoodenBow)) > 0; }, 220, "the bow");
         reach(19);
-        press(bench + "tools/tools/WoodenArrow");
-        reach(20);
+        if (feathers) {
+            press(bench + "tools/tools/WoodenArrow");
+            press(bench + "craft");
+            wait_until([&] { return count("ToolsAndWeapons", item_id(ToolId::WoodenArrow)) == 5; }, 220, "the arrows");
+            reach(20);
+        }
         press(bench + "Exit");
         walk_up_to("Hunting/HuntingScent");
         equip(ToolId::StoneKnife, "StoneKnife");
@@ -397,8 +405,9 @@ TEST_F(PlayThrough, FromANewGameToTheLastLineOfTheChecklist) {
         wait_for_craft();
         reach(22);
         craft("Tools", "StonePickaxe");
-        reach(24);
         equip(ToolId::StoneSpade, "StoneSpade");
+        wait_for_craft();
+        reach(24);
         while (materials(MaterialId::Clay) < 20) {
             press(kWorld + "Resources/Dig_area/Dig");
             wait_until([&] { return g().proformingaction == 0; }, 1520, "digging");
@@ -432,13 +441,14 @@ TEST_F(PlayThrough, FromANewGameToTheLastLineOfTheChecklist) {
         FAIL() << e.what() << " (frame " << frame << ", area " << area() << ")";
     }
 
-    // The checklist as the book shows it: every line green.
+    // The checklist as the book shows it: every line green (the arrows' once feathers can be had).
     press("UI/Journal/BOOK");
     press(kJournal + "Objectives");
-    for (size_t n = 1; n <= 26; ++n)
-        EXPECT_EQ(h.node_as<bc::Label>(kJournal + "Objectives/Page/" + std::to_string(n))->font_color,
-                  game::kReachedObjective)
-            << n;
+    for (size_t n = 1; n <= 26; ++n) {
+        const bool reached = h.node_as<bc::Label>(kJournal + "Objectives/Page/" + std::to_string(n))->font_color ==
+                             game::kReachedObjective;
+        EXPECT_EQ(reached, n != 20 || feathers) << n;
+    }
     if (const char* dir = std::getenv("BC_PLAYTHROUGH_SHOTS")) {
         std::string error;
         EXPECT_TRUE(bc::write_screenshot(h.tree(), h.game().assets(), std::string(dir) + "/objectives.png", &error))
@@ -451,6 +461,7 @@ TEST_F(PlayThrough, FromANewGameToTheLastLineOfTheChecklist) {
               << g().time << ":00)\nareas visited:" << visited.str() << "\neaten:";
     for (const std::string& e : eaten) std::cout << "\n  " << e;
     std::cout << "\ndrinks from the waterskin: " << drinks;
+    std::cout << "\ncrafting level " << g().craftinglevel << " (" << g().craftingXP << " XP)";
     std::cout << "\nhealth " << g().health << ", hunger " << g().hunger << ", thirst " << g().Thirst << ", energy "
               << g().fatigue << ", body heat " << g().bodytemperature << std::endl;
 }

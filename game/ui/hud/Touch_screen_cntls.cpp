@@ -53,4 +53,10 @@ void Clock::ready() { links_ = Links::of(*this); }
 
 void Clock::process(double) { visible = hud_rule_holds(links_); }
 
+void AirTemperature::bind(bc::ClassBuilder<AirTemperature>&) {}
+
+void AirTemperature::ready() { links_ = Links::of(*this); }
+
+void AirTemperature::process(double) { visible = area_loaded(links_); }
+
 }  // namespace game

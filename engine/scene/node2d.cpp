@@ -69,7 +69,7 @@ void Node2D::set_global_position(Vec2 p) {
             break;
         }
     }
-    position = parent_xf.inverse().apply(p);
+    position = parent_xf.inverse().apply(p) - layout_shift;
 }
 
 bool Node2D::is_visible_in_tree() const {

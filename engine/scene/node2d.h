@@ -64,7 +64,13 @@ public:
     // still for minutes). Its first drawing should cover the group's area opaquely.
     bool cached_picture = false;
 
-    Transform2D local_transform() const { return Transform2D::make(position, rotation, scale); }
+    // Where the engine's layout has moved the node from `position`, in its parent's space (the
+    // world's buttons kept apart); not a property.
+    Vec2 layout_shift;
+
+    Transform2D local_transform() const { return Transform2D::make(position + layout_shift, rotation, scale); }
+    // The same without the layout's move.
+    Transform2D unshifted_transform() const { return Transform2D::make(position, rotation, scale); }
     // Transform into the node's canvas: the world (for nodes outside screen layers) or the
     // screen layer it sits in. Plain nodes in between are transparent.
     Transform2D global_transform() const;

@@ -2,6 +2,7 @@
 
 #include "engine/core/scene_tree.h"
 #include "game/core/global.h"
+#include "game/core/hud_layout.h"
 
 namespace game {
 
@@ -22,6 +23,8 @@ void Touch_screen_cntls::ready() {
     right_ = require<bc::TextureButton>("right");
     run_ = require<bc::TextureButton>("run");
     place();
+    // The world's buttons keep below the top row of HUD buttons and out of the side columns.
+    tree()->world_button_margins = {kSideColumn, kHudRowBottom + kHudRowGap, kSideColumn, kSafeMargin};
 }
 
 void Touch_screen_cntls::place() {

@@ -5,11 +5,11 @@
 // The route: three trips from the first forest to the third and back gather the stones of five
 // sharp stones and the agave leaves of four strings (the string opens only at crafting level 2, so
 // the rod waits for them); then area 1 from west to east: bark, tinder, campfire, bait and a fish
-// at the swamp, cooked and eaten; the axe, a felled fir, the stick tent and a sleep; the workbench,
-// its bow and, where feathers lie, arrows; the rabbit, a second fir for the sticks of the spade and
-// the pickaxe; clay from the dig area, stone and ore from the mine stone, the furnace and an iron
-// ingot. The furnace's 30 stones come from the mine stone, so the pickaxe (24) and the first stone
-// mined (25) come before it (23).
+// at the swamp, cooked and eaten; the axe, a felled fir, the stick tent and a sleep; the rabbit; a
+// second fir for the wood of the workbench, its bow and, where feathers lie, arrows, and the sticks
+// of the spade and the pickaxe; clay from the dig area, stone and ore from the mine stone, the
+// furnace and an iron ingot. The furnace's 30 stones come from the mine stone, so the pickaxe (24)
+// and the first stone mined (25) come before it (23).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -368,11 +368,19 @@ TEST_F(PlayThrough, FromANewGameToTheLastLineOfTheChecklist) {
         press(kWorld + "Structures/StickTent/Layer/Panel/Exit");
         look_after();
 
-        // The workbench, its bow and arrows, and the rabbit. Wooden arrows need feathers, and the
-        // arrows' line waits for an area that holds them.
+        // The rabbit; then the second fir gives the wood of the workbench, of its bow and of arrows
+        // (where feathers lie: the arrows' line waits for an area that holds them), and the sticks
+        // of the spade and the pickaxe.
         pick("Resources/sticks2");
+        walk_up_to("Hunting/HuntingScent");
+        equip(ToolId::StoneKnife, "StoneKnife");
+        press(kWorld + "Hunting/HuntingScent/Hunt");
+        wait_until([&] { return g().huntrabbit == 1; }, 1020, "the rabbit");
+        reach(21);
+        look_after();
         feathers = h.node(kWorld + "Resources/Feather") != nullptr;
         if (feathers) pick("Resources/Feather");
+        fell("DouglasFir2");
         build("Tools", "Workbench");
         reach(18);
         use("WorkBench");
@@ -389,15 +397,6 @@ TEST_F(PlayThrough, FromANewGameToTheLastLineOfTheChecklist) {
             reach(20);
         }
         press(bench + "Exit");
-        walk_up_to("Hunting/HuntingScent");
-        equip(ToolId::StoneKnife, "StoneKnife");
-        press(kWorld + "Hunting/HuntingScent/Hunt");
-        wait_until([&] { return g().huntrabbit == 1; }, 1020, "the rabbit");
-        reach(21);
-        look_after();
-
-        // The second fir gives the sticks of the spade and the pickaxe.
-        fell("DouglasFir2");
         craft("Tools", "StoneSpade");
 
         // Clay for the furnace, then stone and ore from the mine stone.

@@ -4,12 +4,13 @@
 //
 // The route: three trips from the first forest to the third and back gather the stones of five
 // sharp stones and the agave leaves of four strings (the string opens only at crafting level 2, so
-// the rod waits for them); then area 1 from west to east: bark, tinder, campfire, bait and a fish
-// at the swamp, cooked and eaten; the axe, a felled fir, the stick tent and a sleep; the rabbit; a
-// second fir for the wood of the workbench, its bow and, where feathers lie, arrows, and the sticks
-// of the spade and the pickaxe; clay from the dig area, stone and ore from the mine stone, the
-// furnace and an iron ingot. The furnace's 30 stones come from the mine stone, so the pickaxe (24)
-// and the first stone mined (25) come before it (23).
+// the rod waits for them), and a fourth goes on to the first rocky area for a lump of coal; then
+// area 1 from west to east: bark, tinder, campfire, bait and a fish at the swamp, cooked and eaten;
+// the axe, a felled fir, the stick tent and a sleep; the rabbit; a second fir for the wood of the
+// workbench, its bow and, from the feathers on the way, arrows, and the sticks of the spade and the
+// pickaxe; clay from the dig area, stone and ore from the mine stone, the furnace, a steel ingot and
+// an iron ingot. The furnace's 30 stones come from the mine stone, so the pickaxe (24) and the
+// first stone mined (25) come before it (23).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -249,10 +250,17 @@ protected:
         pick("Vegetation/Agave");
         travel(false);
     }
+    // Through area 3 to the rocky area beyond it for its coal, and back to area 1.
+    void trip_for_coal() {
+        travel(true);
+        travel(true);
+        pick("Resources/Coal");
+        travel(false);
+        travel(false);
+    }
 };
 
 TEST_F(PlayThrough, FromANewGameToTheLastLineOfTheChecklist) {
-    bool feathers = false;
     try {
         step();
         press("SceneLoaded/World/Buttons/NewGame");
@@ -289,6 +297,8 @@ TEST_F(PlayThrough, FromANewGameToTheLastLineOfTheChecklist) {
         sharpen_what_there_is();
         pick("Resources/DeadWood");
         sharpen_what_there_is();
+        trip_for_coal();
+        look_after();
 
         // Bark and tinder at the first fir, then the campfire.
         bark("DouglasFir", 2);
@@ -368,9 +378,8 @@ TEST_F(PlayThrough, FromANewGameToTheLastLineOfTheChecklist) {
         press(kWorld + "Structures/StickTent/Layer/Panel/Exit");
         look_after();
 
-        // The rabbit; then the second fir gives the wood of the workbench, of its bow and of arrows
-        // (where feathers lie: the arrows' line waits for an area that holds them), and the sticks
-        // of the spade and the pickaxe.
+        // The rabbit; then the feathers and the second fir give what the workbench, its bow and
+        // arrows take, and the sticks of the spade and the pickaxe.
         pick("Resources/sticks2");
         walk_up_to("Hunting/HuntingScent");
         equip(ToolId::StoneKnife, "StoneKnife");
@@ -378,8 +387,7 @@ TEST_F(PlayThrough, FromANewGameToTheLastLineOfTheChecklist) {
         wait_until([&] { return g().huntrabbit == 1; }, 1020, "the rabbit");
         reach(21);
         look_after();
-        feathers = h.node(kWorld + "Resources/Feather") != nullptr;
-        if (feathers) pick("Resources/Feather");
+        pick("Resources/Feather");
         fell("DouglasFir2");
         build("Tools", "Workbench");
         reach(18);
@@ -390,12 +398,10 @@ TEST_F(PlayThrough, FromANewGameToTheLastLineOfTheChecklist) {
         press(bench + "craft");
         wait_until([&] { return count("ToolsAndWeapons", item_id(ToolId::WoodenBow)) > 0; }, 220, "the bow");
         reach(19);
-        if (feathers) {
-            press(bench + "tools/tools/WoodenArrow");
-            press(bench + "craft");
-            wait_until([&] { return count("ToolsAndWeapons", item_id(ToolId::WoodenArrow)) == 5; }, 220, "the arrows");
-            reach(20);
-        }
+        press(bench + "tools/tools/WoodenArrow");
+        press(bench + "craft");
+        wait_until([&] { return count("ToolsAndWeapons", item_id(ToolId::WoodenArrow)) == 5; }, 220, "the arrows");
+        reach(20);
         press(bench + "Exit");
         craft("Tools", "StoneSpade");
 
@@ -422,32 +428,34 @@ TEST_F(PlayThrough, FromANewGameToTheLastLineOfTheChecklist) {
         swing("Stone");
         reach(25);
         while (materials(MaterialId::Stone) < 30) swing("Stone");
-        while (materials(MaterialId::IronOre) < 3) swing("IronOre");
+        while (materials(MaterialId::IronOre) < 6) swing("IronOre");
         press(kWorld + "MineStone/Layer/Menu/Quit");
         look_after();
 
-        // The furnace and an iron ingot.
+        // The furnace, a steel ingot and an iron ingot.
         build("Tools", "Furnace");
         reach(23);
         use("Furnace");
         const std::string furnace = kWorld + "Structures/Furnace/Layer/Panel/CraftMenu/";
+        press(furnace + "Ingots/Ingots/SteelIngot");
+        press(furnace + "Craft");
+        wait_until([&] { return materials(MaterialId::SteelIngot) > 0; }, 220, "the steel ingot");
+        reach(26);
         press(furnace + "Ingots/Ingots/IronIngot");
         press(furnace + "Craft");
         wait_until([&] { return materials(MaterialId::IronIngot) > 0; }, 220, "the iron ingot");
-        reach(26);
         press(furnace + "exit");
     } catch (const Stuck& e) {
         FAIL() << e.what() << " (frame " << frame << ", area " << area() << ")";
     }
 
-    // The checklist as the book shows it: every line green (the arrows' once feathers can be had).
+    // The checklist as the book shows it: every line green.
     press("UI/Journal/BOOK");
     press(kJournal + "Objectives");
-    for (size_t n = 1; n <= 26; ++n) {
-        const bool reached = h.node_as<bc::Label>(kJournal + "Objectives/Page/" + std::to_string(n))->font_color ==
-                             game::kReachedObjective;
-        EXPECT_EQ(reached, n != 20 || feathers) << n;
-    }
+    for (size_t n = 1; n <= 26; ++n)
+        EXPECT_EQ(h.node_as<bc::Label>(kJournal + "Objectives/Page/" + std::to_string(n))->font_color,
+                  game::kReachedObjective)
+            << n;
     if (const char* dir = std::getenv("BC_PLAYTHROUGH_SHOTS")) {
         std::string error;
         EXPECT_TRUE(bc::write_screenshot(h.tree(), h.game().assets(), std::string(dir) + "/objectives.png", &error))

@@ -8,8 +8,7 @@
 
 namespace game {
 
-// Either ingot marks the checklist's last line: nothing in the game yields Coal, so the steel ingot
-// alone would leave it out of reach.
+// Either ingot marks the checklist's last line, "Smelt iron ingots".
 const std::vector<Ingot>& ingots() {
     using enum MaterialId;
     // clang-format off

@@ -98,6 +98,7 @@ void TheRoot::switch_to(int number) {
     clearScene();
     current_scene = number;
     scene_path = scene;
+    scene_new = kNoScene;  // built anew once the scene in place is gone, even when it is this area
 }
 
 void TheRoot::process(double) {

@@ -25,6 +25,7 @@ public:
 
     int current_scene = 0;
     std::string scene_path = "Main_menu/Main_menu";
+    static constexpr int kNoScene = -1;  // `scene_new` while a switch waits for the scene to go
     int scene_new = 99;
     int start_pos = 2;
 
@@ -33,7 +34,8 @@ public:
     void clearScene();
     void load_last_scene();
     bc::Dict save() const;
-    // Switches to an area by the protocol every caller follows: clear, then name the area.
+    // Switches to an area by the protocol every caller follows: clear, then name the area. The area
+    // is built anew, the one in place too.
     void switch_to(int number);
 
     bc::Node* loaded_scene() const;  // the child of SceneLoaded, or nothing

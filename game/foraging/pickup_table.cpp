@@ -182,6 +182,20 @@ std::vector<PickUpKind> make_kinds() {
          .items = {{.material = MaterialId::Stick, .base = 5, .label = "Sticks"}},
          .tiers = false,
          .flag = &global::collectsticks},
+        // What the workbench, the campfire and the furnace take besides: a pick is one recipe's worth
+        // (the feathers of five wooden arrows, the acorns to boil, the coal of a steel ingot).
+        {.cls = "Feather",
+         .folder = kResources,
+         .items = {{.material = MaterialId::Feather, .base = 5, .label = "Feather"}},
+         .tiers = false},
+        {.cls = "Acorn",
+         .folder = kResources,
+         .items = {{.food = FoodId::Acorn, .base = 5, .label = "Acorn"}},
+         .tiers = false},
+        {.cls = "Coal",
+         .folder = kResources,
+         .items = {{.material = MaterialId::Coal, .base = 5, .label = "Coal"}},
+         .tiers = false},
     };
 }
 

@@ -52,7 +52,6 @@ void gameover::_on_NewGame_pressed() {
     if (!root) return;
     reset();
     root->switch_to(1);
-    root->scene_new = 0;  // area 1 is built anew even when the player died there
 }
 
 void gameover::_on_LoadGame_pressed() {

@@ -225,7 +225,7 @@ TEST_F(FurnaceTest, AnIronIngotFromThreeOreAndAWoodIn200Frames) {
     EXPECT_FALSE(countdown->visible);
     EXPECT_EQ(count(*materials, IronIngot), 1);
     EXPECT_EQ(count(*materials, IronOre) + count(*materials, Wood), 0);
-    EXPECT_EQ(g().craftironingots, 1);  // the checklist's last line: no producer yields Coal for steel
+    EXPECT_EQ(g().craftironingots, 1);  // the checklist's last line, by either ingot
     EXPECT_EQ(g().craftingXP, 0);
 }
 

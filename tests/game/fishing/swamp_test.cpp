@@ -57,7 +57,7 @@ protected:
     }
 };
 
-// The catch tables as the players' guide gives them: by bait (Worm, Nightcrawler, Leach, Fly,
+// The catch tables as the game must have them: by bait (Worm, Nightcrawler, Leach, Fly,
 // minnow, sardine), the species of rolls 1 to 7 ("-" a miss).
 const std::vector<std::string> kTables[] = {
     {"tench|tench|carp|carp|-|-|-", "carp|carp|yellow perch|yellow perch|-|-|-",

@@ -1,5 +1,7 @@
-// The pick-ups as the areas place them: every kind stands somewhere on the ground line, clear of the
-// other triggers, and area 1's blueberry bush, sticks and rocks are picked as a player would.
+// The pick-ups as the areas place them: every kind stands somewhere on the ground line where a player
+// walks, clear of the other triggers, and a player from a new game standing at any of them sees its
+// hand and starts picking; area 1's blueberry bush, sticks and rocks are picked as a player would.
+#include <algorithm>
 #include <functional>
 #include <set>
 
@@ -10,6 +12,7 @@
 #include "engine/scene/sprite.h"
 #include "game/core/TheRoot.h"
 #include "game/core/global.h"
+#include "game/environment/furniture.h"
 #include "game/player/MainPlayer.h"
 #include "tests/support/forage_fixture.h"
 
@@ -27,7 +30,7 @@ void each_node(bc::Node* n, const std::function<void(bc::Node*)>& f) {
 
 using PlacedPickUps = Forage;
 
-TEST_F(PlacedPickUps, EveryKindStandsOnTheGroundInSomeAreaClearOfEveryOtherTrigger) {
+TEST_F(PlacedPickUps, EveryKindStandsWhereAPlayerWalksClearOfEveryOtherTrigger) {
     std::set<std::string> placed, kinds;
     for (const game::PickUpKind& k : game::pickup_kinds()) kinds.insert(k.cls);
     std::set<int> spot_types;
@@ -37,9 +40,18 @@ TEST_F(PlacedPickUps, EveryKindStandsOnTheGroundInSomeAreaClearOfEveryOtherTrigg
         std::vector<bc::Area2D*> triggers;
         std::vector<PickUp*> pickups;
         each_node(h.node("SceneLoaded/World/MoveableWorld"), [&](bc::Node* n) {
-            if (auto* a = dynamic_cast<bc::Area2D*>(n)) triggers.push_back(a);
+            // A camera switch shows nothing to press: a cave's spans its whole chamber.
+            if (auto* a = dynamic_cast<bc::Area2D*>(n); a && !dynamic_cast<game::Camera_switch*>(a))
+                triggers.push_back(a);
             if (auto* p = dynamic_cast<PickUp*>(n)) pickups.push_back(p);
         });
+        // The open ground between the travel points, and a cave's chamber between its stoppers.
+        std::vector<std::pair<double, double>> walks = {{550, 7130}};
+        if (auto* left = h.node_as<bc::Area2D>(kWorld + "CaveStopLeft")) {
+            auto* right = h.node_as<bc::Area2D>(kWorld + "CaveStopRight");
+            ASSERT_NE(right, nullptr);
+            walks.emplace_back(left->global_rect().x + left->global_rect().w, right->global_rect().x);
+        }
         for (PickUp* p : pickups) {
             SCOPED_TRACE(p->path());
             placed.insert(p->class_info().name());
@@ -52,8 +64,9 @@ TEST_F(PlacedPickUps, EveryKindStandsOnTheGroundInSomeAreaClearOfEveryOtherTrigg
             auto* own = p->get_node_as<bc::Area2D>("Area");
             ASSERT_NE(own, nullptr);
             const bc::Rect r = own->global_rect();
-            EXPECT_GE(r.x, 550);
-            EXPECT_LE(r.x + r.w, 7130);
+            EXPECT_TRUE(std::any_of(walks.begin(), walks.end(),
+                                    [&](auto w) { return w.first <= r.x && r.x + r.w <= w.second; }))
+                << r.x << " .. " << r.x + r.w;
             for (bc::Area2D* other : triggers) {
                 if (other == own) continue;
                 const bc::Rect o = other->global_rect();
@@ -65,6 +78,33 @@ TEST_F(PlacedPickUps, EveryKindStandsOnTheGroundInSomeAreaClearOfEveryOtherTrigg
     }
     EXPECT_EQ(placed, kinds);
     EXPECT_EQ(spot_types, (std::set<int>{1, 4, 5}));
+}
+
+// With the bag a new game starts with, every placed pick-up can be picked: its hand shows to a
+// player standing at it and a press starts the countdown.
+TEST_F(PlacedPickUps, AtEachOneAPlayerFromANewGameSeesTheHandAndStartsPicking) {
+    for (int area = 1; area <= game::kAreaCount; ++area) {
+        SCOPED_TRACE("area " + std::to_string(area));
+        if (area > 1) h.enter_area(area);
+        std::vector<PickUp*> pickups;
+        each_node(h.node("SceneLoaded/World/MoveableWorld"), [&](bc::Node* n) {
+            if (auto* p = dynamic_cast<PickUp*>(n)) pickups.push_back(p);
+        });
+        auto* player = h.node_as<game::MainPlayer>("SceneLoaded/World/MainPlayer");
+        ASSERT_NE(player, nullptr);
+        for (PickUp* p : pickups) {
+            SCOPED_TRACE(p->path());
+            player->position = {p->global_position().x, forage_test::kGround};
+            h.frames(1);
+            auto* hand = p->get_node_as<bc::BaseButton>("PickUp");
+            EXPECT_TRUE(hand->is_visible_in_tree());
+            EXPECT_TRUE(bc::tap(*hand));
+            EXPECT_TRUE(busy() && p->minus == 1);
+            EXPECT_FALSE(refused());
+            p->minus = 0;  // stands at rest again, so the walk goes on
+            g().pickup = g().proformingaction = 0;
+        }
+    }
 }
 
 class AreaOne : public Forage {

@@ -87,11 +87,16 @@ const std::vector<Expect> kExpected = {
     {"Leaves", 0, {"Leaves + 50"}, nullptr},
     {"Rock", 0, {"Stone + 1"}, "collectrock"},
     {"sticks", 0, {"Sticks + 5"}, "collectsticks"},
+    {"Feather", 0, {"Feather + 5"}, nullptr},
+    {"Acorn", 0, {"Acorn + 5"}, nullptr},
+    {"Coal", 0, {"Coal + 5"}, nullptr},
 };
 
 const std::set<std::string> kStrict = {"Asparagus", "Cattail", "RoseMary", "Watercress", "aloe_vera"};
 const std::set<std::string> kNineteen = {"Dandelion", "Purpledeadnettle", "Valerian", "WaxCurrent", "Agave"};
-const std::set<std::string> kGround = {"DeadWood", "Leaves", "Rock", "sticks"};
+const std::set<std::string> kGround = {"DeadWood", "Leaves", "Rock", "sticks", "Feather", "Acorn", "Coal"};
+const std::set<std::string> kMaterials = {"DeadWood", "Leaves", "Rock",       "sticks",
+                                          "Feather",  "Coal",   "GrassPatch", "Agave"};
 
 bool is_bush(const PickUpKind& k) {
     return std::string(k.folder) == "vegatation/berry" || std::string(k.cls) == "Berries";
@@ -183,8 +188,7 @@ TEST_F(PickUpTable, TheRoomCheckPassesExactlyWhenTheYieldFits) {
         PickUp* p = spawn(k, e.type);
         ASSERT_NE(p, nullptr);
         game::ItemList& list = list_of(k);
-        EXPECT_EQ(&list == materials,
-                  kGround.count(e.cls) || e.cls == std::string("GrassPatch") || e.cls == std::string("Agave"));
+        EXPECT_EQ(&list == materials, kMaterials.count(e.cls) == 1);
         const int limit = limit_of(k), stack_limit = &list == materials ? 50 : 20;
         const int filler = &list == materials ? 12 : 98;  // no pick-up yields these
         const std::vector<const game::ForageItem*> items = p->yield_items();

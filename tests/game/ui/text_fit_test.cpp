@@ -109,8 +109,8 @@ Rect solid_part(bc::Assets& assets, const std::string& path) {
     static std::map<std::string, Rect> known;
     if (auto it = known.find(path); it != known.end()) return it->second;
     Rect r;
-    if (SDL_Surface* s = assets.surface(path)) {
-        if (SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0)) {
+    if (bc::SurfacePtr s = assets.decode(path)) {
+        if (SDL_Surface* c = SDL_ConvertSurfaceFormat(s.get(), SDL_PIXELFORMAT_ARGB8888, 0)) {
             int x0 = c->w, y0 = c->h, x1 = -1, y1 = -1;
             for (int y = 0; y < c->h; ++y) {
                 const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(c->pixels) + y * c->pitch);

@@ -54,11 +54,11 @@ namespace {
 const Node2D* placed_in(const Node* n, const CanvasLayer*& canvas) {
     canvas = nullptr;
     for (const Node* p = n->parent(); p; p = p->parent()) {
+        if (const Node2D* n2 = p->as_node2d()) return n2;  // the usual parent: asked first
         if (const CanvasLayer* cl = p->as_canvas_layer()) {
             canvas = cl;
             return nullptr;
         }
-        if (const Node2D* n2 = p->as_node2d()) return n2;
     }
     return nullptr;
 }

@@ -138,7 +138,8 @@ void PhysicsWorld::step() {
     const uint64_t pass = Node2D::new_pass();
     for (CollisionObject2D* o : objects_) {
         Area2D* area = o->as_area();
-        Entry& e = entries_.emplace_back(Entry{o, area, {}, nullptr, o->collision_layer, area ? o->collision_mask : 0});
+        Entry& e = entries_.emplace_back(Entry{o, area, {}, nullptr, o->collision_layer, area ? o->collision_mask : 0,
+                                               area && !(area->bodies_.empty() && area->areas_.empty())});
         e.rect = o->global_rect(pass, e.canvas);
     }
     const auto n = uint32_t(entries_.size());
@@ -189,7 +190,7 @@ void PhysicsWorld::step() {
         size_t first = p;
         while (p < pairs_.size() && pairs_[p].area == i) ++p;
         // Nothing met before or now: nothing to report or keep.
-        if (first == p && area->bodies_.empty() && area->areas_.empty()) continue;
+        if (first == p && !entries_[i].met_something) continue;
         if (!area->monitoring || !area->can_process()) continue;
         now_bodies_.clear();
         now_areas_.clear();

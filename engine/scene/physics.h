@@ -91,7 +91,8 @@ private:
         Rect rect;
         const CanvasLayer* canvas;
         int layer;
-        int mask;  // an area's; 0 for the rest, which report nothing
+        int mask;            // an area's; 0 for the rest, which report nothing
+        bool met_something;  // an area that kept overlaps from the last step
     };
     struct Pair {
         uint32_t area, other;  // entries: an area and an object on its mask whose rectangles meet

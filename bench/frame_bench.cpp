@@ -16,7 +16,7 @@
 #include "engine/scene/node2d.h"
 #include "engine/scene/physics.h"
 #include "game/boot.h"
-#include "game/scripts/TheRoot.h"
+#include "game/core/TheRoot.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // the item, for growing amounts. The time grows with the stacks the add creates, not their square.
 #include <benchmark/benchmark.h>
 
-#include "game/scripts/Items/Item_data.h"
-#include "game/scripts/Items/item_stacks.h"
+#include "game/items/Item_data.h"
+#include "game/items/item_stacks.h"
 
 namespace {
 

@@ -7,6 +7,16 @@
 
 namespace game {
 
+bc::AppOptions app_options() {
+    bc::AppOptions o;
+    o.title = "Backcountry";
+    o.driver_base = "/root/TheRoot";
+    o.key_actions = {{"A", "walk_left"}, {"Left", "walk_left"}, {"D", "walk_right"}, {"Right", "walk_right"}};
+    o.min_width = 800;
+    o.min_height = 600;
+    return o;
+}
+
 Game::Game(const BootOptions& opt) {
     register_all_classes();
     assets_ = std::make_unique<bc::Assets>(bc::AssetPaths({opt.res_dir, opt.gen_dir}));
@@ -14,7 +24,7 @@ Game::Game(const BootOptions& opt) {
     tree_ = std::make_unique<bc::SceneTree>();
     tree_->assets = assets_.get();
     tree_->scenes = loader_.get();
-    tree_->data_dir = bc::user_data_dir(opt.data_dir);
+    tree_->data_dir = bc::user_data_dir(opt.data_dir, {.name = "backcountry", .env = "BACKCOUNTRY_DATA_DIR"});
     tree_->rng().seed(opt.seed ? *opt.seed : std::random_device{}());
     tree_->set_window_size(opt.width, opt.height);
 

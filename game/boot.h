@@ -9,6 +9,7 @@
 
 #include "engine/core/scene_tree.h"
 #include "engine/io/scene_loader.h"
+#include "engine/platform/app.h"
 #include "engine/platform/assets.h"
 
 namespace game {
@@ -21,6 +22,10 @@ struct BootOptions {
     std::filesystem::path res_dir = BC_RES_DIR;
     std::filesystem::path gen_dir = BC_GEN_DIR;
 };
+
+// What the game tells the engine's window and driver of itself: its title, the node the driver's
+// paths start from, the keys that walk, and the smallest window the layout is made for.
+bc::AppOptions app_options();
 
 class Game {
 public:

@@ -6,7 +6,7 @@
 #include "game/boot.h"
 
 int main(int argc, char** argv) {
-    std::optional<bc::AppOptions> opt = bc::parse_app_options(argc, argv);
+    std::optional<bc::AppOptions> opt = bc::parse_app_options(argc, argv, game::app_options());
     if (!opt) return 2;
     game::BootOptions boot;
     boot.data_dir = opt->data_dir;
@@ -18,9 +18,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", game.error().c_str());
         return 1;
     }
-    // A desktop window can't be dragged smaller than the smallest screen the layout is made for.
-    opt->min_width = 800;
-    opt->min_height = 600;
     if (!opt->headless) return bc::run_window(game.tree(), game.assets(), *opt);
     if (!opt->script || *opt->script == "-") return bc::run_headless(game.tree(), game.assets(), std::cin, *opt);
     std::ifstream script(*opt->script);

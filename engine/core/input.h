@@ -1,4 +1,4 @@
-// Input state: held actions (walk_left, walk_right) from any number of sources.
+// Input state: held actions, by name, from any number of sources (keys, touch buttons).
 #pragma once
 
 #include <map>

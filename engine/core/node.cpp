@@ -42,6 +42,7 @@ Node* Node::find_child(const std::string& name) const {
 Node* Node::add_child(std::unique_ptr<Node> n) {
     Node* raw = n.get();
     raw->parent_ = this;
+    raw->index_ = children_.size();
     children_.push_back(std::move(n));
     if (tree_) {
         raw->propagate_enter(tree_, tree_->frame_index());
@@ -51,12 +52,14 @@ Node* Node::add_child(std::unique_ptr<Node> n) {
 }
 
 std::unique_ptr<Node> Node::remove_child(Node* child) {
-    auto it = std::find_if(children_.begin(), children_.end(), [&](const auto& c) { return c.get() == child; });
-    if (it == children_.end()) return nullptr;
+    if (!child || child->parent_ != this) return nullptr;
     if (child->tree_) child->propagate_exit();
-    std::unique_ptr<Node> owned = std::move(*it);
-    children_.erase(it);
+    const size_t at = child->index_;
+    std::unique_ptr<Node> owned = std::move(children_[at]);
+    children_.erase(children_.begin() + ptrdiff_t(at));
+    for (size_t i = at; i < children_.size(); ++i) children_[i]->index_ = i;
     owned->parent_ = nullptr;
+    owned->index_ = 0;
     return owned;
 }
 

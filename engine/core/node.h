@@ -72,6 +72,7 @@ public:
     Node* parent() const { return parent_; }
     size_t child_count() const { return children_.size(); }
     Node* child(size_t i) const { return children_[i].get(); }
+    size_t index() const { return index_; }  // its place among its parent's children
     const std::vector<std::unique_ptr<Node>>& children() const { return children_; }
     Node* find_child(const std::string& name) const;
     // Adds `n` as the last child; enters the tree (and becomes ready) at once if this node is in it.
@@ -101,7 +102,7 @@ public:
     T* require_ancestor(int steps) const {
         return checked_link<T>(ancestor(steps), "ancestor " + std::to_string(steps));
     }
-    std::string path() const;         // absolute: "/root/TheRoot/..."
+    std::string path() const;  // absolute: "/root/<name>/..."
     NodeHandle handle() const { return NodeHandle(this); }
 
     SceneTree* tree() const { return tree_; }
@@ -183,6 +184,7 @@ private:
 
     std::string name_;
     Node* parent_ = nullptr;
+    size_t index_ = 0;
     std::vector<std::unique_ptr<Node>> children_;
     std::vector<std::string> groups_;
     std::vector<Connection> connections_;

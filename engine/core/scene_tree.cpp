@@ -98,12 +98,7 @@ bool tree_before(const Node* a, const Node* b) {
         a = a->parent();
         b = b->parent();
     }
-    if (!a->parent()) return false;
-    for (const auto& c : a->parent()->children()) {
-        if (c.get() == a) return true;
-        if (c.get() == b) return false;
-    }
-    return false;
+    return a->parent() && a->index() < b->index();
 }
 
 }  // namespace

@@ -74,12 +74,12 @@ bool sync_folder(const fs::path& dir) {
 
 void set_write_fault_hook(std::function<bool(const std::string& stage)> hook) { g_fault_hook = std::move(hook); }
 
-fs::path user_data_dir(const std::optional<std::string>& override_dir) {
+fs::path user_data_dir(const std::optional<std::string>& override_dir, const UserDataFolder& folder) {
     if (override_dir && !override_dir->empty()) return fs::path(*override_dir);
-    if (const char* env = std::getenv("BACKCOUNTRY_DATA_DIR"); env && *env) return fs::path(env);
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "backcountry";
-    if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local" / "share" / "backcountry";
-    return fs::path(".") / "backcountry-data";
+    if (const char* env = std::getenv(folder.env.c_str()); env && *env) return fs::path(env);
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / folder.name;
+    if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local" / "share" / folder.name;
+    return fs::path(".") / (folder.name + "-data");
 }
 
 bool write_file(const fs::path& p, const std::string& content, std::string* error) {

@@ -14,9 +14,16 @@ namespace bc {
 
 namespace fs = std::filesystem;
 
-// `--data-dir`, else BACKCOUNTRY_DATA_DIR, else $XDG_DATA_HOME/backcountry, else
-// ~/.local/share/backcountry.
-fs::path user_data_dir(const std::optional<std::string>& override_dir);
+// Where a program keeps its user's files: the folder `name`, and the environment variable that
+// names another folder in its place.
+struct UserDataFolder {
+    std::string name;
+    std::string env;
+};
+
+// `override_dir`, else the folder that `folder.env` names, else $XDG_DATA_HOME/<name>, else
+// ~/.local/share/<name>, else ./<name>-data.
+fs::path user_data_dir(const std::optional<std::string>& override_dir, const UserDataFolder& folder);
 
 // Reads a whole regular file of at most `max_bytes`. Anything else (a FIFO, a device, a folder)
 // is refused without waiting on it, and so is a larger file; `error` then says why.

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <set>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
 
 #include "engine/core/registry.h"
 #include "engine/io/files.h"
@@ -9,6 +12,8 @@
 #include "engine/scene/animation.h"
 
 namespace bc {
+
+namespace {
 
 // The file and node a step works on, which a fault names.
 struct SceneSite {
@@ -21,171 +26,158 @@ struct SceneSite {
     }
 };
 
-namespace {
+// The keys each kind of entry may hold: a node, an instance, and an override in an instance's "nodes".
+const std::set<std::string> kNodeKeys = {"name",     "type",        "class",      "props",     "groups",
+                                         "children", "connections", "animations", "pause_mode"};
+const std::set<std::string> kInstanceKeys = {"instance", "name",        "class",      "props", "groups",
+                                             "children", "connections", "pause_mode", "nodes"};
+const std::set<std::string> kOverrideKeys = {"class", "props", "groups", "children"};
+const std::set<std::string> kSignals = {"pressed",      "body_entered", "body_exited",
+                                        "area_entered", "area_exited",  "animation_finished"};
+const std::set<std::string> kPauseModes = {"inherit", "stop", "process"};
 
-const std::set<std::string> kNodeKeys = {"name", "type", "class", "props", "groups", "children", "connections",
-                                         "animations", "pause_mode", "instance", "nodes"};
-const std::set<std::string> kSignals = {"pressed", "body_entered", "body_exited", "area_entered", "area_exited",
-                                        "animation_finished"};
+// The kind each key's value has, and for a list or an object the kind of its members.
+struct KeyKind {
+    const char* key;
+    Kind kind;
+    const char* wrong;
+    Kind member = Kind::Nil;
+    const char* wrong_member = "";
+};
+const KeyKind kKeyKinds[] = {
+    {"type", Kind::Text, "\"type\" must be a text"},
+    {"class", Kind::Text, "\"class\" must be a text"},
+    {"instance", Kind::Text, "\"instance\" must name a scene"},
+    {"pause_mode", Kind::Text, "bad pause_mode"},
+    {"props", Kind::Dict, "\"props\" must be an object"},
+    {"animations", Kind::Dict, "\"animations\" must be an object"},
+    {"groups", Kind::Array, "\"groups\" must be an array", Kind::Text, "a group is a text"},
+    {"children", Kind::Array, "\"children\" must be an array", Kind::Dict, "a child must be an object"},
+    {"connections", Kind::Array, "\"connections\" must be an array", Kind::Dict, "a connection must be an object"},
+    {"nodes", Kind::Dict, "\"nodes\" must be an object", Kind::Dict, "an override must be an object"},
+};
+
+// A node's name becomes a part of every path below it: no slash, no "." or "..", no NUL byte.
+bool check_name(const Value* name, const SceneSite& at) {
+    if (name && name->kind() == Kind::Text) {
+        const std::string& n = name->as_text();
+        if (!n.empty() && n != "." && n != ".." && n.find('/') == std::string::npos &&
+            n.find('\0') == std::string::npos)
+            return true;
+    }
+    return at.fail("a node needs a name: not empty, \".\" or \"..\", without slashes or NUL bytes");
+}
+
+// {"signal", "from", "method"}, each a text, the signal one the engine emits.
+bool check_connection(const Dict& c, const SceneSite& at) {
+    for (const auto& [k, v] : c) {
+        if (k != "signal" && k != "from" && k != "method") return at.fail("unknown connection key \"" + k + "\"");
+        if (v.kind() != Kind::Text) return at.fail("a connection's \"" + k + "\" must be a text");
+    }
+    const Value* signal = c.find("signal");
+    const std::string name = signal ? signal->as_text() : "";
+    if (!kSignals.count(name)) return at.fail("unknown signal \"" + name + "\"");
+    return true;
+}
+
+bool check_value(const std::string& key, const Value& v, const SceneSite& at, const std::string& in) {
+    if (key == "name") return check_name(&v, at);
+    for (const KeyKind& k : kKeyKinds) {
+        if (key != k.key) continue;
+        if (v.kind() != k.kind) return at.fail(in + k.wrong);
+        if (k.kind == Kind::Array)
+            for (const Value& m : v.as_array())
+                if (m.kind() != k.member) return at.fail(in + k.wrong_member);
+        if (k.kind == Kind::Dict && k.member == Kind::Dict)
+            for (const auto& [name, m] : v.as_dict())
+                if (m.kind() != Kind::Dict) return at.fail(in + k.wrong_member);
+    }
+    if (key == "pause_mode" && !kPauseModes.count(v.as_text())) return at.fail(in + "bad pause_mode");
+    if (key == "connections")
+        for (const Value& c : v.as_array())
+            if (!check_connection(c.as_dict(), at)) return false;
+    return true;
+}
+
+// Every key of an entry is one its kind may hold and holds a value of its kind. `in` begins each
+// refusal (it names an override).
+bool check_entry(const Dict& entry, const std::set<std::string>& keys, const SceneSite& at,
+                 const std::string& in = "") {
+    for (const auto& [k, v] : entry) {
+        if (!keys.count(k)) {
+            if (k == "nodes" && &keys == &kNodeKeys) return at.fail("\"nodes\" belong on an instance");
+            return at.fail(in + "unknown key \"" + k + "\"");
+        }
+        if (!check_value(k, v, at, in)) return false;
+    }
+    return true;
+}
+
+PauseMode pause_mode_of(const std::string& m) {
+    if (m == "process") return PauseMode::Process;
+    if (m == "stop") return PauseMode::Stop;
+    return PauseMode::Inherit;
+}
+
+// The kind, from the node's own "type", and the class, from `cls`: the last "class" set on it, whose
+// faults are named at `class_at`.
+bool resolve_class(const ClassRegistry& registry, const Dict& desc, const SceneSite& at, const Value* cls,
+                   const SceneSite& class_at, SceneProto& out) {
+    const Value* t = desc.find("type");
+    const std::string type = t ? t->as_text() : "";
+    const ClassInfo* type_info = registry.find(type);
+    if (type.empty() || !type_info) return at.fail("unknown kind \"" + type + "\"");
+    out.info = type_info;
+    const std::string* made = &type;
+    if (cls && !cls->as_text().empty()) {
+        made = &cls->as_text();
+        out.info = registry.find(*made);
+        if (!out.info) return class_at.fail("unknown class \"" + *made + "\"");
+        if (!out.info->is_a(*type_info)) return class_at.fail("class \"" + *made + "\" is not a kind of " + type);
+    }
+    out.make = registry.factory(*made);
+    return true;
+}
+
+// A property's setter and its value, converted to the property's kind as setting it by name would.
+bool read_prop(SceneProto& out, const std::string& name, const Value& v, const SceneSite& at) {
+    const PropertyInfo* p = out.info->property(name);
+    if (!p || !p->set) return at.fail("unknown property \"" + name + "\"");
+    std::optional<Value> c = v.coerced(p->kind);
+    if (!c || !p->accepts(*c)) {
+        std::string wants = kind_name(p->kind);
+        if (p->ranged) wants += " " + std::to_string(p->lo) + ".." + std::to_string(p->hi);
+        return at.fail("bad value for \"" + name + "\" (wants " + wants + ")");
+    }
+    out.props.emplace_back(p, std::move(*c));
+    return true;
+}
+
+// Of a node's parts (its own description, then the layers on it), the last that sets `key`.
+template <class Layer>
+const Layer* last_with(const std::vector<Layer>& parts, const char* key) {
+    for (auto it = parts.rbegin(); it != parts.rend(); ++it)
+        if (it->entry->contains(key)) return &*it;
+    return nullptr;
+}
 
 std::string text_or(const Dict& d, const char* key, const std::string& fallback = "") {
     const Value* v = d.find(key);
     return (v && v->kind() == Kind::Text) ? v->as_text() : fallback;
 }
 
-bool fail(std::string* error, const std::string& file, const std::string& node, const std::string& what) {
-    return SceneSite{file, node, error}.fail(what);
-}
-
-void append_array(Dict& into, const char* key, const Value& extra) {
-    if (extra.kind() != Kind::Array) return;
-    Value& slot = into[key];
-    if (slot.kind() != Kind::Array) slot = Value(Array{});
-    for (const Value& e : extra.as_array()) slot.as_array().push_back(e);
-}
-
-void merge_props(Dict& into, const Value& extra) {
-    if (extra.kind() != Kind::Dict) return;
-    Value& slot = into["props"];
-    if (slot.kind() != Kind::Dict) slot = Value(Dict{});
-    for (const auto& [k, v] : extra.as_dict()) slot.as_dict().set(k, v);
-}
-
-// Applies an override's {"class", "props", "groups", "children"} to a node's description.
-void apply_override(Dict& into, const Dict& ov) {
-    if (const Value* c = ov.find("class")) into.set("class", *c);
-    if (const Value* p = ov.find("props")) merge_props(into, *p);
-    if (const Value* g = ov.find("groups")) append_array(into, "groups", *g);
-    if (const Value* c = ov.find("children")) append_array(into, "children", *c);
-}
-
-// Hands an override on to an instance's own overrides, merged with one it already has for the path.
-void pass_on(Dict& instance, const std::string& path, const Dict& ov) {
-    Value& nodes = instance["nodes"];
-    if (nodes.kind() != Kind::Dict) nodes = Value(Dict{});
-    Value& slot = nodes.as_dict()[path];
-    if (slot.kind() != Kind::Dict) slot = Value(Dict{});
-    apply_override(slot.as_dict(), ov);
-}
-
-// Applies {"class", "props", "groups", "children"} to the descendant of `root` at `path`; a path that runs
-// into a nested instance (or a scene that is itself an instance) is handed on to that instance's own
-// overrides.
-bool override_node(Dict& root, const std::string& path, const Dict& ov) {
-    if (root.contains("instance")) {
-        pass_on(root, path, ov);
-        return true;
-    }
-    Dict* cur = &root;
-    size_t start = 0;
-    while (start < path.size()) {
-        size_t slash = path.find('/', start);
-        std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
-        std::string rest = slash == std::string::npos ? "" : path.substr(slash + 1);
-        Value* children = cur->find("children");
-        if (!children || children->kind() != Kind::Array) return false;
-        Dict* next = nullptr;
-        for (Value& c : children->as_array())
-            if (c.kind() == Kind::Dict && text_or(c.as_dict(), "name", text_or(c.as_dict(), "instance")) == part) next = &c.as_dict();
-        if (!next) return false;
-        if (!rest.empty() && next->contains("instance")) {
-            pass_on(*next, rest, ov);
-            return true;
-        }
-        cur = next;
-        if (slash == std::string::npos) break;
-        start = slash + 1;
-    }
-    apply_override(*cur, ov);
-    return true;
-}
-
-// ---- the steps of building one node
-
-// A node's name becomes a part of every path below it: no slash, no "." or "..", no NUL byte.
-bool check_name(const std::string& name, const SceneSite& at) {
-    if (!name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
-        name.find('\0') == std::string::npos)
-        return true;
-    return at.fail("a node needs a name: not empty, \".\" or \"..\", without slashes or NUL bytes");
-}
-
-bool check_keys(const Dict& desc, const SceneSite& at) {
-    for (const auto& [k, v] : desc)
-        if (!kNodeKeys.count(k)) return at.fail("unknown key \"" + k + "\"");
-    return true;
-}
-
-bool read_pause_mode(SceneProto& out, const Dict& desc, const SceneSite& at) {
-    const Value* pm = desc.find("pause_mode");
-    if (!pm) return true;
-    std::string m = pm->kind() == Kind::Text ? pm->as_text() : "";
-    if (m == "process")
-        out.pause = PauseMode::Process;
-    else if (m == "stop")
-        out.pause = PauseMode::Stop;
-    else if (m != "inherit")
-        return at.fail("bad pause_mode");
-    return true;
-}
-
-// Each property's setter and its value, converted to the property's kind as setting it by name would.
-bool read_props(SceneProto& out, const Dict& desc, const SceneSite& at) {
-    const Value* props = desc.find("props");
-    if (!props) return true;
-    if (props->kind() != Kind::Dict) return at.fail("\"props\" must be an object");
-    for (const auto& [k, v] : props->as_dict()) {
-        const PropertyInfo* p = out.info->property(k);
-        if (!p || !p->set) return at.fail("unknown property \"" + k + "\"");
-        std::optional<Value> c = v.coerced(p->kind);
-        if (!c || !p->accepts(*c)) {
-            std::string wants = kind_name(p->kind);
-            if (p->ranged) wants += " " + std::to_string(p->lo) + ".." + std::to_string(p->hi);
-            return at.fail("bad value for \"" + k + "\" (wants " + wants + ")");
-        }
-        out.props.emplace_back(p, std::move(*c));
-    }
-    return true;
-}
-
-bool read_groups(SceneProto& out, const Dict& desc, const SceneSite& at) {
-    const Value* groups = desc.find("groups");
-    if (!groups) return true;
-    if (groups->kind() != Kind::Array) return at.fail("\"groups\" must be an array");
-    for (const Value& g : groups->as_array()) {
-        if (g.kind() != Kind::Text) return at.fail("a group is a text");
-        out.groups.push_back(g.as_text());
-    }
-    return true;
-}
-
-bool keep_late(SceneProto& out, const Dict& desc, const SceneSite& at) {
-    if (const Value* c = desc.find("connections")) out.late.set("connections", *c);
-    if (const Value* a = desc.find("animations")) {
-        if (!out.info->is_a(AnimationPlayer::static_class()))
-            return at.fail("\"animations\" belong on an AnimationPlayer");
-        out.late.set("animations", *a);
-    }
-    out.file = at.file;
-    out.node_path = at.node;
-    return true;
+SceneConnection connection_of(const Dict& c, const std::string& file) {
+    return {&*kSignals.find(c.find("signal")->as_text()), text_or(c, "from", "."), text_or(c, "method"), &file};
 }
 
 // ---- the steps resolved once the whole tree is built
 
-bool connect_signals(Node& owner, const Value& conns, const SceneSite& at) {
-    if (conns.kind() != Kind::Array) return at.fail("\"connections\" must be an array");
-    for (const Value& c : conns.as_array()) {
-        if (c.kind() != Kind::Dict) return at.fail("a connection must be an object");
-        std::string signal = text_or(c.as_dict(), "signal"), from = text_or(c.as_dict(), "from", "."),
-                    method = text_or(c.as_dict(), "method");
-        if (!kSignals.count(signal)) return at.fail("unknown signal \"" + signal + "\"");
-        Node* emitter = owner.get_node(from);
-        if (!emitter) return at.fail("connection from \"" + from + "\": no such node");
-        if (!owner.class_info().handler(method))
-            return at.fail("class " + owner.class_info().name() + " has no handler \"" + method + "\"");
-        emitter->connect(signal, &owner, method);
-    }
+bool connect_signal(Node& owner, const SceneConnection& c, const SceneSite& at) {
+    Node* emitter = owner.get_node(c.from);
+    if (!emitter) return at.fail("connection from \"" + c.from + "\": no such node");
+    if (!owner.class_info().handler(c.method))
+        return at.fail("class " + owner.class_info().name() + " has no handler \"" + c.method + "\"");
+    emitter->connect(*c.signal, &owner, c.method);
     return true;
 }
 
@@ -227,10 +219,9 @@ std::optional<AnimationTrack> read_track(const Value& t, Node& base, const std::
     return track;
 }
 
-bool read_animations(AnimationPlayer& player, const Value& anims, const SceneSite& at) {
-    if (anims.kind() != Kind::Dict) return at.fail("\"animations\" must be an object");
+bool read_animations(AnimationPlayer& player, const Dict& anims, const SceneSite& at) {
     Node& base = player.parent() ? *player.parent() : player;
-    for (const auto& [name, a] : anims.as_dict()) {
+    for (const auto& [name, a] : anims) {
         const std::string in = "animation \"" + name + "\"";
         if (a.kind() != Kind::Dict) return at.fail(in + " must be an object");
         Animation anim;
@@ -269,142 +260,223 @@ bool SceneLoader::exists(const std::string& scene) const {
     return is_safe_asset_path(scene + ".scene.json") && std::filesystem::is_regular_file(file_of(scene));
 }
 
-std::optional<Dict> SceneLoader::scene_desc(const std::string& scene, std::string* error) {
-    auto it = cache_.find(scene);
-    if (it != cache_.end()) return it->second;
-    std::string file = file_of(scene).string();
-    if (!is_safe_asset_path(scene + ".scene.json")) {
-        fail(error, file, "", "not a scene name inside res/");
-        return std::nullopt;
-    }
-    std::optional<std::string> text = read_file(file_of(scene));
-    if (!text) {
-        fail(error, file, "", "missing scene file");
-        return std::nullopt;
-    }
+const std::string& SceneLoader::file_name(const std::string& scene) {
+    auto [it, fresh] = files_.try_emplace(scene);
+    if (fresh) it->second = file_of(scene).string();
+    return it->second;
+}
+
+const SceneLoader::Desc* SceneLoader::scene_desc(const std::string& scene, std::string* error) {
+    auto it = descs_.find(scene);
+    if (it != descs_.end()) return &it->second;
+    const std::string& file = file_name(scene);
+    const std::string root;
+    const SceneSite at{file, root, error};
+    if (!is_safe_asset_path(scene + ".scene.json")) return at.fail("not a scene name inside res/"), nullptr;
+    std::optional<std::string> text = read_file(file);
+    if (!text) return at.fail("missing scene file"), nullptr;
     std::string why;
     std::optional<Value> v = parse_json(*text, &why);
-    if (!v || v->kind() != Kind::Dict) {
-        fail(error, file, "", v ? "the file is not a JSON object" : why);
-        return std::nullopt;
-    }
-    cache_[scene] = v->as_dict();
-    return v->as_dict();
+    if (!v || v->kind() != Kind::Dict) return at.fail(v ? "the file is not a JSON object" : why), nullptr;
+    return &descs_.emplace(scene, Desc{std::move(v->as_dict()), ++readings_}).first->second;
+}
+
+const SceneLoader::Compiled* SceneLoader::scene_proto(const std::string& scene, std::string* error) {
+    auto [it, fresh] = protos_.try_emplace(scene);
+    if (it->second.proto) return &it->second;
+    if (!fresh && !error) return nullptr;  // known not to compile as it stands; a load asks again, for the fault
+    const Desc* desc = scene_desc(scene, error);
+    if (!desc) return nullptr;
+    std::string* outer_error = std::exchange(error_, error);
+    instancing_.push_back(scene);
+    ProtoPtr proto;
+    const bool ok = compile(desc->dict, file_name(scene), "", {}, nullptr, proto);
+    instancing_.pop_back();
+    error_ = outer_error;
+    if (!ok) return nullptr;
+    it->second = {std::move(proto), desc->reading};
+    return &it->second;
 }
 
 std::unique_ptr<Node> SceneLoader::load(const std::string& scene, std::string* error) {
-    auto it = protos_.find(scene);
-    if (it == protos_.end()) {
-        std::optional<Dict> desc = scene_desc(scene, error);
-        if (!desc) return nullptr;
-        std::vector<std::string> instancing{scene};
-        SceneProto proto;
-        if (!compile(*desc, file_of(scene).string(), "", instancing, proto, error)) return nullptr;
-        it = protos_.emplace(scene, std::move(proto)).first;
-    }
+    const Compiled* compiled = scene_proto(scene, error);
+    // Other scenes' descriptions stay for the next instance of them; this one is compiled.
+    descs_.erase(scene);
+    if (!compiled) return nullptr;
     std::vector<Pending> pending;
-    std::unique_ptr<Node> root = build(it->second, pending);
+    std::string path;
+    std::unique_ptr<Node> root = build(*compiled->proto, path, pending);
     for (const Pending& p : pending)
         if (!resolve(p, error)) return nullptr;
     return root;
 }
 
-std::unique_ptr<Node> SceneLoader::build(const SceneProto& proto, std::vector<Pending>& pending) const {
+std::unique_ptr<Node> SceneLoader::build(const SceneProto& proto, std::string& path, std::vector<Pending>& pending) {
     std::unique_ptr<Node> node = (*proto.make)();
     node->set_name(proto.name);
-    node->origin = proto.origin;
+    const size_t parent_length = path.size();
+    if (!path.empty()) path += '/';
+    path += proto.name;
+    node->origin = *proto.file + ":" + path;
     if (proto.pause != PauseMode::Inherit) node->set_pause_mode(proto.pause);
     for (const auto& [prop, value] : proto.props) prop->set(*node, value);
     for (const std::string& g : proto.groups) node->add_to_group(g);
-    for (const SceneProto& c : proto.children) node->add_child(build(c, pending));
-    if (!proto.late.empty()) pending.push_back({node.get(), &proto});
+    for (const ProtoPtr& c : proto.children) node->add_child(build(*c, path, pending));
+    if (!proto.connections.empty() || proto.animations) pending.push_back({node.get(), &proto, path});
+    path.resize(parent_length);
     return node;
 }
 
-bool SceneLoader::compile(const Dict& desc, const std::string& file, const std::string& node_path,
-                          std::vector<std::string>& instancing, SceneProto& out, std::string* error) {
-    if (!check_keys(desc, {file, node_path, error})) return false;
-    if (desc.contains("instance")) return compile_instance(desc, file, node_path, instancing, out, error);
-    const std::string name = text_or(desc, "name");
-    if (!check_name(name, {file, node_path, error})) return false;
-    const std::string here = node_path.empty() ? name : node_path + "/" + name;
-    const SceneSite at{file, here, error};
-    if (desc.contains("nodes")) return at.fail("\"nodes\" belong on an instance");
-    return resolve_class(desc, at, out) && read_pause_mode(out, desc, at) && read_props(out, desc, at) &&
-           read_groups(out, desc, at) && compile_children(desc, at, instancing, out) && keep_late(out, desc, at);
-}
-
-bool SceneLoader::compile_instance(const Dict& desc, const std::string& file, const std::string& node_path,
-                                   std::vector<std::string>& instancing, SceneProto& out, std::string* error) {
-    const SceneSite at{file, node_path, error};
-    const Value* inst = desc.find("instance");
-    if (inst->kind() != Kind::Text) return at.fail("\"instance\" must name a scene");
-    const std::string& scene = inst->as_text();
-    if (std::find(instancing.begin(), instancing.end(), scene) != instancing.end())
-        return at.fail("instancing \"" + scene + "\" makes a cycle");
-    std::string why;
-    std::optional<Dict> merged = scene_desc(scene, &why);
-    if (!merged) return at.fail("instanced scene \"" + scene + "\" can't be loaded: " + why);
-    if (const Value* n = desc.find("name")) {
-        if (!check_name(n->kind() == Kind::Text ? n->as_text() : "", at)) return false;
-        merged->set("name", *n);
+bool SceneLoader::compile(const Dict& desc, const std::string& file, const std::string& parent,
+                          std::vector<Layer> layers, const ProtoPtr* same, ProtoPtr& out) {
+    if (same && layers.empty()) {
+        out = *same;
+        return true;
     }
-    if (const Value* c = desc.find("class")) merged->set("class", *c);
-    if (const Value* p = desc.find("props")) merge_props(*merged, *p);
-    if (const Value* g = desc.find("groups")) append_array(*merged, "groups", *g);
-    if (const Value* c = desc.find("children")) append_array(*merged, "children", *c);
-    if (const Value* c = desc.find("connections")) append_array(*merged, "connections", *c);
-    if (const Value* p = desc.find("pause_mode")) merged->set("pause_mode", *p);
-    if (const Value* nodes = desc.find("nodes")) {
-        if (nodes->kind() != Kind::Dict) return at.fail("\"nodes\" must be an object");
-        for (const auto& [path, ov] : nodes->as_dict())
-            if (ov.kind() != Kind::Dict || !override_node(*merged, path, ov.as_dict()))
-                return at.fail("override of \"" + path + "\" names no node of \"" + scene + "\"");
+    if (desc.contains("instance")) {
+        if (!check_entry(desc, kInstanceKeys, {file, parent, error_})) return false;
+        return compile_instance(desc, file, parent, std::move(layers), out);
     }
-    instancing.push_back(scene);
-    bool ok = compile(*merged, file_of(scene).string(), node_path, instancing, out, error);
-    instancing.pop_back();
-    return ok;
-}
-
-bool SceneLoader::resolve_class(const Dict& desc, const SceneSite& at, SceneProto& out) const {
-    const std::string type = text_or(desc, "type");
-    const std::string cls = text_or(desc, "class");
-    const ClassInfo* type_info = registry_.find(type);
-    if (type.empty() || !type_info) return at.fail("unknown kind \"" + type + "\"");
-    out.info = type_info;
-    if (!cls.empty()) {
-        out.info = registry_.find(cls);
-        if (!out.info) return at.fail("unknown class \"" + cls + "\"");
-        if (!out.info->is_a(*type_info)) return at.fail("class \"" + cls + "\" is not a kind of " + type);
-    }
-    out.make = registry_.factory(cls.empty() ? type : cls);
-    out.name = text_or(desc, "name");
-    out.origin = at.file + ":" + at.node;
+    // The node's own description comes first, then the layers on it in the order they were put on
+    // (the outermost file's last); the layers that go further down are handed to the children.
+    std::vector<Layer> parts{{&desc, &file, {}, nullptr, nullptr, nullptr}};
+    std::vector<Layer> below;
+    for (const Layer& l : layers) (l.rest.empty() ? parts : below).push_back(l);
+    const Layer* named = last_with(parts, "name");
+    if (!check_name(named ? named->entry->find("name") : nullptr, {named ? *named->file : file, parent, error_}))
+        return false;
+    const std::string& name = named->entry->find("name")->as_text();
+    const std::string here = parent.empty() ? name : parent + "/" + name;
+    if (!check_entry(desc, kNodeKeys, {file, here, error_})) return false;
+    auto proto = std::make_shared<SceneProto>();
+    proto->name = name;
+    proto->file = &file;
+    if (!compile_node(parts, here, *proto) || !compile_children(parts, below, here, same, *proto)) return false;
+    out = std::move(proto);
     return true;
 }
 
-bool SceneLoader::compile_children(const Dict& desc, const SceneSite& at, std::vector<std::string>& instancing,
-                                   SceneProto& out) {
-    const Value* children = desc.find("children");
-    if (!children) return true;
-    if (children->kind() != Kind::Array) return at.fail("\"children\" must be an array");
-    std::set<std::string> names;
-    for (const Value& c : children->as_array()) {
-        if (c.kind() != Kind::Dict) return at.fail("a child must be an object");
-        SceneProto& child = out.children.emplace_back();
-        if (!compile(c.as_dict(), at.file, at.node, instancing, child, at.error)) return false;
-        if (!names.insert(child.name).second) return at.fail("two children named \"" + child.name + "\"");
+bool SceneLoader::compile_instance(const Dict& desc, const std::string& file, const std::string& parent,
+                                   std::vector<Layer> outer, ProtoPtr& out) {
+    const SceneSite at{file, parent, error_};
+    const std::string& scene = desc.find("instance")->as_text();
+    if (std::find(instancing_.begin(), instancing_.end(), scene) != instancing_.end())
+        return at.fail("instancing \"" + scene + "\" makes a cycle");
+    std::string why;
+    const Desc* base = scene_desc(scene, &why);
+    if (!base) return at.fail("instanced scene \"" + scene + "\" can't be loaded: " + why);
+    const Compiled* plain = scene_proto(scene, nullptr);
+    const ProtoPtr* same = plain && plain->reading == base->reading ? &plain->proto : nullptr;
+    // This entry's settings go on the instanced scene's root and its overrides on the nodes they
+    // name, before what the files around this one put there.
+    std::vector<Layer> layers{{&desc, &file, {}, nullptr, &scene, &parent}};
+    if (const Value* nodes = desc.find("nodes"))
+        for (const auto& [path, ov] : nodes->as_dict()) {
+            if (!check_entry(ov.as_dict(), kOverrideKeys, at, "override of \"" + path + "\": ")) return false;
+            layers.push_back({&ov.as_dict(), &file, path, &path, &scene, &parent});
+        }
+    layers.insert(layers.end(), outer.begin(), outer.end());
+    instancing_.push_back(scene);
+    const bool ok = compile(base->dict, file_name(scene), parent, std::move(layers), same, out);
+    instancing_.pop_back();
+    return ok;
+}
+
+bool SceneLoader::compile_node(const std::vector<Layer>& parts, const std::string& here, SceneProto& out) {
+    const Layer& own = parts.front();
+    const Layer* classed = last_with(parts, "class");
+    if (!resolve_class(registry_, *own.entry, {*own.file, here, error_},
+                       classed ? classed->entry->find("class") : nullptr,
+                       {classed ? *classed->file : *own.file, here, error_}, out))
+        return false;
+    if (const Layer* paused = last_with(parts, "pause_mode"))
+        out.pause = pause_mode_of(paused->entry->find("pause_mode")->as_text());
+    // Properties merge by name: each keeps the place of its first setting and takes the value
+    // (and the file, for a fault) of its last. Groups and connections add up.
+    struct Setting {
+        const std::string* name;
+        const Value* value;
+        const std::string* file;
+    };
+    std::vector<Setting> settings;
+    std::unordered_map<std::string_view, size_t> setting_of;
+    for (const Layer& p : parts) {
+        if (const Value* props = p.entry->find("props"))
+            for (const auto& [k, v] : props->as_dict()) {
+                auto [it, fresh] = setting_of.try_emplace(k, settings.size());
+                if (fresh)
+                    settings.push_back({&k, &v, p.file});
+                else
+                    settings[it->second] = {&k, &v, p.file};
+            }
+        if (const Value* groups = p.entry->find("groups"))
+            for (const Value& g : groups->as_array()) out.groups.push_back(g.as_text());
+        if (const Value* conns = p.entry->find("connections"))
+            for (const Value& c : conns->as_array()) out.connections.push_back(connection_of(c.as_dict(), *p.file));
+    }
+    out.props.reserve(settings.size());
+    for (const Setting& s : settings)
+        if (!read_prop(out, *s.name, *s.value, {*s.file, here, error_})) return false;
+    if (const Value* anims = own.entry->find("animations")) {
+        if (!out.info->is_a(AnimationPlayer::static_class()))
+            return SceneSite{*own.file, here, error_}.fail("\"animations\" belong on an AnimationPlayer");
+        out.animations = std::make_unique<const Value>(*anims);
+    }
+    return true;
+}
+
+bool SceneLoader::compile_children(const std::vector<Layer>& parts, const std::vector<Layer>& below,
+                                   const std::string& here, const ProtoPtr* same, SceneProto& out) {
+    struct Child {
+        const Dict* desc;
+        const std::string* file;
+        std::vector<Layer> layers;
+    };
+    std::vector<Child> children;
+    size_t own = 0;  // the node's own children come first, in the order `same` has them
+    // An override's path names a child by its name, or an unnamed instance by the scene it
+    // instances; when two children answer to it, the last one takes it.
+    std::unordered_map<std::string_view, size_t> called;
+    for (const Layer& p : parts) {
+        if (const Value* list = p.entry->find("children"))
+            for (const Value& c : list->as_array()) {
+                const Dict& d = c.as_dict();
+                const Value* key = d.contains("name") ? d.find("name") : d.find("instance");
+                if (key && key->kind() == Kind::Text) called[key->as_text()] = children.size();
+                children.push_back({&d, p.file, {}});
+            }
+        if (&p == &parts.front()) own = children.size();
+    }
+    for (const Layer& l : below) {
+        const size_t slash = l.rest.find('/');
+        const auto it = called.find(l.rest.substr(0, slash));
+        if (it == called.end())
+            return SceneSite{*l.file, *l.instance_at, error_}.fail("override of \"" + *l.path +
+                                                                   "\" names no node of \"" + *l.scene + "\"");
+        Layer on = l;
+        on.rest = slash == std::string_view::npos ? std::string_view() : l.rest.substr(slash + 1);
+        children[it->second].layers.push_back(on);
+    }
+    out.children.reserve(children.size());
+    std::unordered_set<std::string_view> names;
+    for (size_t i = 0; i < children.size(); ++i) {
+        Child& c = children[i];
+        ProtoPtr& child = out.children.emplace_back();
+        if (!compile(*c.desc, *c.file, here, std::move(c.layers), same && i < own ? &(*same)->children[i] : nullptr,
+                     child))
+            return false;
+        if (!names.insert(child->name).second)
+            return SceneSite{*c.file, here, error_}.fail("two children named \"" + child->name + "\"");
     }
     return true;
 }
 
 bool SceneLoader::resolve(const Pending& p, std::string* error) {
-    const SceneSite at{p.proto->file, p.proto->node_path, error};
-    const Dict& late = p.proto->late;
-    if (const Value* conns = late.find("connections"); conns && !connect_signals(*p.owner, *conns, at)) return false;
-    if (const Value* anims = late.find("animations"))
-        return read_animations(static_cast<AnimationPlayer&>(*p.owner), *anims, at);
+    for (const SceneConnection& c : p.proto->connections)
+        if (!connect_signal(*p.owner, c, {*c.file, p.path, error})) return false;
+    if (p.proto->animations)
+        return read_animations(static_cast<AnimationPlayer&>(*p.owner), p.proto->animations->as_dict(),
+                               {*p.proto->file, p.path, error});
     return true;
 }
 

@@ -5,8 +5,10 @@
 
 #include <charconv>
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 
 #include "engine/io/files.h"
@@ -14,6 +16,7 @@
 #include "engine/platform/assets.h"
 #include "engine/platform/sdl_audio.h"
 #include "engine/platform/sdl_draw.h"
+#include "engine/platform/window_renderer.h"
 #include "engine/scene/base_button.h"
 #include "engine/scene/canvas.h"
 
@@ -52,8 +55,9 @@ std::optional<std::pair<int, int>> window_size(const std::string& s, char sep) {
 
 }  // namespace
 
-std::optional<AppOptions> parse_app_options(int argc, char** argv) {
-    AppOptions o;
+std::optional<AppOptions> parse_app_options(int argc, char** argv, AppOptions defaults) {
+    AppOptions o = std::move(defaults);
+    const std::string program = argc > 0 ? std::filesystem::path(argv[0]).filename().string() : "";
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto next = [&]() -> std::optional<std::string> {
@@ -95,9 +99,9 @@ std::optional<AppOptions> parse_app_options(int argc, char** argv) {
             }
         } else {
             std::fprintf(stderr,
-                         "unknown argument %s\nusage: backcountry [--headless [--script FILE|-]] [--data-dir DIR] "
+                         "unknown argument %s\nusage: %s [--headless [--script FILE|-]] [--data-dir DIR] "
                          "[--size WxH] [--seed N] [--show-fps]\n",
-                         a.c_str());
+                         a.c_str(), program.c_str());
             return std::nullopt;
         }
     }
@@ -108,14 +112,42 @@ std::optional<AppOptions> parse_app_options(int argc, char** argv) {
 
 namespace {
 
-const char* walk_action(SDL_Keycode k) {
-    switch (k) {
-        case SDLK_a:
-        case SDLK_LEFT: return "walk_left";
-        case SDLK_d:
-        case SDLK_RIGHT: return "walk_right";
-        default: return nullptr;
+// The actions the keys hold, by key code.
+std::vector<std::pair<SDL_Keycode, std::string>> key_codes(const AppOptions& opt) {
+    std::vector<std::pair<SDL_Keycode, std::string>> out;
+    for (const auto& [key, action] : opt.key_actions) {
+        SDL_Keycode code = SDL_GetKeyFromName(key.c_str());
+        if (code == SDLK_UNKNOWN)
+            std::fprintf(stderr, "no key is named %s\n", key.c_str());
+        else
+            out.emplace_back(code, action);
     }
+    return out;
+}
+
+const std::string* action_of(const std::vector<std::pair<SDL_Keycode, std::string>>& keys, SDL_Keycode k) {
+    for (const auto& [code, action] : keys)
+        if (code == k) return &action;
+    return nullptr;
+}
+
+// Whether a window can be seen. Without a display SDL falls back to its off-screen and dummy
+// video drivers, and the game would run unseen, at full speed, until killed: a window needs X11
+// or Wayland, or SDL_VIDEODRIVER naming the driver to use. Asked before SDL starts too, since its
+// probes of a display that isn't there print warnings of their own.
+bool display_named() {
+    for (const char* name : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"})
+        if (const char* v = SDL_getenv(name); v && *v) return true;
+    return false;
+}
+
+bool drawing_unseen() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver) return true;
+    const std::string name = driver;
+    if (name != "offscreen" && name != "dummy") return false;
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    return !asked || name != asked;
 }
 
 constexpr int kMouseFinger = -1;
@@ -140,10 +172,18 @@ private:
 }  // namespace
 
 int run_window(SceneTree& tree, Assets& assets, const AppOptions& opt) {
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::fprintf(stderr, "cannot start SDL: %s\n", SDL_GetError());
+    const bool named = display_named();
+    const std::string gl_renderer = named ? probe_gl_renderer() : "";
+    const bool started = named && SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    if (!started || drawing_unseen()) {
+        std::fprintf(stderr, "no display to open a window on (%s); without one, run with --headless\n",
+                     !named    ? "neither DISPLAY nor WAYLAND_DISPLAY is set"
+                     : started ? "none answers"
+                               : SDL_GetError());
+        SDL_Quit();
         return 1;
     }
+    const std::vector<std::pair<SDL_Keycode, std::string>> keys = key_codes(opt);
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -155,8 +195,9 @@ int run_window(SceneTree& tree, Assets& assets, const AppOptions& opt) {
         return 1;
     }
     if (opt.min_width > 0 && opt.min_height > 0) SDL_SetWindowMinimumSize(win, opt.min_width, opt.min_height);
-    SDL_Renderer* ren = SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!ren) ren = SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);
+    const WindowRenderer chosen = create_window_renderer(win, gl_renderer);
+    SDL_Renderer* ren = chosen.renderer;
+    if (opt.show_fps) std::fprintf(stderr, "renderer: %s\n", chosen.name.c_str());
     if (!ren) {
         std::fprintf(stderr, "cannot draw in the window: %s\n", SDL_GetError());
         SDL_DestroyWindow(win);
@@ -172,6 +213,7 @@ int run_window(SceneTree& tree, Assets& assets, const AppOptions& opt) {
         tree.set_window_size(pw, ph);
         Uint64 last = SDL_GetPerformanceCounter();
         FrameRate rate;
+        const FramePacer pacer(win, chosen.software);
         bool running = true;
         while (running) {
             SDL_Event e;
@@ -191,10 +233,12 @@ int run_window(SceneTree& tree, Assets& assets, const AppOptions& opt) {
                         break;
                     case SDL_KEYDOWN:
                     case SDL_KEYUP:
-                        if (const char* act = walk_action(e.key.keysym.sym)) {
+                        if (const std::string* act = action_of(keys, e.key.keysym.sym)) {
                             std::string src = "key:" + std::to_string(e.key.keysym.sym);
-                            if (e.type == SDL_KEYDOWN) tree.input().press_action(act, src);
-                            else tree.input().release_action(act, src);
+                            if (e.type == SDL_KEYDOWN)
+                                tree.input().press_action(*act, src);
+                            else
+                                tree.input().release_action(*act, src);
                         }
                         break;
                     case SDL_MOUSEBUTTONDOWN:
@@ -222,9 +266,11 @@ int run_window(SceneTree& tree, Assets& assets, const AppOptions& opt) {
             last = now;
             if (dt > 0.25) dt = 0.25;  // a stalled frame (a dragged window) does not run away
             tree.frame(dt);
+            draw.set_screen(window_screen(win, chosen));
             draw.render(tree, {double(pw), double(ph)});
             SDL_RenderPresent(ren);
             if (opt.show_fps) rate.frame_drawn(now);
+            pacer.wait(now);
         }
     }
     tree.audio = nullptr;
@@ -287,6 +333,7 @@ bool write_screenshot(SceneTree& tree, Assets& assets, const std::string& file, 
     }
     {
         SdlDraw draw(ren, assets);
+        draw.set_screen(surf);
         draw.render(tree, {double(w), double(h)});
         SDL_RenderPresent(ren);
     }
@@ -345,7 +392,7 @@ std::optional<std::vector<std::string>> split_json_args(const std::string& s) {
 // failure (with `error` set).
 class Driver {
 public:
-    Driver(SceneTree& tree, Assets& assets) : tree_(tree), assets_(assets) {}
+    Driver(SceneTree& tree, Assets& assets, std::string base) : tree_(tree), assets_(assets), base_(std::move(base)) {}
 
     int run_line(const std::string& raw, std::string& error);
 
@@ -384,7 +431,8 @@ private:
     }
     int tap_at(const std::string& rest, std::string& error) {
         double x = 0, y = 0;
-        if (std::sscanf(rest.c_str(), "%lf %lf", &x, &y) != 2) return bad(error, "tap wants X Y");
+        if (std::sscanf(rest.c_str(), "%lf %lf", &x, &y) != 2 || !std::isfinite(x) || !std::isfinite(y))
+            return bad(error, "tap wants X Y, two finite numbers");
         tree_.pointer_down({x, y}, -3);
         tree_.pointer_up(-3);
         return 0;
@@ -470,10 +518,10 @@ private:
         std::cout << to_json(Value(out)) << std::endl;
     }
 
-    // Paths are relative to /root/TheRoot unless they start with a slash.
+    // Paths are relative to the base node unless they start with a slash.
     Node* find(const std::string& path) const {
         if (!path.empty() && path[0] == '/') return tree_.get_node(path);
-        Node* base = tree_.get_node("/root/TheRoot");
+        Node* base = base_.empty() ? tree_.root() : tree_.get_node(base_);
         if (!base || path.empty()) return base;
         return base->get_node(path);
     }
@@ -492,6 +540,7 @@ private:
 
     SceneTree& tree_;
     Assets& assets_;
+    std::string base_;
 };
 
 const Driver::Command Driver::kCommands[] = {
@@ -517,8 +566,8 @@ int Driver::run_line(const std::string& raw, std::string& error) {
 
 }  // namespace
 
-int run_headless(SceneTree& tree, Assets& assets, std::istream& script, const AppOptions&) {
-    Driver d(tree, assets);
+int run_headless(SceneTree& tree, Assets& assets, std::istream& script, const AppOptions& opt) {
+    Driver d(tree, assets, opt.driver_base);
     std::string line;
     int number = 0;
     while (std::getline(script, line)) {

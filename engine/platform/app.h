@@ -5,6 +5,8 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/scene_tree.h"
 
@@ -23,14 +25,17 @@ struct AppOptions {
     int min_height = 0;
     std::optional<uint64_t> seed;
     bool show_fps = false;  // the window prints the frames drawn per second, once a second
-    std::string title = "Backcountry";
+    // What the program using the engine says of itself:
+    std::string title;                                             // the window's title
+    std::string driver_base;                                       // the node the driver's paths start from
+    std::vector<std::pair<std::string, std::string>> key_actions;  // a key's SDL name, the action it holds
 };
 
-// Parses the command line; returns nothing (after printing why) on a bad argument.
-std::optional<AppOptions> parse_app_options(int argc, char** argv);
+// Parses the command line over `defaults`; returns nothing (after printing why) on a bad argument.
+std::optional<AppOptions> parse_app_options(int argc, char** argv, AppOptions defaults = {});
 
-// A resizable window: keys A/Left and D/Right hold walk_left and walk_right; the mouse acts as
-// one finger, real touches as many. Returns the exit code.
+// A resizable window: the keys of `key_actions` hold their actions; the mouse acts as one finger,
+// real touches as many. Without a display it says so and returns 1 at once; else the exit code.
 int run_window(SceneTree& tree, Assets& assets, const AppOptions& opt);
 
 // The headless driver: frames of exactly 1/60 s stepped by the commands read from `script`.

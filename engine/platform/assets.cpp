@@ -44,24 +44,20 @@ Assets::Assets(AssetPaths paths) : paths_(std::move(paths)) {
     else font_file_ = kSystemFont;
 }
 
+void SurfaceFree::operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+
 Assets::~Assets() {
-    for (auto& [k, s] : surfaces_) SDL_FreeSurface(s);
     for (auto& [k, f] : fonts_) TTF_CloseFont(f);
 }
 
-SDL_Surface* Assets::surface(const std::string& path) {
-    if (path.empty()) return nullptr;
-    auto it = surfaces_.find(path);
-    if (it != surfaces_.end()) return it->second;
-    if (missing_.count(path)) return nullptr;
-    SDL_Surface* s = nullptr;
-    if (auto file = paths_.resolve(path)) s = IMG_Load(file->c_str());
+SurfacePtr Assets::decode(const std::string& path) {
+    if (path.empty() || missing_.count(path)) return nullptr;
+    SurfacePtr s;
+    if (auto file = paths_.resolve(path)) s.reset(IMG_Load(file->c_str()));
     if (!s) {
         missing_.insert(path);
         log_line("missing picture: " + path);
-        return nullptr;
     }
-    surfaces_[path] = s;
     return s;
 }
 
@@ -69,10 +65,10 @@ Vec2 Assets::image_size(const std::string& path) {
     if (path.empty()) return {};
     if (auto it = sizes_.find(path); it != sizes_.end()) return it->second;
     std::optional<Vec2> size;
-    if (!surfaces_.count(path) && !missing_.count(path))
+    if (!missing_.count(path))
         if (auto file = paths_.resolve(path)) size = png_size(*file);
     if (!size) {
-        SDL_Surface* s = surface(path);
+        SurfacePtr s = decode(path);
         size = s ? Vec2(s->w, s->h) : Vec2();
     }
     return sizes_[path] = *size;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -13,6 +14,12 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace bc {
 
+// Frees a decoded picture.
+struct SurfaceFree {
+    void operator()(SDL_Surface* s) const;
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceFree>;
+
 class Assets {
 public:
     explicit Assets(AssetPaths paths);
@@ -21,8 +28,10 @@ public:
     Assets& operator=(const Assets&) = delete;
 
     const AssetPaths& paths() const { return paths_; }
-    // The picture at an asset path, or nothing (a missing or unreadable picture is logged once).
-    SDL_Surface* surface(const std::string& path);
+    // The picture at an asset path, decoded afresh for the caller, who keeps it only as long as
+    // it needs it (a texture is made of it); nothing for a missing or unreadable picture, which
+    // is logged once.
+    SurfacePtr decode(const std::string& path);
     // Its size in pixels (0 for none). A PNG's comes from its header: the picture itself is
     // decoded only when it is first drawn.
     Vec2 image_size(const std::string& path);
@@ -31,7 +40,6 @@ public:
 
 private:
     AssetPaths paths_;
-    std::map<std::string, SDL_Surface*> surfaces_;
     std::map<std::string, Vec2> sizes_;
     std::set<std::string> missing_;
     std::map<int, TTF_Font*> fonts_;

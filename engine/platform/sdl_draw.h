@@ -3,10 +3,13 @@
 
 #include <SDL_rect.h>
 
+#include <functional>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "engine/platform/assets.h"
 #include "engine/scene/node2d.h"
 
 struct SDL_Renderer;
@@ -15,7 +18,6 @@ struct SDL_Texture;
 
 namespace bc {
 
-class Assets;
 class SceneTree;
 
 class SdlDraw : public DrawContext {
@@ -37,6 +39,12 @@ public:
     void begin_cached(const void* group) override;
     void end_cached() override;
 
+    // The surface a software renderer draws the screen into (its window's, or the one it was
+    // made for), where known: there the game blends pictures and fills itself, several times
+    // faster than the renderer's own blend. Set it again whenever it may have changed (a window
+    // resized); nothing (the default) leaves all drawing to the renderer.
+    void set_screen(SDL_Surface* screen);
+
     // The renderer lost what its targets held (SDL_RENDER_TARGETS_RESET): every kept group is
     // drawn again at its next frame.
     void targets_reset();
@@ -52,6 +60,19 @@ private:
     struct TextureEntry {
         SDL_Texture* tex = nullptr;
         PictureShape shape;
+        long drawn = 0;  // the frame it was last drawn in (or kept in a group's picture)
+    };
+    // A picture made once for the software renderer and then drawn pixel for pixel, which its
+    // fastest blitters do: a whole picture with its tint and mirroring, a stretched part of one
+    // as it reaches the screen, or a blended fill. The key: the picture's path (empty for a
+    // fill), the part of it (x, y, w, h), the size in screen pixels, the colour as bytes, the
+    // mirroring.
+    using PreparedKey = std::tuple<std::string, int, int, int, int, int, int, Uint32, int>;
+    struct Prepared {
+        SDL_Texture* tex = nullptr;  // drawn by the renderer, or
+        SurfacePtr pixels;           // blended by the game onto the screen
+        PictureShape shape;          // a whole picture's, mirrored as it is
+        long asked = 0;              // the frame it was last asked for
     };
     struct TextEntry {
         SDL_Texture* tex;
@@ -86,7 +107,32 @@ private:
 
     // `s` is in ARGB8888.
     static PictureShape shape_of(SDL_Surface* s);
-    TextureEntry texture(const std::string& path);
+    TextureEntry& texture(const std::string& path);
+    // Whether pictures are prepared: the software renderer, shortcuts on, drawing to the screen.
+    bool prepares() const { return software_ && shortcuts_ && !painting_group_; }
+    // The prepared picture for `key`, `w` x `h` pixels, made by `make` (drawing at scale 1 into
+    // it, cleared) once it has been asked for in the frame before too; nothing before that, so
+    // that a picture whose tint or size changes every frame is drawn directly, made never.
+    Prepared* prepared(const PreparedKey& key, int w, int h, const std::function<void()>& make);
+    // Draws `paint` into `target`, cleared, at the render scale `scale`, and copies the result
+    // into `read_back` if given; false if it can't.
+    bool draw_into(SDL_Texture* target, double scale, const std::function<void()>& paint,
+                   SDL_Surface* read_back = nullptr);
+    // Whether the game blends onto the screen surface itself now.
+    bool blends_itself() const { return screen_surface_ && prepares(); }
+    // Where the renderer puts a rectangle given in logical units, in the window's pixels.
+    SDL_Rect window_pixels(const SDL_FRect& r) const;
+    // Blends (or, `copy`, copies) the pixels from (sx, sy) of an ARGB8888 picture over the
+    // window's pixel rectangle `at`, within the viewport, after what the renderer holds queued.
+    void put_pixels(const void* pixels, int pitch, int sx, int sy, SDL_Rect at, bool copy);
+    // Blends a colour over the window's pixel rectangle `at`, within the viewport.
+    void fill_pixels(SDL_Color c, SDL_Rect at);
+    // Whether the window's pixel rectangle `at` crosses the edge of a letterboxed viewport.
+    bool cut_by_letterbox(const SDL_Rect& at) const;
+    // The rectangle of the screen surface `at` covers within the viewport, and where `at` starts
+    // outside it; false when nothing is left.
+    bool clip_to_viewport(SDL_Rect& at, int& sx, int& sy) const;
+    void drop_prepared();
     void paint(const DrawCall& call);
     void paint_texture(const std::string& path, const Transform2D& xf, Vec2 size, Rect src, Color mod);
     void paint_rect(const Transform2D& xf, Vec2 size, Color color, bool filled);
@@ -98,12 +144,20 @@ private:
     SDL_Renderer* r_;
     Assets& assets_;
     bool shortcuts_;
+    bool software_ = false;        // SDL's software renderer
+    bool painting_group_ = false;  // drawing into a kept group's picture
+    SDL_Surface* screen_surface_ = nullptr;
+    std::vector<Uint32> fill_row_;  // one row of a fill's colour
+    long frame_ = 0;
     double scale_ = 1;
-    Vec2 screen_;          // the logical screen, from (0, 0)
-    SDL_Rect viewport_{};  // where the logical screen lies in the window, in scaled units
+    Vec2 screen_;             // the logical screen, from (0, 0)
+    SDL_Rect viewport_{};     // where the logical screen lies in the window, in scaled units
+    SDL_Rect view_pixels_{};  // the same in the window's pixels
+    bool letterboxed_ = false;
     std::map<std::string, TextureEntry> textures_;
     std::map<std::string, TextEntry> texts_;
     std::map<const void*, CachedGroup> groups_;
+    std::map<PreparedKey, Prepared> prepared_;
     const void* group_ = nullptr;  // the group being recorded, if any
     std::vector<DrawCall> recording_;
     bool unblended_ = false;  // painting a kept group of pictures apart

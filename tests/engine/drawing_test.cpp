@@ -1,5 +1,6 @@
 // Drawing with the software renderer: the shortcuts (the kept sky, unblended opaque fills and
-// rows, clipping to the screen) draw what the straightforward path draws.
+// rows, clipping to the screen, pictures prepared with their tint, mirroring and stretch, and the
+// game's own blend onto the screen) draw what the straightforward path draws.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -25,6 +26,7 @@ public:
         surface_ = SDL_CreateRGBSurfaceWithFormat(0, int(size.x), int(size.y), 32, SDL_PIXELFORMAT_ARGB8888);
         renderer_ = SDL_CreateSoftwareRenderer(surface_);
         draw_ = std::make_unique<bc::SdlDraw>(renderer_, h.game().assets(), shortcuts);
+        draw_->set_screen(surface_);
     }
     ~Screen() {
         draw_.reset();
@@ -90,6 +92,39 @@ struct Case {
     std::function<void(game::GameHarness&)> setup;
 };
 
+// Pictures added to the screen layer.
+struct Picture {
+    const char* texture;
+    bc::Vec2 position, scale;
+    bool flip_h = false, flip_v = false;
+    bc::Color modulate = {};
+};
+void add_pictures(game::GameHarness& h, std::initializer_list<Picture> pictures) {
+    for (const Picture& p : pictures) {
+        auto picture = std::make_unique<bc::Sprite>();
+        picture->texture = p.texture;
+        picture->position = p.position;
+        picture->scale = p.scale;
+        picture->flip_h = p.flip_h;
+        picture->flip_v = p.flip_v;
+        picture->modulate = p.modulate;
+        h.node("UI")->add(std::move(picture));
+    }
+}
+
+// The sky at an hour's marker with the phase's look settled, in a weather (1 clear .. 5 thunder).
+void set_sky(game::GameHarness& h, int hour, int weather) {
+    const std::string sky = "SceneLoaded/World/Sky/Sky/";
+    bc::Node* machine = h.node(sky + "WeatherSystem");
+    machine->set("current", bc::Value(weather));
+    machine->call("load_weather");
+    h.frames(300);  // the rain fades in
+    const double marker = h.node(sky + "SunPath/at_" + std::to_string(hour))->get("offset")->number();
+    h.node_as<bc::PathFollow2D>(sky + "SunPath/SunPathFollow")->set_offset(marker + 1);
+    h.node(sky + "SunPath")->call("set_time");
+    h.frames(2);
+}
+
 TEST(Drawing, ShortcutsDrawWhatTheStraightforwardPathDraws) {
     auto place_player = [](double x) {
         return [x](game::GameHarness& h) {
@@ -99,26 +134,26 @@ TEST(Drawing, ShortcutsDrawWhatTheStraightforwardPathDraws) {
     };
     // Pictures over the screen's edges: mirrored either way, stretched, with opaque rows.
     auto edge_pictures = [](game::GameHarness& h) {
-        struct Row {
-            const char* texture;
-            bc::Vec2 position, scale;
-            bool flip_h, flip_v;
-        };
-        const Row rows[] = {
-            {"Assets/Backgrounds/forest_near.png", {-300, 500}, {1, 1}, true, false},
-            {"Assets/Backgrounds/forest_mid.png", {1500, 700}, {1, 1}, false, true},
-            {"Assets/Backgrounds/ground_forest.png", {1700, -40}, {2.5, 1.5}, false, false},
-            {"Assets/Backgrounds/ground_forest.png", {100, 1000}, {-1.7, 1}, false, false},
-        };
-        for (const Row& r : rows) {
-            auto picture = std::make_unique<bc::Sprite>();
-            picture->texture = r.texture;
-            picture->position = r.position;
-            picture->scale = r.scale;
-            picture->flip_h = r.flip_h;
-            picture->flip_v = r.flip_v;
-            h.node("UI")->add(std::move(picture));
-        }
+        add_pictures(h, {{"Assets/Backgrounds/area1_near.png", {-300, 500}, {1, 1}, true},
+                         {"Assets/Backgrounds/area1_mid.png", {1500, 700}, {1, 1}, false, true},
+                         {"Assets/Backgrounds/area1_ground.png", {1700, -40}, {2.5, 1.5}},
+                         {"Assets/Backgrounds/area1_ground.png", {100, 1000}, {-1.7, 1}}});
+    };
+    // Tinted and half-clear pictures, one at a source pixel a screen pixel, one stretched, one
+    // mirrored, and blended fills, over the screen's edges too.
+    auto tinted_pictures = [](game::GameHarness& h) {
+        const bool as_is = false;
+        add_pictures(
+            h,
+            {{"Assets/Backgrounds/area1_near.png", {-300, 400}, {1, 1}, as_is, as_is, bc::Color(0.4f, 0.5f, 0.9f, 1)},
+             {"Assets/Sky/cloud1.png", {900, 300}, {1.7, 0.6}, as_is, as_is, bc::Color(1, 0.6f, 0.4f, 0.7f)},
+             {"Assets/Sky/cloud2.png", {1800, 600}, {-1, 1}, as_is, as_is, bc::Color(0.3f, 0.3f, 0.3f, 0.5f)},
+             {"Assets/Sky/storm.png", {0, -40}, {40, 1}, as_is, as_is, bc::Color(1, 1, 1, 0.55f)}});
+        auto fill = std::make_unique<bc::ColorRect>();
+        fill->position = {-100, 700};
+        fill->size = {900, 600};
+        fill->color = bc::Color(0.2f, 0.8f, 0.3f, 0.4f);
+        h.node("UI")->add(std::move(fill));
     };
     const Case cases[] = {
         {.what = "midday, 1920x1080", .width = 1920, .height = 1080, .setup = nullptr},
@@ -139,6 +174,19 @@ TEST(Drawing, ShortcutsDrawWhatTheStraightforwardPathDraws) {
                  ASSERT_TRUE(stars->visible);
                  stars->modulate.a = 0.6f;
              }},
+        {.what = "a thunderstorm at night: the storm's picture, the overcast and the rain",
+         .width = 1920,
+         .height = 1080,
+         .setup = [](game::GameHarness& h) { set_sky(h, 23, 5); }},
+        {.what = "a thunderstorm at dusk in a wide window",
+         .width = 2560,
+         .height = 1080,
+         .setup = [](game::GameHarness& h) { set_sky(h, 19, 5); }},
+        {.what = "tinted, stretched and mirrored pictures and blended fills",
+         .width = 1920,
+         .height = 1080,
+         .setup = tinted_pictures},
+        {.what = "the same in a scaled, letterboxed window", .width = 1000, .height = 900, .setup = tinted_pictures},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -147,7 +195,9 @@ TEST(Drawing, ShortcutsDrawWhatTheStraightforwardPathDraws) {
         if (c.setup) c.setup(h);
         Screen fast(h, true), plain(h, false);
         expect_alike(fast, fast.frame(), plain.frame());
-        // The second frame comes from the kept sky.
+        // The second frame comes from the kept sky and prepares the pictures; the third draws
+        // from what the second prepared.
+        expect_alike(fast, fast.frame(), plain.frame());
         expect_alike(fast, fast.frame(), plain.frame());
     }
 }

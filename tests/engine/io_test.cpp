@@ -233,12 +233,13 @@ TEST(AssetPathsTest, ResolveOnlyInsideTheRoots) {
 }
 
 TEST(DataDir, OverrideThenEnvironmentThenXdg) {
-    EXPECT_EQ(user_data_dir(std::string("/tmp/x")), fs::path("/tmp/x"));
-    setenv("BACKCOUNTRY_DATA_DIR", "/tmp/env", 1);
-    EXPECT_EQ(user_data_dir(std::nullopt), fs::path("/tmp/env"));
-    unsetenv("BACKCOUNTRY_DATA_DIR");
+    const UserDataFolder folder{.name = "a-game", .env = "A_GAME_DATA_DIR"};
+    EXPECT_EQ(user_data_dir(std::string("/tmp/x"), folder), fs::path("/tmp/x"));
+    setenv("A_GAME_DATA_DIR", "/tmp/env", 1);
+    EXPECT_EQ(user_data_dir(std::nullopt, folder), fs::path("/tmp/env"));
+    unsetenv("A_GAME_DATA_DIR");
     setenv("XDG_DATA_HOME", "/tmp/xdg", 1);
-    EXPECT_EQ(user_data_dir(std::nullopt), fs::path("/tmp/xdg/backcountry"));
+    EXPECT_EQ(user_data_dir(std::nullopt, folder), fs::path("/tmp/xdg/a-game"));
 }
 
 TEST(Pictures, ASizeReadFromTheHeaderIsThePicturesAndAnythingElseHasNone) {
@@ -250,7 +251,7 @@ TEST(Pictures, ASizeReadFromTheHeaderIsThePicturesAndAnythingElseHasNone) {
     dir.write("short.png", "\x89PNG");
     Assets assets(AssetPaths({dir.path}));
     EXPECT_EQ(assets.image_size("a.png"), Vec2(37, 12));
-    SDL_Surface* decoded = assets.surface("a.png");
+    SurfacePtr decoded = assets.decode("a.png");
     ASSERT_TRUE(decoded);
     EXPECT_EQ(Vec2(decoded->w, decoded->h), Vec2(37, 12));
     for (const char* none : {"text.png", "short.png", "missing.png", "../a.png"})

@@ -9,8 +9,8 @@
 #include "engine/core/scene_tree.h"
 #include "engine/scene/node2d.h"
 #include "game/boot.h"
-#include "game/scripts/TheRoot.h"
-#include "game/scripts/global.h"
+#include "game/core/TheRoot.h"
+#include "game/core/global.h"
 
 namespace bc {
 class BaseButton;

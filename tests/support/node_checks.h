@@ -6,8 +6,8 @@
 
 #include "engine/scene/base_button.h"
 #include "engine/scene/node2d.h"
-#include "game/scripts/Items/item_ids.h"
-#include "game/scripts/UI/Inventory/ItemList.h"
+#include "game/items/item_ids.h"
+#include "game/ui/bag/ItemList.h"
 
 namespace testsupport {
 

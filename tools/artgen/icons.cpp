@@ -72,6 +72,47 @@ void fur_patch(Svg& s, Pt c, float rx, float ry, Color base, uint64_t seed) {
     }
 }
 
+void acorn_at(Svg& s, Pt c, float k, float turn) {
+    Group g(s, Xf().T(c.x, c.y).R(turn).S(k));
+    s.path(Path().M(-14, -4).C(-16, 16, -6, 28, 0, 30).C(6, 28, 16, 16, 14, -4).Z(), body(s, rgb(0xb8843e), 2.5f));
+    s.path(Path().M(-8, 2).C(-8, 14, -4, 22, 0, 24), shine(2.5f, 0.45f));
+    const Color cup = rgb(0x8a6a44);
+    s.path(Path().M(-17, -2).C(-18, -16, 18, -16, 17, -2).Q(0, 4, -17, -2).Z(), body(s, cup, 2.5f));
+    for (int i = -2; i <= 2; ++i) s.line(i * 6.0f - 2, -10, i * 6.0f + 2, -4, stroke(darken(cup, 0.3f), 1.4f));
+    s.line(0, -12, 3, -20, stroke(outline_of(cup), 4));
+}
+
+void coal_lump(Svg& s, Pt c, float r, uint64_t seed) {
+    Rng rng(seed);
+    const int n = rng.irange(6, 8);
+    const float turn = rng.range(0, 360);
+    std::vector<Pt> pts;
+    for (int i = 0; i < n; ++i) {
+        const Pt p = polar(r * rng.range(0.72f, 1.12f), turn + float(i) * 360.0f / float(n) + rng.range(-14, 14));
+        pts.push_back({c.x + p.x * 1.12f, c.y + p.y * 0.88f});
+    }
+    s.polygon(pts, body(s, rgb(0x2c2d33), 3, 0.25f, 0.2f));
+    // the facets turned to the light (upper left) shine, the one turned away stays dark
+    auto facing = [&](float deg) {
+        size_t best = 0;
+        float off = 360;
+        for (size_t i = 0; i < pts.size(); ++i) {
+            const Pt d = pts[i] - c;
+            const float a = std::atan2(d.y, d.x) * 180 / kPi;
+            const float diff = std::abs(std::remainder(a - deg, 360.0f));
+            if (diff < off) off = diff, best = i;
+        }
+        return best;
+    };
+    const size_t lit = facing(225), next = (lit + 1) % pts.size(), prev = (lit + pts.size() - 1) % pts.size();
+    const Pt inner = c + Pt{-r * 0.12f, -r * 0.12f};
+    s.polygon({pts[prev], pts[lit], inner}, fill(rgb(0x4c505a), 0.9f));
+    s.polygon({pts[lit], pts[next], inner}, fill(rgb(0x6a6f7c), 0.9f));
+    const size_t dark = facing(45);
+    s.polygon({pts[dark], pts[(dark + 1) % pts.size()], c}, fill(rgb(0x17181c), 0.7f));
+    s.line(lerp(pts[lit], inner, 0.3f), lerp(pts[next], inner, 0.3f), shine(2, 0.7f));
+}
+
 void flask(Svg& s, Pt c, float k, Color liquid, float level) {
     Group g(s, Xf().T(c.x, c.y).S(k));
     const Color glass = rgb(0xcfe6ea);

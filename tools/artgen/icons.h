@@ -27,6 +27,10 @@ void fur_patch(Svg& s, Pt c, float rx, float ry, Color base, uint64_t seed);
 // picture elsewhere can show the same species.
 void mushroom_icon(Svg& s, const std::string& path);
 void berry_icon(Svg& s, const std::string& path);
+// An acorn in its cup, centre c, scaled by k and turned by deg.
+void acorn_at(Svg& s, Pt c, float k, float deg);
+// A faceted lump of coal around c of radius about r.
+void coal_lump(Svg& s, Pt c, float r, uint64_t seed);
 // A glass flask with a cork, filled with liquid of the given colour (fill 0 = empty).
 void flask(Svg& s, Pt c, float scale, Color liquid, float fill_level);
 

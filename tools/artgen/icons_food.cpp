@@ -1,5 +1,5 @@
-// Food icons that are not berries, mushrooms or fish: wild plants, meat and cooked dishes
-// (Parts 1.113, 3.113). The agave leaf is also the material "Agave Leaf".
+// Food icons that are not berries, mushrooms or fish: wild plants, meat and cooked dishes.
+// The agave leaf is also the material "Agave Leaf".
 #include "icons.h"
 
 using namespace art;
@@ -69,16 +69,6 @@ void cattail(Svg& s) {
         s.path(capsule({x, top + 16}, {x, top + 56}, 9, 9), body(s, rgb(0x7a4a28), 2.5f));
         s.line(x - 3, top + 18, x - 3, top + 54, shine(2.5f, 0.35f));
     }
-}
-
-void acorn_at(Svg& s, Pt c, float k, float turn) {
-    Group g(s, Xf().T(c.x, c.y).R(turn).S(k));
-    s.path(Path().M(-14, -4).C(-16, 16, -6, 28, 0, 30).C(6, 28, 16, 16, 14, -4).Z(), body(s, rgb(0xb8843e), 2.5f));
-    s.path(Path().M(-8, 2).C(-8, 14, -4, 22, 0, 24), shine(2.5f, 0.45f));
-    const Color cup = rgb(0x8a6a44);
-    s.path(Path().M(-17, -2).C(-18, -16, 18, -16, 17, -2).Q(0, 4, -17, -2).Z(), body(s, cup, 2.5f));
-    for (int i = -2; i <= 2; ++i) s.line(i * 6.0f - 2, -10, i * 6.0f + 2, -4, stroke(darken(cup, 0.3f), 1.4f));
-    s.line(0, -12, 3, -20, stroke(outline_of(cup), 4));
 }
 
 void acorn(Svg& s) {

@@ -108,20 +108,11 @@ void ironore(Svg& s) {
 
 void coal(Svg& s) {
     shadow(s, 64, 106, 46, 9);
-    const Color c = rgb(0x2f3034);
     struct Lump {
         Pt c;
         float r;
     };
-    for (Lump l : {Lump{{44, 80}, 24}, Lump{{84, 82}, 22}, Lump{{64, 52}, 26}}) {
-        std::vector<Pt> pts;
-        Rng r(uint64_t(l.c.x));
-        for (int i = 0; i < 7; ++i) pts.push_back(l.c + polar(l.r * r.range(0.8f, 1.1f), i * 51.4f + 10));
-        s.polygon(pts, body(s, c, 3, 0.25f, 0.2f));
-        s.polygon({pts[4], pts[5], l.c}, fill(rgb(0x5a5d66), 0.9f));
-        s.polygon({pts[5], pts[6], l.c}, fill(rgb(0x70747e), 0.7f));
-        s.line(pts[5].x + 3, pts[5].y + 3, l.c.x, l.c.y, shine(1.5f, 0.5f));
-    }
+    for (Lump l : {Lump{{44, 80}, 24}, Lump{{84, 82}, 22}, Lump{{64, 52}, 26}}) coal_lump(s, l.c, l.r, uint64_t(l.c.x));
 }
 
 void leaf(Svg& s) { leaf_shape(s, {64, 64}, 104, -40, pal::leaf, true); }

@@ -2,11 +2,11 @@
 // experience and objective; the rotations through each area's structure nodes; the cost checked
 // again at Build.
 #include "engine/scene/sprite.h"
-#include "game/PlayerScenes/BuildSpot.h"
-#include "game/scripts/Crafting/recipes.h"
-#include "game/scripts/UI/craftmenu/CraftMenu.h"
-#include "game/scripts/global.h"
-#include "tests/game/camp/camp_fixture.h"
+#include "game/camp/BuildSpot.h"
+#include "game/camp/recipes.h"
+#include "game/core/global.h"
+#include "game/ui/craft/CraftMenu.h"
+#include "tests/support/camp_fixture.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // The campfire: the road of a camp from the first materials to a cooked fish, sitting, lighting,
 // fuel burning down, rain, and a fire that a load restores burning.
-#include "game/scripts/Moveableworld/structures/Campfire.h"
+#include "game/camp/Campfire.h"
 
 #include "engine/scene/audio_player.h"
 #include "engine/scene/sprite.h"
-#include "game/scripts/Moveableworld/structures/CookingMenu.h"
-#include "game/scripts/UI/craftmenu/CraftMenu.h"
-#include "game/scripts/global.h"
-#include "tests/game/camp/camp_fixture.h"
+#include "game/camp/CookingMenu.h"
+#include "game/core/global.h"
+#include "game/ui/craft/CraftMenu.h"
+#include "tests/support/camp_fixture.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // Cooking: the fourteen options walked one by one, the fish groups, a cold fire, the countdown
 // that nothing stops, and a dish that is never had without its cost.
-#include "game/scripts/Moveableworld/structures/Campfire.h"
-#include "game/scripts/Moveableworld/structures/CookingMenu.h"
-#include "game/scripts/global.h"
-#include "tests/game/camp/camp_fixture.h"
+#include "game/camp/Campfire.h"
+#include "game/camp/CookingMenu.h"
+#include "game/core/global.h"
+#include "tests/support/camp_fixture.h"
 
 namespace {
 

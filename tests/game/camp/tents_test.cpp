@@ -1,12 +1,12 @@
 // The tents and the tanning rack: sitting, sleeping with the sun running fast, waking as a save
 // point, packing up the hide tent, and the position every structure saves.
-#include "game/scripts/Moveableworld/structures/Tents.h"
+#include "game/camp/Tents.h"
 
 #include "engine/scene/canvas.h"
 #include "engine/scene/label.h"
 #include "engine/scene/sprite.h"
-#include "game/scripts/global.h"
-#include "tests/game/camp/camp_fixture.h"
+#include "game/core/global.h"
+#include "tests/support/camp_fixture.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // The workbench and the furnace: recipes within their level gates, the 200-frame crafts and
 // smelts, their refusals, and results that are never had without their cost.
-#include "game/scripts/Moveableworld/structures/WorkBench.h"
+#include "game/camp/WorkBench.h"
 
 #include "engine/scene/audio_player.h"
 #include "engine/scene/label.h"
 #include "engine/scene/sprite.h"
-#include "game/scripts/Moveableworld/structures/Furnace.h"
-#include "game/scripts/global.h"
-#include "tests/game/camp/camp_fixture.h"
+#include "game/camp/Furnace.h"
+#include "game/core/global.h"
+#include "tests/support/camp_fixture.h"
 
 namespace {
 
@@ -225,7 +225,7 @@ TEST_F(FurnaceTest, AnIronIngotFromThreeOreAndAWoodIn200Frames) {
     EXPECT_FALSE(countdown->visible);
     EXPECT_EQ(count(*materials, IronIngot), 1);
     EXPECT_EQ(count(*materials, IronOre) + count(*materials, Wood), 0);
-    EXPECT_EQ(g().craftironingots, 1);  // the checklist's last line: no producer yields Coal for steel
+    EXPECT_EQ(g().craftironingots, 1);  // the checklist's last line, by either ingot
     EXPECT_EQ(g().craftingXP, 0);
 }
 

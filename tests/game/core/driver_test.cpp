@@ -1,7 +1,10 @@
 // The headless driver: a script runs the real game, and a line it should refuse stops the run
 // with the line named and exit code 2.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <sstream>
@@ -24,7 +27,7 @@ ScriptRun run_script(GameHarness& h, const std::string& script) {
     std::istringstream in(script);
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
-    int code = bc::run_headless(h.tree(), h.game().assets(), in, bc::AppOptions{});
+    int code = bc::run_headless(h.tree(), h.game().assets(), in, game::app_options());
     ScriptRun r{code, testing::internal::GetCapturedStdout(), testing::internal::GetCapturedStderr()};
     return r;
 }
@@ -40,6 +43,9 @@ TEST(Driver, RunsTheCommandsOfAScript) {
                              "set /root/global.health 2147483647\n"
                              "print /root/global.health\n"
                              "call .switch_to 2\n"
+                             "frames 3\n"
+                             "call .switch_to 2\n"  // the area in place, built anew
+                             "frames 3\n"
                              "resize 640 360\n"
                              "screenshot " +
                                  shot.string() +
@@ -50,6 +56,7 @@ TEST(Driver, RunsTheCommandsOfAScript) {
     EXPECT_NE(r.out.find("{\"/root/global.health\":2147483647}"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("{\"/root/TheRoot.switch_to\":null}"), std::string::npos) << r.out;
     EXPECT_EQ(h.root().current_scene, 2);
+    EXPECT_NE(h.world(), nullptr);
     std::optional<std::string> png = bc::read_file(shot);
     ASSERT_TRUE(png);
     EXPECT_EQ(png->substr(1, 3), "PNG");
@@ -68,6 +75,8 @@ TEST(Driver, RefusesALineThatWouldRunForeverWrapOrWriteNothingWithTheLineNamed) 
         "resize 1080 15",                       //
         "resize 1e3 1080",                      //
         "screenshot /dev/full",                 // a write that fails is no screenshot
+        "tap nan nan",                          // a touch nowhere
+        "tap inf -inf",                         //
         "unknown 1",
     };
     GameHarness h;
@@ -97,4 +106,21 @@ TEST(Driver, SizeOnTheCommandLineHasTheBoundsOfResize) {
     EXPECT_EQ(size_of("16384x16"), std::make_pair(16384, 16));
     for (const char* bad : {"16385x1080", "1920x1080junk", "x1080", "4294967936x1080", "15x15"})
         EXPECT_FALSE(size_of(bad)) << bad;
+}
+
+// The window's program started with no display at all: it says so in one line and stops, instead
+// of running unseen on SDL's off-screen driver.
+TEST(Window, WithoutADisplaySaysSoInOneLineAndStops) {
+    GameHarness h;
+    const std::filesystem::path err = h.data_dir() / "stderr.txt";
+    const std::string command =
+        "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ASAN_OPTIONS=detect_leaks=0 "
+        "timeout 60 " BC_GAME_BINARY " --data-dir " +
+        h.data_dir().string() + " >/dev/null 2>" + err.string();
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    const std::string text = bc::read_file(err).value_or("");
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
+    EXPECT_NE(text.find("--headless"), std::string::npos) << text;
 }

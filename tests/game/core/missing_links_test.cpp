@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/scene/node2d.h"
-#include "game/scripts/Items/item_ids.h"
-#include "game/scripts/TheRoot.h"
-#include "game/scripts/links.h"
+#include "game/core/TheRoot.h"
+#include "game/core/links.h"
+#include "game/items/item_ids.h"
 #include "tests/support/game_harness.h"
 
 namespace {

@@ -13,7 +13,10 @@
 #include "engine/scene/button.h"
 #include "engine/scene/label.h"
 #include "engine/scene/sprite.h"
-#include "game/scripts/screen_change.h"
+#include "game/core/TheRoot.h"
+#include "game/core/links.h"
+#include "game/core/screen_change.h"
+#include "game/saving/save_game.h"
 #include "tests/support/game_harness.h"
 
 namespace {
@@ -58,6 +61,18 @@ TEST(SceneHost, EntrySideFollowsStartPosAndTheLabelsFollowTheRecord) {
     h.frames(1);
     EXPECT_EQ(h.node_as<bc::Label>("UI/time")->text, "7:00");
     EXPECT_EQ(h.node_as<bc::Label>("UI/temperature")->text, "-3");
+}
+
+TEST(SceneHost, ASwitchToTheAreaInPlaceBuildsItAnewAndItSavesAgain) {
+    GameHarness h;
+    h.enter_area(4);
+    h.world()->set_name("Left");  // only the area left behind bears this name
+    h.root().switch_to(4);
+    h.frames(2);
+    ASSERT_NE(h.world(), nullptr);
+    EXPECT_EQ(h.root().scene_new, 4);
+    EXPECT_EQ(h.g().minus, 1);
+    EXPECT_TRUE(h.root().links().saver->save_all());
 }
 
 TEST(SceneHost, ASwitchHappensOnceAndTheSameNumberReloadsOnlyWhenAsked) {

@@ -1,13 +1,14 @@
 // The moving decoration and the area furniture: scroller speeds, the drifting background layer,
 // walk stoppers, the camera switch, the cave and the firefly swarms.
+#include "game/environment/furniture.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/scene/camera_path.h"
 #include "engine/scene/label.h"
-#include "game/scripts/Moveableworld/cave/Cave.h"
-#include "game/scripts/Moveableworld/details/details.h"
-#include "game/scripts/Sky/scrollers.h"
-#include "game/scripts/UI/Inventory/ItemList.h"
+#include "game/environment/Cave.h"
+#include "game/environment/scrollers.h"
+#include "game/ui/bag/ItemList.h"
 #include "tests/game/environment/sky_fixture.h"
 
 namespace {

@@ -7,9 +7,9 @@
 
 #include "engine/scene/animation.h"
 #include "engine/scene/physics.h"
-#include "game/scripts/Sky/sun_path.h"
-#include "game/scripts/Sky/weather.h"
-#include "game/scripts/screen_change.h"
+#include "game/core/screen_change.h"
+#include "game/environment/sun_path.h"
+#include "game/environment/weather.h"
 #include "tests/support/game_harness.h"
 
 namespace envtest {

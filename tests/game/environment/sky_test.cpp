@@ -7,9 +7,9 @@
 
 #include "engine/scene/audio_player.h"
 #include "engine/scene/label.h"
-#include "game/scripts/Sky/hours.h"
+#include "game/environment/hours.h"
 #include "tests/game/environment/sky_fixture.h"
-#include "tests/game/saving/saving_support.h"
+#include "tests/support/saving_support.h"
 
 namespace {
 

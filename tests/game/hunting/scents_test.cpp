@@ -1,10 +1,10 @@
 // The hunting scents: each animal's gates (weapon, hunting level, arrows of the equipped kind,
 // energy) with the message each refusal plays, the 1000-frame hunt and its yields, the hunt
 // panel's table, and the rabbit of the first forest area.
-#include "game/scripts/Moveableworld/hunting/HuntingScent.h"
-#include "game/scripts/UI/hunt/HuntMenu.h"
-#include "game/scripts/global.h"
-#include "tests/game/hunting/hunting_fixture.h"
+#include "game/core/global.h"
+#include "game/hunting/HuntingScent.h"
+#include "game/ui/hud/HuntMenu.h"
+#include "tests/support/hunting_fixture.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <tuple>
 #include <vector>
 
-#include "game/scripts/Items/item_stacks.h"
+#include "game/items/item_stacks.h"
 
 namespace {
 

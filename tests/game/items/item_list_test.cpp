@@ -6,11 +6,11 @@
 #include <climits>
 #include <cstdint>
 
-#include "game/scripts/Items/Item_data.h"
-#include "game/scripts/Items/item_stacks.h"
-#include "game/scripts/UI/Inventory/ItemList.h"
-#include "game/scripts/global.h"
-#include "tests/game/items/bag_fixture.h"
+#include "game/core/global.h"
+#include "game/items/Item_data.h"
+#include "game/items/item_stacks.h"
+#include "game/ui/bag/ItemList.h"
+#include "tests/support/bag_fixture.h"
 
 namespace {
 

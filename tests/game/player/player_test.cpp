@@ -9,8 +9,8 @@
 #include "engine/scene/audio_player.h"
 #include "engine/scene/camera_path.h"
 #include "engine/scene/canvas.h"
-#include "game/scripts/MainPlayer/MainPlayer.h"
-#include "game/scripts/MainPlayer/Tool.h"
+#include "game/player/MainPlayer.h"
+#include "game/player/Tool.h"
 #include "tests/support/game_harness.h"
 
 namespace {

@@ -10,16 +10,16 @@
 #include <string>
 #include <vector>
 
-#include "game/scripts/Moveableworld/Trees/Trees.h"
-#include "game/scripts/Moveableworld/hunting/HuntingScent.h"
-#include "game/scripts/TheRoot.h"
-#include "game/scripts/UI/Journal/species.h"
-#include "game/scripts/global.h"
-#include "game/scripts/resources/Dig_area.h"
-#include "game/scripts/resources/MineStone.h"
-#include "game/scripts/resources/Swamp.h"
-#include "game/scripts/resources/fishing.h"
-#include "game/scripts/vegatation/PickUp.h"
+#include "game/core/TheRoot.h"
+#include "game/core/global.h"
+#include "game/fishing/Swamp.h"
+#include "game/fishing/fishing.h"
+#include "game/foraging/PickUp.h"
+#include "game/hunting/HuntingScent.h"
+#include "game/mining/Dig_area.h"
+#include "game/mining/MineStone.h"
+#include "game/trees/Trees.h"
+#include "game/ui/journal/species.h"
 #include "tests/support/game_harness.h"
 
 namespace {

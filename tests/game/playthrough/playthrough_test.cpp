@@ -4,11 +4,13 @@
 //
 // The route: three trips from the first forest to the third and back gather the stones of five
 // sharp stones and the agave leaves of four strings (the string opens only at crafting level 2, so
-// the rod waits for them); then area 1 from west to east: bark, tinder, campfire, bait and a fish
-// at the swamp, cooked and eaten; the axe, a felled fir, the stick tent and a sleep; the workbench,
-// the rabbit, a second fir for the sticks of the spade and the pickaxe; clay from the dig area,
-// stone and ore from the mine stone, the furnace and an iron ingot. The furnace's 30 stones come
-// from the mine stone, so the pickaxe (24) and the first stone mined (25) come before it (23).
+// the rod waits for them), and a fourth goes on to the first rocky area for a lump of coal; then
+// area 1 from west to east: bark, tinder, campfire, bait and a fish at the swamp, cooked and eaten;
+// the axe, a felled fir, the stick tent and a sleep; the workbench, its bow and, from the feathers
+// beside it, arrows; the rabbit, a second fir for the sticks of the spade and the pickaxe; clay from
+// the dig area, stone and ore from the mine stone, the furnace, a steel ingot and an iron ingot.
+// The furnace's 30 stones come from the mine stone, so the pickaxe (24) and the first stone mined
+// (25) come before it (23).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -22,13 +24,13 @@
 #include "engine/core/scene_tree.h"
 #include "engine/platform/app.h"
 #include "engine/scene/label.h"
-#include "game/scripts/Items/item_ids.h"
-#include "game/scripts/MainPlayer/MainPlayer.h"
-#include "game/scripts/TheRoot.h"
-#include "game/scripts/UI/Inventory/ItemList.h"
-#include "game/scripts/UI/Journal/Objectives.h"
-#include "game/scripts/UI/craftmenu/CraftMenu.h"
-#include "game/scripts/global.h"
+#include "game/core/TheRoot.h"
+#include "game/core/global.h"
+#include "game/items/item_ids.h"
+#include "game/player/MainPlayer.h"
+#include "game/ui/bag/ItemList.h"
+#include "game/ui/craft/CraftMenu.h"
+#include "game/ui/journal/Objectives.h"
 #include "tests/support/game_harness.h"
 
 namespace {
@@ -253,6 +255,14 @@ protected:
         pick("Vegetation/Agave");
         travel(false);
     }
+    // Through area 3 to the rocky area beyond it for its coal, and back to area 1.
+    void trip_for_coal() {
+        travel(true);
+        travel(true);
+        pick("Resources/Coal");
+        travel(false);
+        travel(false);
+    }
 };
 
 TEST_F(PlayThrough, FromANewGameToTheLastLineOfTheChecklist) {
@@ -290,6 +300,8 @@ TEST_F(PlayThrough, FromANewGameToTheLastLineOfTheChecklist) {
         sharpen_what_there_is();
         pick("Resources/DeadWood");
         sharpen_what_there_is();
+        trip_for_coal();
+        look_after();
 
         // Bark and tinder at the first fir, then the campfire.
         bark("DouglasFir", 2);
@@ -371,6 +383,7 @@ TEST_F(PlayThrough, FromANewGameToTheLastLineOfTheChecklist) {
 
         // The workbench, its bow and arrows, and the rabbit.
         pick("Resources/sticks2");
+        pick("Resources/Feather");
         build("Tools", "Workbench");
         reach(18);
         use("WorkBench");
@@ -379,6 +392,8 @@ TEST_F(PlayThrough, FromANewGameToTheLastLineOfTheChecklist) {
         press(bench + "tools/tools/WoodenBow");
         reach(19);
         press(bench + "tools/tools/WoodenArrow");
+        press(bench + "craft");
+        wait_until([&] { return count("ToolsAndWeapons", item_id(ToolId::WoodenArrow)) == 5; }, 220, "the arrows");
         reach(20);
         press(bench + "Exit");
         walk_up_to("Hunting/HuntingScent");
@@ -414,19 +429,22 @@ TEST_F(PlayThrough, FromANewGameToTheLastLineOfTheChecklist) {
         swing("Stone");
         reach(25);
         while (materials(MaterialId::Stone) < 30) swing("Stone");
-        while (materials(MaterialId::IronOre) < 3) swing("IronOre");
+        while (materials(MaterialId::IronOre) < 6) swing("IronOre");
         press(kWorld + "MineStone/Layer/Menu/Quit");
         look_after();
 
-        // The furnace and an iron ingot.
+        // The furnace, a steel ingot and an iron ingot.
         build("Tools", "Furnace");
         reach(23);
         use("Furnace");
         const std::string furnace = kWorld + "Structures/Furnace/Layer/Panel/CraftMenu/";
+        press(furnace + "Ingots/Ingots/SteelIngot");
+        press(furnace + "Craft");
+        wait_until([&] { return materials(MaterialId::SteelIngot) > 0; }, 220, "the steel ingot");
+        reach(26);
         press(furnace + "Ingots/Ingots/IronIngot");
         press(furnace + "Craft");
         wait_until([&] { return materials(MaterialId::IronIngot) > 0; }, 220, "the iron ingot");
-        reach(26);
         press(furnace + "exit");
     } catch (const Stuck& e) {
         FAIL() << e.what() << " (frame " << frame << ", area " << area() << ")";

@@ -7,11 +7,11 @@
 #include <fstream>
 
 #include "engine/io/json.h"
-#include "game/scripts/Items/Item_data.h"
-#include "game/scripts/Items/item_ids.h"
-#include "game/scripts/saving/node_loader.h"
-#include "tests/game/items/bag_fixture.h"
-#include "tests/game/saving/saving_support.h"
+#include "game/items/Item_data.h"
+#include "game/items/item_ids.h"
+#include "game/saving/node_loader.h"
+#include "tests/support/bag_fixture.h"
+#include "tests/support/saving_support.h"
 
 namespace {
 

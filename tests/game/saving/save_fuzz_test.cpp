@@ -17,14 +17,14 @@
 
 #include "engine/io/files.h"
 #include "engine/io/json.h"
-#include "game/scripts/Items/Item_data.h"
-#include "game/scripts/Items/item_ids.h"
-#include "game/scripts/Moveableworld/structures/Campfire.h"
-#include "game/scripts/Sky/weather.h"
-#include "game/scripts/UI/Inventory/Inventory_root.h"
-#include "game/scripts/UI/Inventory/ItemList.h"
-#include "game/scripts/saving/node_loader.h"
-#include "tests/game/saving/saving_support.h"
+#include "game/camp/Campfire.h"
+#include "game/environment/weather.h"
+#include "game/items/Item_data.h"
+#include "game/items/item_ids.h"
+#include "game/saving/node_loader.h"
+#include "game/ui/bag/Inventory_root.h"
+#include "game/ui/bag/ItemList.h"
+#include "tests/support/saving_support.h"
 
 namespace {
 

@@ -10,12 +10,12 @@
 #include "engine/io/json.h"
 #include "engine/scene/animation.h"
 #include "engine/scene/camera_path.h"
-#include "game/scripts/Moveableworld/structures/Campfire.h"
-#include "game/scripts/Sky/weather.h"
-#include "game/scripts/UI/Inventory/Inventory_root.h"
-#include "game/scripts/UI/Inventory/ItemList.h"
-#include "game/scripts/saving/node_loader.h"
-#include "tests/game/saving/saving_support.h"
+#include "game/camp/Campfire.h"
+#include "game/environment/weather.h"
+#include "game/saving/node_loader.h"
+#include "game/ui/bag/Inventory_root.h"
+#include "game/ui/bag/ItemList.h"
+#include "tests/support/saving_support.h"
 #include "tests/support/write_steps.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // Edge travel points and the travel map: the two trails, the hand-over of the clock and the
 // weather, the map's lighting, marker and confirmation, and its energy cost.
-#include "game/scripts/Travel.h"
+#include "game/travel/Travel.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +10,10 @@
 #include "engine/scene/animation.h"
 #include "engine/scene/label.h"
 #include "engine/scene/texture_button.h"
-#include "game/scripts/Sky/sun_path.h"
-#include "game/scripts/Sky/weather.h"
-#include "game/scripts/UI/Map/TravelMap.h"
-#include "game/scripts/screen_change.h"
+#include "game/core/screen_change.h"
+#include "game/environment/sun_path.h"
+#include "game/environment/weather.h"
+#include "game/ui/map/TravelMap.h"
 #include "tests/support/game_harness.h"
 
 namespace {

@@ -1,8 +1,0 @@
-#include "engine/core/registry.h"
-#include "game/scripts/Moveableworld/Trees/Trees.h"
-
-namespace game {
-
-void register_trees(bc::ClassRegistry& r) { register_tree_kinds(r); }
-
-}  // namespace game

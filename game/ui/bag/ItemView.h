@@ -1,0 +1,79 @@
+// The detail panels, one child `ItemView` of each item list: opened by a slot view on one stack
+// (the list's `slot_selected`), they eat, drop or equip it. Every button closes the panel.
+#pragma once
+
+#include <optional>
+
+#include "engine/scene/node2d.h"
+#include "game/ui/bag/Inventory_root.h"
+
+namespace bc {
+class AudioPlayer;
+}
+
+namespace game {
+
+class global;
+class Equipment_root;
+
+class ItemView : public bc::Node2D {
+    BC_CLASS(ItemView, bc::Node2D)
+public:
+    static void bind(bc::ClassBuilder<ItemView>& b);
+
+    void _on_exit_submenu_pressed() { close(); }
+    // Takes the whole stack out of the list.
+    void _on_Drop_pressed();
+
+    void ready() override;
+
+protected:
+    // Hides the panel, restores the list's slot views and lets the tabs switch again.
+    void close();
+    // The stack the panel acts on, or nothing when `slot_selected` points past the list (the
+    // list changed while the panel stayed open): then a button only closes the panel.
+    std::optional<int> selected() const;
+
+    global* g_ = nullptr;
+    ItemList* list_ = nullptr;
+    Inventory_root* inventory_root_ = nullptr;
+    Equipment_root* equip_view_ = nullptr;
+};
+
+class ITEM_VIEW_FOOD : public ItemView {
+    BC_CLASS(ITEM_VIEW_FOOD, ItemView)
+public:
+    static void bind(bc::ClassBuilder<ITEM_VIEW_FOOD>& b);
+
+    // Adds one unit's values to the survival values by the eat rules and takes the unit.
+    void _on_Eat_pressed();
+    void ready() override;
+
+private:
+    ItemList* tools_ = nullptr;
+    bc::AudioPlayer* eat_sound_ = nullptr;
+};
+
+class ITEM_VIEW_MATERIALS : public ItemView {
+    BC_CLASS(ITEM_VIEW_MATERIALS, ItemView)
+public:
+    static void bind(bc::ClassBuilder<ITEM_VIEW_MATERIALS>&) {}
+};
+
+class ITEM_VIEW_TOOLS : public ItemView {
+    BC_CLASS(ITEM_VIEW_TOOLS, ItemView)
+public:
+    static void bind(bc::ClassBuilder<ITEM_VIEW_TOOLS>& b);
+    // Moves the whole stack into the tool slot, or the extra slot for arrows.
+    void _on_Equip_pressed();
+};
+
+class ITEM_VIEW_CLOTHES : public ItemView {
+    BC_CLASS(ITEM_VIEW_CLOTHES, ItemView)
+public:
+    static void bind(bc::ClassBuilder<ITEM_VIEW_CLOTHES>& b);
+    // Puts the whole stack on the chest, legs or feet by its id and counts one garment's values.
+    void _on_Equip_pressed();
+};
+
+}  // namespace game

@@ -1,0 +1,35 @@
+// Steps shared by the saving and panel tests: a save point's three steps, and waiting for the
+// area a load asked for.
+#pragma once
+
+#include "game/saving/save_game.h"
+#include "tests/support/game_harness.h"
+
+namespace savetest {
+
+inline game::save& saver(game::GameHarness& h) { return *h.node_as<game::save>("/root/save"); }
+
+// The three steps of a save point; true when the save was put in place.
+inline bool save_now(game::GameHarness& h) {
+    game::save& s = saver(h);
+    bool scene = s.save_scene(), nodes = s.save_game(), globals = s.save_globals();
+    return scene && nodes && globals;
+}
+
+// Steps frames until the area TheRoot was asked for is built (at most a few).
+inline void frames_until_built(game::GameHarness& h) {
+    for (int i = 0; i < 5 && !(h.root().scene_new == h.root().current_scene && h.root().loaded_scene()); ++i)
+        h.frames(1);
+}
+
+// From a freshly booted game: the main menu's Load, until the poll has applied the files.
+inline void load_from_menu(game::GameHarness& h) {
+    h.frames(1);
+    EXPECT_TRUE(h.press("SceneLoaded/World/Buttons/Load"));
+    frames_until_built(h);
+    EXPECT_EQ(saver(h).loading, 1);
+    h.frames(1);
+    EXPECT_EQ(saver(h).loading, 0);
+}
+
+}  // namespace savetest

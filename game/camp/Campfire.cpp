@@ -122,13 +122,13 @@ void Campfire::_on_Fuel_pressed() {
 }
 
 void Campfire::_on_Use_pressed() {
-    set_flags(true, {&global::by_fire, &global::hide_menu_buttons, &global::sitting, &global::proformingaction});
+    hold_player(true, {&global::by_fire, &global::hide_menu_buttons, &global::sitting});
     if (menu_) menu_->show();
     if (use_) use_->hide();
 }
 
 void Campfire::_on_Exit_pressed() {
-    set_flags(false, {&global::by_fire, &global::hide_menu_buttons, &global::sitting, &global::proformingaction});
+    hold_player(false, {&global::by_fire, &global::hide_menu_buttons, &global::sitting});
     if (menu_) menu_->hide();
     if (use_) use_->show();
     set_cook_menu(0);

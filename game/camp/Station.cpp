@@ -18,7 +18,7 @@ void Station::approach(bool near) {
 }
 
 void Station::open_menu(bool open) {
-    set_flags(open, {&global::hide_menu_buttons, &global::proformingaction});
+    hold_player(open, {&global::hide_menu_buttons});
     if (menu_) menu_->visible = open;
     if (use_) use_->visible = !open;
 }

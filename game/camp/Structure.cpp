@@ -47,4 +47,12 @@ void Structure::set_flags(bool on, std::initializer_list<int global::*> flags) {
     for (int global::*f : flags) links_.g->*f = on ? 1 : 0;
 }
 
+void Structure::hold_player(bool held, std::initializer_list<int global::*> flags) {
+    if (!links_.g) return;
+    if (held)
+        links_.g->begin_action(flags);
+    else
+        links_.g->end_action(flags);
+}
+
 }  // namespace game

@@ -35,6 +35,8 @@ protected:
     void link_use(bool with_marker);
     // Sets each flag of the record to `on` (1) or 0.
     void set_flags(bool on, std::initializer_list<int global::*> flags);
+    // Seats or stands the player at the structure (`held`), or lets go: the busy flag and `flags`.
+    void hold_player(bool held, std::initializer_list<int global::*> flags);
 
     Links links_;
     bc::BaseButton* use_ = nullptr;

@@ -9,8 +9,7 @@
 namespace game {
 
 namespace {
-const std::initializer_list<int global::*> kSeated = {&global::hide_menu_buttons, &global::sitting,
-                                                      &global::proformingaction};
+const std::initializer_list<int global::*> kSeated = {&global::hide_menu_buttons, &global::sitting};
 }  // namespace
 
 void Tent::bind(bc::ClassBuilder<Tent>& b) {
@@ -38,7 +37,7 @@ constexpr int kInFrontOfPlayer = 3;
 
 void Tent::_on_Use_pressed() {
     if (panel_) panel_->show();
-    set_flags(true, kSeated);
+    hold_player(true, kSeated);
     if (shelters()) set_flags(true, {&global::in_tent});
     // The player sits in the doorway, over the tent's inside and behind its poles and cover.
     if (bc::Node2D* player = visitor_.get())
@@ -49,7 +48,7 @@ void Tent::_on_Use_pressed() {
 
 void Tent::_on_Exit_pressed() {
     if (panel_) panel_->hide();
-    set_flags(false, kSeated);
+    hold_player(false, kSeated);
     if (shelters()) set_flags(false, {&global::in_tent});
     if (picture_) picture_->z_index = 0;
     if (use_) use_->show();

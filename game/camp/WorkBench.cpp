@@ -11,7 +11,7 @@ namespace game {
 namespace {
 
 constexpr const char* kTabs[5] = {"Materials", "tools", "iron", "clothes", "Steel"};
-// The iron tab's button has always answered to the shelter handler.
+// The bench scene connects the iron tab's button to the shelter handler.
 constexpr const char* kTabHandlers[5] = {"_on_Materials_pressed", "_on_tools_pressed", "_on_shelter_pressed",
                                          "_on_clothes_pressed", "_on_Steel_pressed"};
 constexpr int kRoomScan = 46;  // a stack below 46 takes the five a materials recipe makes

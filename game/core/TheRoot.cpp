@@ -77,12 +77,10 @@ void TheRoot::clearScene() {
 void TheRoot::end_area_state() {
     global* g = links_.g;
     if (!g) return;
-    for (int global::*flag :
-         {&global::proformingaction, &global::pickup, &global::swamppickup, &global::sitting, &global::treecutting,
-          &global::mine, &global::mineswing, &global::fishing, &global::fishingCast, &global::fishingHook, &global::net,
-          &global::swampwalking, &global::in_tent, &global::by_fire, &global::stopleft, &global::stopright,
-          &global::camera_switch})
-        g->*flag = 0;
+    g->end_action({&global::pickup, &global::swamppickup, &global::sitting, &global::treecutting, &global::mine,
+                   &global::mineswing, &global::fishing, &global::fishingCast, &global::fishingHook, &global::net,
+                   &global::swampwalking, &global::in_tent, &global::by_fire, &global::stopleft, &global::stopright,
+                   &global::camera_switch});
     g->sunspeed = 3;
 }
 

@@ -64,4 +64,14 @@ void global::reset_for_game_over() {
 
 void global::rebuild_fatiguemax() { fatiguemax = bc::saturated(100 + 50LL * energyskill); }
 
+void global::begin_action(std::initializer_list<int global::*> flags) {
+    proformingaction = 1;
+    for (int global::*f : flags) this->*f = 1;
+}
+
+void global::end_action(std::initializer_list<int global::*> flags) {
+    proformingaction = 0;
+    for (int global::*f : flags) this->*f = 0;
+}
+
 }  // namespace game

@@ -2,6 +2,7 @@
 // name; the field names are also the keys of the globals save file, spelling included.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 #include "engine/core/node.h"
@@ -261,9 +262,19 @@ public:
     // The energy maximum follows the energy skill: 100 + 50 per step.
     void rebuild_fatiguemax();
 
-    // The skill page's purchase: one more step of `strength`, `energyskill`, `duribility` or
-    // `foragingskill` for as many skill points as the new step's number. Returns 1 when bought,
-    // 0 with too few points, at the top step or for a name that is no skill.
+    // An action holds the player while it lasts (a timed action, a seat or a menu at a structure,
+    // death): `begin_action` raises the busy flag `proformingaction`, which stops the walk, and
+    // the action's own flags (its pose, `hide_menu_buttons` where it hides the HUD's buttons);
+    // `end_action` lowers the busy flag and the flags it names. The busy flag is one for every
+    // action, so the first to end frees the player whatever else still runs.
+    //
+    //     g->begin_action({&global::treecutting});  ...  g->end_action({&global::treecutting});
+    void begin_action(std::initializer_list<int global::*> flags);
+    void end_action(std::initializer_list<int global::*> flags);
+
+    // The purchase by a skill's field name (`strength`, `energyskill`, `duribility`,
+    // `foragingskill`; game/survival/skills.h): 1 when a step was bought, 0 with too few points,
+    // at the top step or for a name that is no skill.
     int upgrade_skill(const std::string& skill);
 
     // The level rule: each discipline's level and XP band from its XP (never lowering a level).

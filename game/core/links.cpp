@@ -1,17 +1,12 @@
 #include "game/core/links.h"
 
-#include <vector>
-
 #include "engine/scene/animation.h"
 #include "game/core/TheRoot.h"
 #include "game/core/global.h"
 #include "game/core/screen_change.h"
+#include "game/core/screens.h"
 #include "game/items/Item_data.h"
 #include "game/saving/save_game.h"
-#include "game/ui/bag/Inventory_root.h"
-#include "game/ui/bag/ItemList.h"
-#include "game/ui/hud/Labels.h"
-#include "game/ui/journal/LevelUp.h"
 
 namespace game {
 
@@ -29,28 +24,29 @@ Links Links::resolve(TheRoot& root) {
     l.screen = root.require<screen_change>("/root/screen_change");
     l.root = &root;
     l.ui = root.require<bc::Node>("UI");
-    const std::string lists = "UI/Inventory/Inventory/";
-    l.food = root.require<FoodAndDrink>(lists + "FoodAndDrink");
-    l.materials = root.require<Materials>(lists + "Materials");
-    l.tools = root.require<ToolsAndWeapons>(lists + "ToolsAndWeapons");
-    l.clothes = root.require<Clothes>(lists + "Clothes");
-    if (l.food) l.food_stacks = &l.food->stacks;
-    if (l.materials) l.material_stacks = &l.materials->stacks;
-    if (l.tools) l.tool_stacks = &l.tools->stacks;
-    if (l.clothes) l.clothes_stacks = &l.clothes->stacks;
-    l.inventory = root.require<Inventory_root>("UI/Inventory");
-    l.labels = root.require<Labels>("UI/Labels");
+    const char* const lists[] = {"FoodAndDrink", "Materials", "ToolsAndWeapons", "Clothes"};
+    for (size_t i = 0; i < l.lists.size(); ++i)
+        l.lists[i] = root.require<StackHolder>(std::string("UI/Inventory/Inventory/") + lists[i]);
+    auto stacks_of = [](StackHolder* list) { return list ? &list->stacks : nullptr; };
+    l.food_stacks = stacks_of(l.lists[0]);
+    l.material_stacks = stacks_of(l.lists[1]);
+    l.tool_stacks = stacks_of(l.lists[2]);
+    l.clothes_stacks = stacks_of(l.lists[3]);
+    if (auto* bag = root.require<EquipmentHolder>("UI/Inventory")) l.equipment = &bag->equipment;
+    l.item_pop_up = root.require<ItemPopUp>("UI/Labels");
     l.xp = root.require<bc::AnimationPlayer>("UI/Labels/XP");
     l.messages = root.require<bc::AnimationPlayer>("UI/messages/AnimationPlayer");
     l.journal = root.require<bc::AnimationPlayer>("UI/Journal/AnimationPlayer");
-    l.level_up = root.require<LevelUp>("UI/LevelUp");
+    l.level_up = root.require<LevelWatch>("UI/LevelUp");
     return l;
 }
 
-std::array<ItemList*, 4> Links::lists() const { return {food, materials, tools, clothes}; }
-
 void Links::add_material(MaterialId id, int amount) const {
-    if (items && materials) materials->add_material(*items, item_id(id), amount);
+    if (!items || !material_stacks) return;
+    // The catalogue's lookup fills its registers, as every producer's does.
+    items->get_material(item_id(id));
+    material_stacks->add(ItemStack::described(items->material_id, items->material_name, items->material_image, amount,
+                                              items->material_description));
 }
 
 void Links::settle_levels() const {
@@ -66,24 +62,7 @@ void Links::xp_pop_up(const std::string& name) const {
 }
 
 void Links::pop_up(const std::vector<std::string>& lines) const {
-    if (!labels) return;
-    std::vector<bc::Value> v(lines.begin(), lines.end());
-    switch (v.size()) {
-        case 1:
-            labels->one(v[0]);
-            break;
-        case 2:
-            labels->two(v[0], v[1]);
-            break;
-        case 3:
-            labels->three(v[0], v[1], v[2]);
-            break;
-        case 4:
-            labels->four(v[0], v[1], v[2], v[3]);
-            break;
-        default:
-            break;
-    }
+    if (item_pop_up) item_pop_up->show_lines(lines);
 }
 
 }  // namespace game

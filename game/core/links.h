@@ -1,5 +1,7 @@
 // The nodes that live the whole run (the four singletons, `TheRoot` and the parts of its `UI` that
-// other classes talk to), found once per tree and shared by every class that needs them.
+// other classes talk to), found once per tree and shared by every class that needs them. The parts
+// of `UI` are held as what the rules ask of them (game/core/screens.h), so a class below game/ui
+// never includes a screen.
 //
 //     void Campfire::ready() { links_ = Links::of(*this); ... links_.food_stacks->add(...); }
 //
@@ -27,15 +29,11 @@ class Item_data;
 class save;
 class screen_change;
 class TheRoot;
-class FoodAndDrink;
-class Materials;
-class ToolsAndWeapons;
-class Clothes;
-class ItemList;
-class Inventory_root;
-class Labels;
+class StackHolder;
 class ItemStacks;
-class LevelUp;
+class Equipment;
+class ItemPopUp;
+class LevelWatch;
 
 struct Links {
     global* g = nullptr;
@@ -43,31 +41,26 @@ struct Links {
     save* saver = nullptr;
     screen_change* screen = nullptr;
     TheRoot* root = nullptr;
-    bc::Node* ui = nullptr;            // TheRoot/UI
-    FoodAndDrink* food = nullptr;      // UI/Inventory/Inventory/FoodAndDrink
-    Materials* materials = nullptr;    // .../Materials
-    ToolsAndWeapons* tools = nullptr;  // .../ToolsAndWeapons
-    Clothes* clothes = nullptr;        // .../Clothes
-    // The four lists' stacks and rules (Items/item_stacks.h), for classes outside `UI`.
+    bc::Node* ui = nullptr;  // TheRoot/UI
+    // The four item lists (UI/Inventory/Inventory/FoodAndDrink, Materials, ToolsAndWeapons and
+    // Clothes, in the bag's order) and their stacks and rules (game/items/item_stacks.h).
+    std::array<StackHolder*, 4> lists{};
     ItemStacks* food_stacks = nullptr;
     ItemStacks* material_stacks = nullptr;
     ItemStacks* tool_stacks = nullptr;
     ItemStacks* clothes_stacks = nullptr;
-    Inventory_root* inventory = nullptr;      // UI/Inventory
-    Labels* labels = nullptr;                 // UI/Labels, the item pop-up
+    Equipment* equipment = nullptr;           // UI/Inventory's five slots (game/items/equipment.h)
+    ItemPopUp* item_pop_up = nullptr;         // UI/Labels, the item pop-up
     bc::AnimationPlayer* xp = nullptr;        // UI/Labels/XP, the XP pop-up
     bc::AnimationPlayer* messages = nullptr;  // UI/messages/AnimationPlayer, the refusal messages
     bc::AnimationPlayer* journal = nullptr;   // UI/Journal/AnimationPlayer ("CutDownTree")
-    LevelUp* level_up = nullptr;              // UI/LevelUp
+    LevelWatch* level_up = nullptr;           // UI/LevelUp
 
     // The set of the tree `asking` is in, resolved the first time any node asks. Outside a tree
     // with a `TheRoot` every link is empty (and that is logged).
     static const Links& of(const bc::Node& asking);
     // Resolves every link from `root` (TheRoot); what TheRoot keeps for `of`.
     static Links resolve(TheRoot& root);
-
-    // The four item lists, in the bag's order (food, materials, tools, clothes).
-    std::array<ItemList*, 4> lists() const;
 
     // Adds `amount` of a material with the catalogue's name, icon and description.
     void add_material(MaterialId id, int amount) const;

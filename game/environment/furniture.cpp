@@ -88,9 +88,8 @@ void fireflies::_on_fireflies_area_exited(bc::Node* area) {
 
 void fireflies::_on_Collect_pressed() {
     if (!links_.g) return;
-    links_.g->pickup = 1;
+    links_.g->begin_action({&global::pickup});
     minus = 1;
-    links_.g->proformingaction = 1;
 }
 
 void fireflies::physics_process(double) {
@@ -117,8 +116,7 @@ void fireflies::complete_collect() {
     g.collectbait = 1;
     minus = 0;
     collecttimer = 100;
-    g.pickup = 0;
-    g.proformingaction = 0;
+    g.end_action({&global::pickup});
     queue_free();
 }
 

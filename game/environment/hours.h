@@ -19,7 +19,7 @@ const HourRule& hour_rule(int hour);
 // one at or before `hour`, round the clock) came up `draw` (1..7).
 int day_temperature(int hour, int draw);
 
-// The scene-file class is `time`, as the game has always named it.
+// The scene files name this class `time`.
 class time : public bc::Node {
     BC_CLASS(time, bc::Node)
 public:

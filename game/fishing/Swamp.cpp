@@ -9,6 +9,7 @@
 #include "engine/scene/sprite.h"
 #include "game/core/global.h"
 #include "game/items/item_stacks.h"
+#include "game/items/tools.h"
 
 namespace game {
 
@@ -25,6 +26,13 @@ bool is_player(const bc::Node* n) { return n && n->is_in_group("player"); }
 
 void tint(bc::Node2D* n, bc::Color c) {
     if (n) n->modulate = c;
+}
+
+// The rod's poses while the menu is open, one at a time: the line ready (`fishing`), cast
+// (`fishingCast`) and hooked (`fishingHook`).
+void take_rod_pose(global& g, int global::*pose) {
+    g.fishing = g.fishingCast = g.fishingHook = 0;
+    g.begin_action({pose});
 }
 
 // A uniform draw of 1..n from the tree's generator.
@@ -80,25 +88,18 @@ void SwampBase::show_all(std::initializer_list<bc::Node2D*> parts, bool shown) {
 void SwampBase::open_menu(std::initializer_list<bc::Node2D*> hide) {
     global* g = links_.g;
     if (!g) return;
-    if (g->tool_equiped != "FishingRod") {
+    if (!held_tool(*g).fishes) {
         links_.message("fish");
         return;
     }
-    g->hide_menu_buttons = 1;
-    g->proformingaction = 1;
-    g->fishing = 1;
+    g->begin_action({&global::fishing, &global::hide_menu_buttons});
     show_all(hide, false);
     show_all({menu_}, true);
 }
 
 void SwampBase::close_menu(std::initializer_list<bc::Node2D*> show) {
-    if (global* g = links_.g) {
-        g->hide_menu_buttons = 0;
-        g->proformingaction = 0;
-        g->fishing = 0;
-        g->fishingCast = 0;
-        g->fishingHook = 0;
-    }
+    if (global* g = links_.g)
+        g->end_action({&global::fishing, &global::fishingCast, &global::fishingHook, &global::hide_menu_buttons});
     show_all({menu_}, false);
     show_all(show, true);
 }
@@ -115,14 +116,19 @@ void Swamp::bind(bc::ClassBuilder<Swamp>& b) {
         .prop("collected", &Swamp::collected)
         .prop("nettimer", &Swamp::nettimer)
         .prop("netminus", &Swamp::netminus);
-    b.method("fish", &Swamp::fish)
-        .method("type0", &Swamp::type0)
-        .method("type1", &Swamp::type1)
-        .method("type2", &Swamp::type2)
-        .method("type3", &Swamp::type3)
-        .method("net1", &Swamp::net1)
-        .method("net2", &Swamp::net2)
-        .method("net3", &Swamp::net3);
+    b.method("fish", &Swamp::fish);
+    for (const SwampKind& k : swamp_kinds()) {
+        const int type = k.type;
+        b.method_list(("type" + std::to_string(type)).c_str(), {}, [type](Swamp& s, const std::vector<bc::Value>&) {
+            s.catch_of(type);
+            return bc::Value();
+        });
+        if (!k.net) continue;
+        b.method_list(("net" + std::to_string(type + 1)).c_str(), {}, [type](Swamp& s, const std::vector<bc::Value>&) {
+            s.haul_of(type);
+            return bc::Value();
+        });
+    }
     b.handler("_on_Bait_pressed", &Swamp::_on_Bait_pressed)
         .handler("_on_Cast_pressed", &Swamp::_on_Cast_pressed)
         .handler("_on_Collect_pressed", &Swamp::_on_Collect_pressed)
@@ -230,11 +236,8 @@ void Swamp::_on_Cast_pressed() {
     if (cast_sound_) cast_sound_->play();
     tint(cast_, kWaiting);
     tint(bait_button_, kWaiting);
-    g->fishingCast = 1;
-    g->proformingaction = 1;
-    g->fishing = 0;
+    take_rod_pose(*g, &global::fishingCast);
     fish_minus = 1;
-    g->fishingHook = 0;
 }
 
 void Swamp::physics_process(double) {
@@ -250,44 +253,19 @@ void Swamp::physics_process(double) {
 
 void Swamp::fish() {
     if (hook_sound_) hook_sound_->play();
-    if (global* g = links_.g) {
-        g->fishingHook = 1;
-        g->proformingaction = 1;
-        g->fishing = 0;
-        g->fishingCast = 0;
-    }
+    if (global* g = links_.g) take_rod_pose(*g, &global::fishingHook);
     fish_timer = 0;
     fish_minus = 0;
     tint(cast_, kBright);
     tint(bait_button_, kBright);
-    switch (type) {
-        case 0:
-            type0();
-            break;
-        case 1:
-            type1();
-            break;
-        case 2:
-            type2();
-            break;
-        case 3:
-            type3();
-            break;
-        default:
-            break;
-    }
+    catch_of(type);
     if (const Bait* b = find_bait(bait)) spend_bait(links_, *b);
     bait = 0;
     if (bait_picture_) bait_picture_->texture.clear();
 }
 
-void Swamp::type0() { catch_by_table(0); }
-void Swamp::type1() { catch_by_table(1); }
-void Swamp::type2() { catch_by_table(2); }
-void Swamp::type3() { catch_by_table(3); }
-
-void Swamp::catch_by_table(int table_type) {
-    const SwampKind* k = find_swamp_kind(table_type);
+void Swamp::catch_of(int type) {
+    const SwampKind* k = find_swamp_kind(type);
     if (!k || !tree()) return;
     bc::Random& rng = tree()->rng();
     rng.reseed();
@@ -314,68 +292,47 @@ void Swamp::_on_Collect_pressed() {
     global* g = links_.g;
     if (!g || g->fishing == 1) return;
     minus = 1;
-    g->proformingaction = 1;
-    g->swamppickup = 1;
+    g->begin_action({&global::swamppickup});
 }
 
 void Swamp::end_collecting() {
     global* g = links_.g;
     if (!g) return;
     g->collectbait = 1;
-    g->swamppickup = 0;
+    g->end_action({&global::swamppickup, &global::pickup});
     links_.pop_up({"Leech + " + std::to_string(kLeeches)});
     links_.add_material(MaterialId::Leach, kLeeches);
     minus = 0;
     collecttimer = kCollectFrames;
     collected = 1;
-    g->pickup = 0;
-    g->proformingaction = 0;
     if (bc::Node2D* c = collect_.get()) c->queue_free();
 }
 
 void Swamp::_on_Net_pressed() {
     global* g = links_.g;
     if (!g) return;
-    if (g->tool_equiped != "net") {
+    if (!held_tool(*g).nets) {
         links_.message("net");
         return;
     }
     netminus = 1;
     show_all({net_count_}, true);
-    g->proformingaction = 1;
-    g->net = 1;
+    g->begin_action({&global::net});
 }
 
 void Swamp::end_net() {
-    if (global* g = links_.g) {
-        g->proformingaction = 0;
-        g->net = 0;
-    }
+    if (global* g = links_.g) g->end_action({&global::net});
     show_all({net_count_}, false);
     nettimer = kNetFrames;
     netminus = 0;
-    switch (type) {
-        case 0:
-            net1();
-            break;
-        case 1:
-            net2();
-            break;
-        case 2:
-            net3();
-            break;
-        default:
-            break;
-    }
+    haul_of(type);
 }
 
-void Swamp::net1() { haul(*find_swamp_kind(0)->net); }
-void Swamp::net2() { haul(*find_swamp_kind(1)->net); }
-void Swamp::net3() { haul(*find_swamp_kind(2)->net); }
-
-void Swamp::haul(const NetCatch& net) {
+void Swamp::haul_of(int type) {
+    const SwampKind* k = find_swamp_kind(type);
     global* g = links_.g;
-    if (!g || !tree()) return;
+    if (!k || !k->net || !g || !tree()) return;
+    const NetCatch& net = *k->net;
     bc::Random& rng = tree()->rng();
     const int full = roll_of(rng, 2);
     const int second = roll_of(rng, 3);
@@ -445,19 +402,13 @@ void LegacySwamp::_on_Cast_pressed() {
         links_.message("no_bait");
         return;
     }
-    g->fishingCast = 1;
-    g->proformingaction = 1;
-    g->fishing = 0;
-    g->fishingHook = 0;
+    take_rod_pose(*g, &global::fishingCast);
 }
 
 void LegacySwamp::_on_Hook_pressed() {
     global* g = links_.g;
     if (!g || !tree()) return;
-    g->fishingHook = 1;
-    g->proformingaction = 1;
-    g->fishing = 0;
-    g->fishingCast = 0;
+    take_rod_pose(*g, &global::fishingHook);
     bc::Random& rng = tree()->rng();
     rng.reseed();
     const int roll = roll_of(rng, int(std::size(kLegacyCatches)));

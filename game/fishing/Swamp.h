@@ -93,15 +93,14 @@ public:
     void _on_Net_pressed();
     // The bite: the catch of the swamp's type, then one bait spent whatever came up.
     void fish();
-    void type0();
-    void type1();
-    void type2();
-    void type3();
+    // A catch roll on the table of swamp type `type` with the bait chosen now (the bite's, and by
+    // name `type0` .. `type3`).
+    void catch_of(int type);
     // What a catch roll of `roll` brings with the bait chosen now (a miss adds nothing).
     void land(const SwampKind& kind, int roll);
-    void net1();
-    void net2();
-    void net3();
+    // The net's haul of swamp type `type`, nothing for a type without a net (the net's end, and
+    // by name `net1` .. `net3` for types 0 .. 2).
+    void haul_of(int type);
 
     void ready() override;
     void physics_process(double dt) override;
@@ -111,8 +110,6 @@ protected:
     void leave() override;
 
 private:
-    void catch_by_table(int table_type);
-    void haul(const NetCatch& net);
     void end_net();
     void end_collecting();
 

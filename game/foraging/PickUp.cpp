@@ -7,7 +7,6 @@
 #include "engine/scene/audio_player.h"
 #include "engine/scene/base_button.h"
 #include "engine/scene/sprite.h"
-#include "game/core/TheRoot.h"
 #include "game/core/global.h"
 #include "game/items/Item_data.h"
 #include "game/items/item_stacks.h"
@@ -62,8 +61,7 @@ void register_pickups(bc::ClassRegistry& r) {
 PickUp::PickUp(const PickUpKind& kind, const bc::ClassInfo& info) : kind_(&kind), info_(&info) {}
 
 void PickUp::ready() {
-    root_ = require_ancestor<TheRoot>(5);
-    if (root_) links_ = root_->links();
+    links_ = Links::of(*this);
     button_ = require<bc::BaseButton>("PickUp");
     picture_ = require<bc::Sprite>("Picture");
     sound_ = get_node_as<bc::AudioPlayer>("Sound");
@@ -127,10 +125,7 @@ void PickUp::_on_PickUp_pressed() {
 }
 
 void PickUp::starttimer() {
-    if (links_.g) {
-        links_.g->pickup = 1;
-        links_.g->proformingaction = 1;
-    }
+    if (links_.g) links_.g->begin_action({&global::pickup});
     minus = 1;
     if (sound_) sound_->play();
 }
@@ -157,10 +152,7 @@ void PickUp::collect() {
     if (!lines.empty()) links_.pop_up(lines);
     minus = 0;
     collecttimer = 100;
-    if (g) {
-        g->pickup = 0;
-        g->proformingaction = 0;
-    }
+    if (g) g->end_action({&global::pickup});
     if (!kind_->bare.empty()) {
         collected = 1;
         show_button(false);

@@ -25,7 +25,6 @@ class Sprite;
 namespace game {
 
 class global;
-class TheRoot;
 
 // How the room check looks through a full list (one holding the kind's `limit` of stacks or more).
 enum class StackSearch {
@@ -113,7 +112,6 @@ private:
 
     const PickUpKind* kind_;
     const bc::ClassInfo* info_;
-    TheRoot* root_ = nullptr;
     Links links_;
     bc::BaseButton* button_ = nullptr;
     bc::Sprite* picture_ = nullptr;

@@ -10,6 +10,7 @@
 #include "game/core/hud_layout.h"
 #include "game/items/Item_data.h"
 #include "game/items/item_stacks.h"
+#include "game/items/tools.h"
 
 namespace game {
 
@@ -42,8 +43,6 @@ const std::array<ScentRow, 8> kScents = {{
      .meat_label = "Raw Meat", .discovered = &global::jaguarunlocked},
 }};
 // clang-format on
-
-bool is_knife(const std::string& tool) { return tool == "StoneKnife" || tool == "IronKnife" || tool == "SteelKnife"; }
 
 std::string line(const std::string& label, int count) { return label + " + " + std::to_string(count); }
 
@@ -121,13 +120,12 @@ void AnimalScent::_on_Area_body_exited(bc::Node* body) {
 std::string AnimalScent::refusal() const {
     const global& g = *links_.g;
     if (row_->weapon == Weapon::Knife) {
-        if (!is_knife(g.tool_equiped)) return "knife";
+        if (!held_tool(g).hunts_small_game) return "knife";
     } else {
-        if (g.tool_equiped != "Bow") return "bow";
-        bool enough = g.extra_equiped == "IronArrow"     ? g.iron_arrows > row_->iron_gate
-                      : g.extra_equiped == "WoodenArrow" ? g.wooden_arrows > row_->wooden_gate
-                                                         : false;
-        if (!enough) return "arrows";
+        if (!held_tool(g).shoots) return "bow";
+        const ArrowKind* arrows = held_arrows(g);
+        const int gate = arrows && arrows->id == ToolId::IronArrow ? row_->iron_gate : row_->wooden_gate;
+        if (!arrows || g.*arrows->count <= gate) return "arrows";
     }
     if (g.fatigue <= kEnergy) return "no_energy";
     return "";

@@ -1,7 +1,7 @@
 // The stacks of one item list and their rules: adding with overflow, the room checks, the
 // single-stack checks and removals, regrouping, and the save records. A plain class: the four list
-// nodes (UI/Inventory/ItemList.h) each own one and add only their slot views, tabs and the record's
-// answer flags; everything else reaches a list's stacks here.
+// nodes (game/ui/bag/ItemList.h) each hold one and add only their slot views, tabs and the record's
+// answer flags; everything else reaches a list's stacks here, through the links.
 //
 //     links_.food_stacks->add(catalogue_stack(FoodId::BlueBerry, 5));
 //     if (links_.material_stacks->holds_more_than(item_id(MaterialId::Wood), 1)) ...

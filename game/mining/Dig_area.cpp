@@ -5,6 +5,7 @@
 #include "engine/scene/label.h"
 #include "game/core/global.h"
 #include "game/items/item_stacks.h"
+#include "game/items/tools.h"
 
 namespace game {
 
@@ -40,7 +41,7 @@ bool Dig_area::has_room() const {
 
 void Dig_area::_on_Dig_pressed() {
     if (!links_.g) return;
-    if (links_.g->tool_equiped != "StoneSpade") return links_.message("Shovel");
+    if (!held_tool(*links_.g).digs) return links_.message("Shovel");
     if (!has_room()) return links_.message("InventorySpace");
     start_timer();
 }
@@ -48,8 +49,7 @@ void Dig_area::_on_Dig_pressed() {
 void Dig_area::start_timer() {
     if (!links_.g) return;
     DigTimerSum = links_.g->strength + 1;
-    links_.g->pickup = 1;
-    links_.g->proformingaction = 1;
+    links_.g->begin_action({&global::pickup});
     if (count_) count_->visible = true;
     if (sound_) sound_->play();
 }
@@ -69,8 +69,7 @@ void Dig_area::complete() {
     links_.add_material(worms ? MaterialId::Worm : MaterialId::Nightcrawler, 5);
     links_.pop_up({"Mud + 20", "Clay + 10", worms ? "Worm + 5" : "nightcrawler + 5"});
     g.collectbait = 1;
-    g.proformingaction = 0;
-    g.pickup = 0;
+    g.end_action({&global::pickup});
     g.fatigue -= kEnergy;
     if (count_) count_->visible = false;
     if (sound_) sound_->stop();

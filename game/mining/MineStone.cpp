@@ -8,6 +8,7 @@
 #include "game/camp/camp_kit.h"
 #include "game/core/global.h"
 #include "game/items/item_stacks.h"
+#include "game/items/tools.h"
 
 namespace game {
 
@@ -69,10 +70,8 @@ void MineStone::show_mode(bool shown) {
 
 void MineStone::_on_Mine_pressed() {
     if (!links_.g) return;
-    if (links_.g->tool_equiped != "StonePickaxe") return links_.message("mining");
-    links_.g->hide_menu_buttons = 1;
-    links_.g->mine = 1;
-    links_.g->proformingaction = 1;
+    if (!held_tool(*links_.g).mines) return links_.message("mining");
+    links_.g->begin_action({&global::mine, &global::hide_menu_buttons});
     show_mode(true);
 }
 
@@ -102,8 +101,7 @@ void MineStone::rest() {
 // Leaving the mode ends a swing under way: no swing completes outside the mode.
 void MineStone::_on_Quit_pressed() {
     if (!links_.g) return;
-    global& g = *links_.g;
-    g.mine = g.mineswing = g.proformingaction = g.hide_menu_buttons = 0;
+    links_.g->end_action({&global::mine, &global::mineswing, &global::hide_menu_buttons});
     if (minesum != 0) {
         rest();
         if (strike_) strike_->stop();

@@ -9,6 +9,7 @@
 #include "engine/scene/sprite.h"
 #include "game/core/global.h"
 #include "game/core/links.h"
+#include "game/items/tools.h"
 
 namespace game {
 
@@ -142,7 +143,7 @@ void MainPlayer::choose_gait() {
 void MainPlayer::choose_idle() {
     MAX_SPEED = 300;
     bool swamp = g_->swampwalking == 1;
-    animation = std::string(swamp ? "SwampIdle" : "Idle") + (g_->tool_equiped == "Torch" ? "_torch" : "");
+    animation = std::string(swamp ? "SwampIdle" : "Idle") + (held_tool(*g_).burns ? "_torch" : "");
     if (!swamp) {
         if (ripple_) ripple_->visible = false;
     } else if (g_->firefly == 0) {
@@ -172,7 +173,7 @@ void MainPlayer::physics_process(double) {
     for (const ActionRow& a : kActions)
         if (g_->*a.flag == 1) animation = a.animation;
     if (g_->dead == 1) {
-        g_->proformingaction = 1;
+        g_->begin_action({&global::dead});
         if (hip_) hip_->scale.x = 1;
     }
 }

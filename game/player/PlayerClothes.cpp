@@ -5,8 +5,7 @@
 
 #include "engine/scene/sprite.h"
 #include "game/core/links.h"
-#include "game/items/item_ids.h"
-#include "game/ui/bag/Inventory_root.h"
+#include "game/items/equipment.h"
 
 namespace game {
 
@@ -76,7 +75,7 @@ void PlayerClothes::ready() {
 }
 
 void PlayerClothes::getgear() {
-    const Inventory_root* equipment = Links::of(*this).inventory;
+    const Equipment* equipment = Links::of(*this).equipment;
     auto id_in = [&](Worn w) {
         const ItemStack* r = equipment ? equipment->worn(w) : nullptr;
         return r ? r->id : 0;

@@ -1,4 +1,4 @@
-// `Tool`: the picture of the equipped tool in the player's right hand, with the torch's flame.
+// `Tool`: the picture of the held tool in the player's right hand, with the torch's flame.
 #pragma once
 
 #include "engine/scene/sprite.h"
@@ -11,14 +11,6 @@ class Tool : public bc::Sprite {
     BC_CLASS(Tool, bc::Sprite)
 public:
     static void bind(bc::ClassBuilder<Tool>& b);
-
-    // The picture for a tool name, and whether it burns; a name without a picture in the hand
-    // ("net", none) gives an empty path.
-    struct Held {
-        const char* picture;
-        bool flame;
-    };
-    static Held held(const std::string& tool);
 
     void ready() override;
     void physics_process(double dt) override;

@@ -54,17 +54,6 @@ constexpr std::array<HeatRow, 3> kHeatRows = {{
     {-kNoBound, 0, 50, 70, 80},
 }};
 
-struct Skill {
-    const char* name;
-    int global::*step;
-};
-const std::array<Skill, 4> kSkills = {{
-    {"strength", &global::strength},
-    {"energyskill", &global::energyskill},
-    {"duribility", &global::duribility},
-    {"foragingskill", &global::foragingskill},
-}};
-
 constexpr int kHealthMax = 100;
 constexpr int kCounterAfterLoss = 250;
 constexpr int kCounterGain = 251;
@@ -80,20 +69,6 @@ int global::body_heat_movement(int air, int rating, bool sheltered, int previous
         return rating > row.warms_above ? 1 : 0;
     }
     return previous;
-}
-
-int global::upgrade_skill(const std::string& skill) {
-    auto it = std::find_if(kSkills.begin(), kSkills.end(), [&](const Skill& s) { return skill == s.name; });
-    if (it == kSkills.end()) return 0;
-    int& step = this->*it->step;
-    if (step < 0 || step >= kTopSkillStep || skillpoints < step + 1) return 0;
-    skillpoints -= step + 1;
-    ++step;
-    if (it->step == &global::energyskill) {
-        fatigue += 50;
-        rebuild_fatiguemax();
-    }
-    return 1;
 }
 
 void global::levelup() {
@@ -138,10 +113,8 @@ void global::physics_process(double) {
     bodyheatmovement = body_heat_movement(temperature, warmthrating, in_tent == 1 || by_fire == 1, bodyheatmovement);
 
     if (health < 1) {
-        dead = 1;
+        begin_action({&global::dead, &global::hide_menu_buttons});
         inventoryvisibility = journalvisibility = craftvisibility = mapvisibility = 0;
-        proformingaction = 1;
-        hide_menu_buttons = 1;
     }
 }
 

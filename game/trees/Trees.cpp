@@ -1,7 +1,6 @@
 #include "game/trees/Trees.h"
 
 #include <algorithm>
-#include <array>
 #include <deque>
 #include <memory>
 
@@ -14,6 +13,7 @@
 #include "game/core/TheRoot.h"
 #include "game/core/global.h"
 #include "game/items/item_stacks.h"
+#include "game/items/tools.h"
 
 namespace game {
 
@@ -38,12 +38,6 @@ const TreeKind kKinds[] = {
 };
 // clang-format on
 
-// The three axes and the rate each fells at without strength; a strength step adds 1.
-struct Axe {
-    const char* tool;
-    int rate;
-};
-constexpr std::array<Axe, 3> kAxes = {{{"StoneAxe", 1}, {"IronAxe", 2}, {"SteelAxe", 3}}};
 constexpr int kMaxStrength = 5;
 
 constexpr int kWood = 5, kSticks = 20, kBark = 2, kBarkingXP = 10;
@@ -63,10 +57,8 @@ void set_shown(bc::Node2D* n, bool shown) {
 
 std::span<const TreeKind> tree_kinds() { return kKinds; }
 
-int Tree::felling_rate(const std::string& tool, int strength) {
-    for (const Axe& a : kAxes)
-        if (tool == a.tool) return a.rate + std::clamp(strength, 0, kMaxStrength);
-    return 0;
+int Tree::felling_rate(const HeldTool& tool, int strength) {
+    return tool.fells > 0 ? tool.fells + std::clamp(strength, 0, kMaxStrength) : 0;
 }
 
 int Tree::barking_rate(int strength) { return std::clamp(strength, 0, kMaxStrength) + 1; }
@@ -161,14 +153,13 @@ void Tree::start_timer() {
         links_.message("no_energy");
         return;
     }
-    const int rate = felling_rate(g->tool_equiped, g->strength);
+    const int rate = felling_rate(held_tool(*g), g->strength);
     if (rate == 0) {
         links_.message("axe");
         return;
     }
     TreeCuttingTimerSum = rate;
-    g->treecutting = 1;
-    g->proformingaction = 1;
+    g->begin_action({&global::treecutting});
     set_shown(count_, true);
     if (sound_) sound_->play();
 }
@@ -180,7 +171,7 @@ void Tree::_on_Options1_pressed() {
         links_.message("no_energy");
         return;
     }
-    if (g->tool_equiped != "StoneKnife") {
+    if (!held_tool(*g).barks) {
         links_.message("knife");
         return;
     }
@@ -189,8 +180,7 @@ void Tree::_on_Options1_pressed() {
         links_.message("InventorySpace");
         return;
     }
-    g->pickup = 1;
-    g->proformingaction = 1;
+    g->begin_action({&global::pickup});
     set_shown(count1_, true);
     CuttingBarkTimerSum = barking_rate(g->strength);
 }
@@ -222,8 +212,7 @@ void Tree::fell() {
     links_.add_material(MaterialId::Wood, kWood);
     links_.add_material(MaterialId::Stick, kSticks);
     links_.pop_up({"Wood + " + std::to_string(kWood), "Sticks + " + std::to_string(kSticks)});
-    g->proformingaction = 0;
-    g->treecutting = 0;
+    g->end_action({&global::treecutting});
     g->fatigue -= kFellingEnergy;
     fall();
     queue_free();
@@ -235,8 +224,7 @@ void Tree::bark() {
     if (kind_->objectives) g->cutoffbark = 1;
     set_shown(count1_, false);
     g->foragingXP += kBarkingXP;
-    g->proformingaction = 0;
-    g->pickup = 0;
+    g->end_action({&global::pickup});
     g->fatigue -= kBarkingEnergy;
     links_.pop_up({"Bark + " + std::to_string(kBark)});
     CuttingBarkTimerSum = 0;

@@ -22,6 +22,8 @@ class Sprite;
 
 namespace game {
 
+struct HeldTool;
+
 // What sets one kind of tree apart; everything else is the same for all twelve.
 struct TreeKind {
     const char* cls;              // the class the scenes name
@@ -62,7 +64,7 @@ public:
 
     // Work units per fixed-rate frame: an axe's by its kind and `strength`, 0 for any other tool;
     // the stone knife's by `strength`.
-    static int felling_rate(const std::string& tool, int strength);
+    static int felling_rate(const HeldTool& tool, int strength);
     static int barking_rate(int strength);
 
     const TreeKind& kind() const { return *kind_; }

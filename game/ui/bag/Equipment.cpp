@@ -8,7 +8,6 @@
 #include "engine/scene/sprite.h"
 #include "game/core/global.h"
 #include "game/core/links.h"
-#include "game/items/item_ids.h"
 #include "game/ui/bag/inventory_text.h"
 
 namespace game {
@@ -30,34 +29,10 @@ const SlotLook kLooks[kWornSlots] = {
 const char* const kWornPictureNodes[3] = {"chest_text", "legs_text", "feet_text"};
 constexpr Worn kClothesSlots[3] = {Worn::Chest, Worn::Legs, Worn::Feet};
 
-// `tool_equiped` for a tool id; "" for a tool that is not held in the hand (the pot, the flask).
-std::string tool_name_for(int tool_id) {
-    using enum ToolId;
-    static const std::pair<ToolId, const char*> names[] = {
-        {FishingRod, "FishingRod"},
-        {StoneKnife, "StoneKnife"},
-        {StoneAxe, "StoneAxe"},
-        {StonePickaxe, "StonePickaxe"},
-        {WoodenBow, "Bow"},
-        {StoneSpade, "StoneSpade"},
-        {IronAxe, "IronAxe"},
-        {IronPickaxe, "IronPickaxe"},
-        {IronKnife, "IronKnife"},
-        {SteelAxe, "SteelAxe"},
-        {SteelPickaxe, "SteelPickaxe"},
-        {SteelKnife, "SteelKnife"},
-        {Torch, "Torch"},
-        {FishingNet, "net"},
-    };
-    for (auto [id, name] : names)
-        if (item_id(id) == tool_id) return name;
-    return "";
-}
-
 // The equipment view's picture of a worn garment, or "" for an id that is not worn there.
 std::string worn_picture(Worn slot, int clothes_id) {
-    const BodyPart part = slot == Worn::Chest ? BodyPart::Chest : slot == Worn::Legs ? BodyPart::Legs : BodyPart::Feet;
-    const int k = slot == Worn::Tool || slot == Worn::Extra ? -1 : garment_in_group(part, clothes_id);
+    const std::optional<BodyPart> part = body_part_of(slot);
+    const int k = part ? garment_in_group(*part, clothes_id) : -1;
     if (k < 0) return "";
     return std::string("Assets/UI/Inventory/Man_clothes/") + kLooks[size_t(slot)].worn[k];
 }
@@ -74,9 +49,7 @@ void EquipSlot::bind(bc::ClassBuilder<EquipSlot>& b) {
 }
 
 void EquipSlot::ready() {
-    const Links& links = Links::of(*this);
-    g_ = links.g;
-    root_ = links.inventory;
+    equipment_ = Links::of(*this).equipment;
     picture_ = require<bc::Sprite>("picture");
     unequip_ = require<bc::Node2D>("Unequip");
     // Only the extra slot shows a quantity (its arrows).
@@ -85,30 +58,19 @@ void EquipSlot::ready() {
 }
 
 void EquipSlot::refresh() {
-    const ItemStack* rec = root_ ? root_->worn(kind()) : nullptr;
-    if (g_ && kind() == Worn::Tool) g_->tool_equiped = rec ? tool_name_for(rec->id) : "";
-    if (g_ && kind() == Worn::Extra) {
-        g_->extra_equiped = "";
-        if (rec && rec->id == item_id(ToolId::WoodenArrow)) {
-            g_->extra_equiped = "WoodenArrow";
-            g_->wooden_arrows = rec->quantity;
-        } else if (rec && rec->id == item_id(ToolId::IronArrow)) {
-            g_->extra_equiped = "IronArrow";
-            g_->iron_arrows = rec->quantity;
-        }
-    }
+    const ItemStack* rec = equipment_ ? equipment_->worn(kind()) : nullptr;
     if (picture_) picture_->texture = rec ? shown_icon(rec->image) : "";
     if (quantity_) quantity_->text = rec ? std::to_string(rec->quantity) : "";
 }
 
 void EquipSlot::_on_Slot_button_pressed() {
-    if (!root_ || !root_->worn(kind())) return;
+    if (!equipment_ || !equipment_->worn(kind())) return;
     set_unequip_shown(true);
     hide_countdown_ = int(std::lround(unequip_shown_for / bc::kFixedStep));
 }
 
 void EquipSlot::_on_Unequip_pressed() {
-    if (root_) root_->unequip(kind());
+    if (equipment_) equipment_->unequip(kind());
     set_unequip_shown(false);
 }
 
@@ -130,7 +92,7 @@ void Equipment_root::bind(bc::ClassBuilder<Equipment_root>& b) {
 void Equipment_root::ready() {
     const Links& links = Links::of(*this);
     g_ = links.g;
-    root_ = links.inventory;
+    equipment_ = links.equipment;
     for (size_t i = 0; i < kWornSlots; ++i) views_[i] = require<EquipSlot>(kLooks[i].view);
     warmth_ = require<bc::Label>("warmth");
     waterproof_ = require<bc::Label>("waterproof");
@@ -144,13 +106,19 @@ void Equipment_root::set_gear_stats() {
     if (warmth_) warmth_->text = warmth;
     if (waterproof_) waterproof_->text = waterproof;
     std::printf("%s\n%s\n", warmth.c_str(), waterproof.c_str());
+    shown_ = Gear{g_->gear_warmth, g_->gear_waterproof};
+}
+
+void Equipment_root::show_gear() {
+    if (!g_ || (shown_ && shown_->warmth == g_->gear_warmth && shown_->waterproof == g_->gear_waterproof)) return;
+    set_gear_stats();
 }
 
 void Equipment_root::physics_process(double) {
-    if (!root_) return;
+    if (!equipment_) return;
     for (size_t i = 0; i < 3; ++i) {
         if (!worn_pictures_[i]) continue;
-        const ItemStack* rec = root_->worn(kClothesSlots[i]);
+        const ItemStack* rec = equipment_->worn(kClothesSlots[i]);
         worn_pictures_[i]->texture = rec ? worn_picture(kClothesSlots[i], rec->id) : "";
     }
 }

@@ -1,13 +1,15 @@
 // The equipment view `Equip` (class `Equipment_root`, under `UI/Inventory/Inventory`): five slot
-// views, the two gear labels and the worn clothes drawn on a figure. The slots' contents live in
-// `Inventory_root`; the views draw them and offer Unequip.
+// views, the two gear labels and the worn clothes drawn on a figure. The slots and their rules are
+// the equipment's (game/items/equipment.h, held by `Inventory_root`); the views draw them and offer
+// Unequip.
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "engine/scene/node2d.h"
-#include "game/ui/bag/Inventory_root.h"
+#include "game/items/equipment.h"
 
 namespace bc {
 class Label;
@@ -28,7 +30,7 @@ public:
     double unequip_shown_for = 3;  // seconds Unequip stays offered after a press on the slot
 
     virtual Worn kind() const { return Worn::Tool; }
-    // Draws the slot's record; the tool and extra slots also set what the player holds.
+    // Draws the slot's record.
     void refresh();
     void _on_Slot_button_pressed();
     void _on_Unequip_pressed();
@@ -38,8 +40,7 @@ public:
 
 private:
     void set_unequip_shown(bool shown);
-    global* g_ = nullptr;
-    Inventory_root* root_ = nullptr;
+    Equipment* equipment_ = nullptr;
     bc::Sprite* picture_ = nullptr;
     bc::Node2D* unequip_ = nullptr;
     bc::Label* quantity_ = nullptr;
@@ -88,6 +89,8 @@ public:
 
     // Rewrites "Warmth : %s" and "Waterproof : %s" from the gear sums and prints both lines.
     void set_gear_stats();
+    // The same when the sums are not the ones the labels show.
+    void show_gear();
     EquipSlot* view(Worn w) const { return views_[size_t(w)]; }
 
     void ready() override;
@@ -96,8 +99,9 @@ public:
 
 private:
     global* g_ = nullptr;
-    Inventory_root* root_ = nullptr;
+    const Equipment* equipment_ = nullptr;
     std::array<EquipSlot*, kWornSlots> views_{};
+    std::optional<Gear> shown_;  // the sums the labels show
     bc::Label* warmth_ = nullptr;
     bc::Label* waterproof_ = nullptr;
     std::array<bc::Sprite*, 3> worn_pictures_{};  // chest_text, legs_text, feet_text

@@ -1,6 +1,5 @@
 #include "game/ui/bag/Inventory_root.h"
 
-#include "engine/core/saturate.h"
 #include "engine/core/scene_tree.h"
 #include "engine/scene/audio_player.h"
 #include "engine/scene/label.h"
@@ -23,8 +22,8 @@ const bc::Color kCleanWater = *bc::Color::from_hex("00edff");
 enum ListIndex { kFood, kMaterials, kTools, kClothes };
 const char* const kListNames[4] = {"FoodAndDrink", "Materials", "ToolsAndWeapons", "Clothes"};
 
-// What sets the five slots apart: their names, and what their getters answer while empty
-// (the empty slots' members of the save file, as it has always been written).
+// What sets the five slots apart: their names, and what their getters answer while empty, which
+// is what the save file holds for an empty slot (each slot has its own: no value is JSON's null).
 struct SlotRow {
     Worn which;
     const char* name;  // getters are get_<name>_id, ..., get_<name>_Listsize
@@ -87,7 +86,7 @@ void Inventory_root::bind(bc::ClassBuilder<Inventory_root>& b) {
         const Worn w = s.which;
         const std::string name = s.name;
         b.method_list(("replace_" + name).c_str(), {}, [w](Inventory_root& r, const std::vector<bc::Value>&) {
-            r.replace(w);
+            r.unequip(w);
             return bc::Value();
         });
         b.method_list(("get_" + name + "_Listsize").c_str(), {},
@@ -109,12 +108,15 @@ void Inventory_root::ready() {
     const Links& links = Links::of(*this);
     g_ = links.g;
     the_root_ = links.root;
-    lists_ = links.lists();
     equip_view_ = require<Equipment_root>("Inventory/Equip");
     bag_parts_.clear();
-    for (size_t i = 0; i < 4; ++i)
-        if (auto* tab = require<bc::Node2D>(std::string("Inventory/") + kListNames[i] + "/slot_list"))
-            bag_parts_.push_back(tab);
+    for (size_t i = 0; i < 4; ++i) {
+        const std::string list = std::string("Inventory/") + kListNames[i];
+        lists_[i] = require<ItemList>(list);
+        if (auto* tab = require<bc::Node2D>(list + "/slot_list")) bag_parts_.push_back(tab);
+    }
+    equipment.link(g_, links.tool_stacks, links.clothes_stacks);
+    equipment.on_change = [this](Worn w) { show_slot(w); };
     for (const char* part : {"Inventory/Equip", "Inventory/Caption", "Inventory/Background"})
         if (auto* n = require<bc::Node2D>(part)) bag_parts_.push_back(n);
     bag_button_ = require<bc::TextureButton>("Bag_button");
@@ -135,33 +137,15 @@ void Inventory_root::notification(bc::Notification what) {
     if (what == bc::Notification::Resized) place();
 }
 
-const ItemStack* Inventory_root::worn(Worn w) const {
-    const auto& slot = slots_[size_t(w)];
-    return slot ? &*slot : nullptr;
-}
+ItemList* Inventory_root::list_for(Worn w) const { return lists_[body_part_of(w) ? kClothes : kTools]; }
 
-ItemList* Inventory_root::list_for(Worn w) const {
-    return lists_[w == Worn::Tool || w == Worn::Extra ? kTools : kClothes];
-}
-
-void Inventory_root::redraw_slot(Worn w) {
+void Inventory_root::show_slot(Worn w) {
     if (equip_view_)
         if (EquipSlot* v = equip_view_->view(w)) v->refresh();
-}
-
-void Inventory_root::update_gear() {
-    if (!g_) return;
-    long long sum_warmth = 0, sum_waterproof = 0;
-    for (Worn w : {Worn::Chest, Worn::Legs, Worn::Feet})
-        if (const ItemStack* r = worn(w)) {
-            sum_warmth += r->warmth;
-            sum_waterproof += r->waterproof;
-        }
-    const int warmth = bc::saturated(sum_warmth), waterproof = bc::saturated(sum_waterproof);
-    if (warmth == g_->gear_warmth && waterproof == g_->gear_waterproof) return;
-    g_->gear_warmth = warmth;
-    g_->gear_waterproof = waterproof;
-    if (equip_view_) equip_view_->set_gear_stats();
+    if (ItemList* l = list_for(w)) l->refresh_all();
+    if (!body_part_of(w)) return;
+    if (equip_view_) equip_view_->show_gear();
+    dress_player();
 }
 
 void Inventory_root::dress_player() {
@@ -173,67 +157,29 @@ void Inventory_root::dress_player() {
     }
 }
 
-void Inventory_root::take_back(Worn w) {
-    auto& slot = slots_[size_t(w)];
-    if (!slot) return;
-    ItemStack back = *slot;
-    slot.reset();
-    if (ItemList* l = list_for(w)) l->stacks.add(back);
-}
-
-void Inventory_root::replace(Worn w) {
-    take_back(w);
-    if (kSlots[size_t(w)].clothes) update_gear();
-}
-
-void Inventory_root::equip(Worn w, const ItemStack& record) {
-    // The sums are counted once the new garment is on, so a swap never shows a passing value.
-    take_back(w);
-    slots_[size_t(w)] = record;
-    redraw_slot(w);
-    if (ItemList* l = list_for(w)) l->refresh_all();
-    if (!kSlots[size_t(w)].clothes) return;
-    update_gear();
-    dress_player();
-}
-
-void Inventory_root::unequip(Worn w) {
-    replace(w);
-    redraw_slot(w);
-    if (kSlots[size_t(w)].clothes) dress_player();
-}
-
-void Inventory_root::clear_equipment() {
-    for (auto& slot : slots_) slot.reset();
-    if (g_) g_->gear_warmth = g_->gear_waterproof = 0;
-    if (equip_view_) equip_view_->set_gear_stats();
-    for (const SlotRow& s : kSlots) redraw_slot(s.which);
-    dress_player();
-}
-
 void Inventory_root::equip_tool(int id, const std::string& name, const std::string& image, int quantity,
                                 const std::string& description) {
-    equip(Worn::Tool, ItemStack::described(id, name, image, quantity, description));
+    equipment.equip(Worn::Tool, ItemStack::described(id, name, image, quantity, description));
 }
 
 void Inventory_root::equip_extra(int id, const std::string& name, const std::string& image, int quantity,
                                  const std::string& description) {
-    equip(Worn::Extra, ItemStack::described(id, name, image, quantity, description));
+    equipment.equip(Worn::Extra, ItemStack::described(id, name, image, quantity, description));
 }
 
 void Inventory_root::equip_chest(int id, const std::string& name, const std::string& image, int quantity, int warmth,
                                  int waterproof) {
-    equip(Worn::Chest, ItemStack::garment(id, name, image, quantity, warmth, waterproof));
+    equipment.equip(Worn::Chest, ItemStack::garment(id, name, image, quantity, warmth, waterproof));
 }
 
 void Inventory_root::equip_legs(int id, const std::string& name, const std::string& image, int quantity, int warmth,
                                 int waterproof) {
-    equip(Worn::Legs, ItemStack::garment(id, name, image, quantity, warmth, waterproof));
+    equipment.equip(Worn::Legs, ItemStack::garment(id, name, image, quantity, warmth, waterproof));
 }
 
 void Inventory_root::equip_feet(int id, const std::string& name, const std::string& image, int quantity, int warmth,
                                 int waterproof) {
-    equip(Worn::Feet, ItemStack::garment(id, name, image, quantity, warmth, waterproof));
+    equipment.equip(Worn::Feet, ItemStack::garment(id, name, image, quantity, warmth, waterproof));
 }
 
 bc::Value Inventory_root::slot_field(Worn w, const std::string& field, int i) const {

@@ -1,14 +1,14 @@
 // `Inventory_root` (`UI/Inventory`): the bag screen's controller. It owns the bag and waterskin
-// buttons of the HUD, shows and hides the bag, and holds the five equipment slots (tool, extra,
-// chest, legs, feet), each empty or holding one whole stack, with their save dictionary.
+// buttons of the HUD, shows and hides the bag, and holds the equipment (`EquipmentHolder`, whose
+// slots and rules are game/items/equipment.h): it redraws what shows a slot after every change and
+// offers the slots' operations by name and their save dictionary.
 #pragma once
 
 #include <array>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/scene/node2d.h"
+#include "game/core/screens.h"
 #include "game/ui/bag/ItemList.h"
 
 namespace bc {
@@ -23,25 +23,16 @@ class global;
 class Equipment_root;
 class TheRoot;
 
-enum class Worn { Tool, Extra, Chest, Legs, Feet };
-constexpr size_t kWornSlots = 5;
-
-class Inventory_root : public bc::Node2D {
-    BC_CLASS(Inventory_root, bc::Node2D)
+class Inventory_root : public EquipmentHolder {
+    BC_CLASS(Inventory_root, EquipmentHolder)
 public:
     static void bind(bc::ClassBuilder<Inventory_root>& b);
 
-    // The slot's record, or nothing when it is empty.
-    const ItemStack* worn(Worn w) const;
-    // Puts a record into a slot, first giving the present one back to its list; redraws the slot
-    // and the list, and for clothes the sums and the player's figure.
-    void equip(Worn w, const ItemStack& record);
-    // Gives the present record back to its list and empties the slot.
-    void replace(Worn w);
-    // The slot view's Unequip: the record goes back and the slot empties.
-    void unequip(Worn w);
-    // Empties all five slots (nothing goes back), zeroes the gear sums and redraws.
-    void clear_equipment();
+    // The equipment's operations, as the bag offers them.
+    const ItemStack* worn(Worn w) const { return equipment.worn(w); }
+    void equip(Worn w, const ItemStack& record) { equipment.equip(w, record); }
+    void unequip(Worn w) { equipment.unequip(w); }
+    void clear_equipment() { equipment.clear(); }
 
     void equip_tool(int id, const std::string& name, const std::string& image, int quantity,
                     const std::string& description);
@@ -55,7 +46,7 @@ public:
                     int waterproof);
 
     // The getters by name (`get_chest_id(0)`, `get_legs_Listsize()`, ...): a field of the slot's
-    // record at index 0; an empty slot answers as the save file has always written it.
+    // record at index 0; an empty slot answers with its own empty values, as its save writes them.
     bc::Value slot_field(Worn w, const std::string& field, int i) const;
     int slot_size(Worn w) const { return worn(w) ? 1 : 0; }
 
@@ -75,14 +66,11 @@ private:
     // The bag and waterskin buttons in their places of the HUD row.
     void place();
     ItemList* list_for(Worn w) const;
-    // Gives the slot's record back to its list and empties the slot, leaving the sums.
-    void take_back(Worn w);
-    // The gear sums from the three worn garments; rewrites the labels when they changed.
-    void update_gear();
+    // After slot `w` changed: its view and its list, and for a garment the gear labels and the
+    // player's figure.
+    void show_slot(Worn w);
     void dress_player();
-    void redraw_slot(Worn w);
 
-    std::array<std::optional<ItemStack>, kWornSlots> slots_;
     global* g_ = nullptr;
     TheRoot* the_root_ = nullptr;
     Equipment_root* equip_view_ = nullptr;

@@ -3,7 +3,6 @@
 #include "engine/core/scene_tree.h"
 #include "game/core/global.h"
 #include "game/core/links.h"
-#include "game/items/Item_data.h"
 #include "game/items/item_ids.h"
 #include "game/ui/bag/Inventory.h"
 #include "game/ui/bag/Item_Slot.h"
@@ -47,13 +46,14 @@ void ItemList::bind(bc::ClassBuilder<ItemList>& b) {
     b.handler("_on_slot_list_pressed", &ItemList::_on_slot_list_pressed);
 }
 
-ItemList::ItemList(const Traits& traits) : stacks(traits.kind), traits_(traits) {
+ItemList::ItemList(const Traits& traits) : StackHolder(traits.kind), traits_(traits) {
     stacks.on_add = [this] { refresh_all(); };
 }
 
 void ItemList::ready() {
     g_ = Links::of(*this).g;
     tab_ = require<bc::Node2D>("slot_list");
+    bag_ = require_ancestor<Inventory>(1);
     slot_views_.clear();
     for (int i = 1; i <= kSlotViews; ++i)
         if (auto* v = require<Item_Slot>("slot_list/Item_Slot" + std::to_string(i))) slot_views_.push_back(v);
@@ -89,7 +89,7 @@ void ItemList::set_dimmed(bool dimmed) {
 
 void ItemList::_on_slot_list_pressed() {
     if (g_ && g_->inventory_view == 1) return;
-    if (auto* bag = require_ancestor<Inventory>(1)) bag->hide_inventory();
+    if (bag_) bag_->hide_inventory();
     show_inventory();
     if (traits().tab_redraws) refresh_all();
     if (traits().tab_readds) readd_all();
@@ -164,12 +164,6 @@ void Materials::bind(bc::ClassBuilder<Materials>& b) {
 }
 
 Materials::Materials() : DescribedItemList(kMaterialTraits) {}
-
-void Materials::add_material(Item_data& catalogue, int id, int amount) {
-    catalogue.get_material(id);
-    add_item(catalogue.material_id, catalogue.material_name, catalogue.material_image, amount,
-             catalogue.material_description);
-}
 
 void Materials::check_inventory(int id1, int t1, int id2, int t2, int id3, int t3) {
     if (g_) check_three({&g_->material1, &g_->material2, &g_->material3}, {{{id1, t1}, {id2, t2}, {id3, t3}}});

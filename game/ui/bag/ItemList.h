@@ -1,24 +1,24 @@
 // The four item list nodes (`FoodAndDrink`, `Materials`, `ToolsAndWeapons`, `Clothes`): one family.
-// Each owns its stacks and their rules (Items/item_stacks.h) and adds the screen: the first twenty
-// stacks are shown by the slot views of its tab `slot_list` and saved by them, the rest are held,
-// counted and used all the same. The registered methods are the lists' operations by name.
+// Each holds its stacks and their rules (`StackHolder`, game/core/screens.h) and adds the screen:
+// the first twenty stacks are shown by the slot views of its tab `slot_list` and saved by them, the
+// rest are held, counted and used all the same. The registered methods are the lists' operations
+// by name.
 #pragma once
 
 #include <array>
 #include <string>
 #include <vector>
 
-#include "engine/scene/node2d.h"
-#include "game/items/item_stacks.h"
+#include "game/core/screens.h"
 
 namespace game {
 
 class global;
-class Item_data;
+class Inventory;
 class Item_Slot;
 
-class ItemList : public bc::Node2D {
-    BC_CLASS(ItemList, bc::Node2D)
+class ItemList : public StackHolder {
+    BC_CLASS(ItemList, StackHolder)
 public:
     static void bind(bc::ClassBuilder<ItemList>& b);
 
@@ -30,7 +30,6 @@ public:
     };
     const Traits& traits() const { return traits_; }
 
-    ItemStacks stacks;       // the stack array and its rules; every add redraws the slot views
     int slot_selected = -1;  // the stack whose detail panel is open
 
     int get_Listsize() const { return int(stacks.size()); }
@@ -41,7 +40,7 @@ public:
     std::string get_item_image(int i) const { return at(i).image; }
     int get_item_quantity(int i) const { return at(i).quantity; }
     void readd_all() { stacks.readd_all(); }
-    void clear();
+    void clear() override;
 
     // Redraws the twenty slot views, shows or hides them, and the tab handler.
     void refresh_all();
@@ -67,6 +66,7 @@ private:
     const Traits& traits_;
     std::vector<Item_Slot*> slot_views_;  // Item_Slot1..20 under slot_list
     bc::Node2D* tab_ = nullptr;
+    Inventory* bag_ = nullptr;  // the screen the four lists share
 };
 
 class FoodAndDrink : public ItemList {
@@ -111,10 +111,6 @@ class Materials : public DescribedItemList {
 public:
     static void bind(bc::ClassBuilder<Materials>& b);
     Materials();
-
-    // What every producer of materials does: the catalogue's lookup of material `id`, then at once
-    // an add of `amount` with the name, icon and description it filled in.
-    void add_material(Item_data& catalogue, int id, int amount);
 
     // Sets `material1`..`material3` of the record.
     void check_inventory(int id1, int t1, int id2, int t2, int id3, int t3);

@@ -1,11 +1,13 @@
 // The detail panels, one child `ItemView` of each item list: opened by a slot view on one stack
-// (the list's `slot_selected`), they eat, drop or equip it. Every button closes the panel.
+// (the list's `slot_selected`), they eat (game/items/eating.h), drop or equip it (the equipment,
+// game/items/equipment.h). Every button closes the panel.
 #pragma once
 
 #include <optional>
 
 #include "engine/scene/node2d.h"
-#include "game/ui/bag/Inventory_root.h"
+#include "game/items/equipment.h"
+#include "game/ui/bag/ItemList.h"
 
 namespace bc {
 class AudioPlayer;
@@ -14,7 +16,6 @@ class AudioPlayer;
 namespace game {
 
 class global;
-class Equipment_root;
 
 class ItemView : public bc::Node2D {
     BC_CLASS(ItemView, bc::Node2D)
@@ -36,8 +37,7 @@ protected:
 
     global* g_ = nullptr;
     ItemList* list_ = nullptr;
-    Inventory_root* inventory_root_ = nullptr;
-    Equipment_root* equip_view_ = nullptr;
+    Equipment* equipment_ = nullptr;
 };
 
 class ITEM_VIEW_FOOD : public ItemView {
@@ -45,12 +45,12 @@ class ITEM_VIEW_FOOD : public ItemView {
 public:
     static void bind(bc::ClassBuilder<ITEM_VIEW_FOOD>& b);
 
-    // Adds one unit's values to the survival values by the eat rules and takes the unit.
+    // Eats one unit of the stack and takes it from the list.
     void _on_Eat_pressed();
     void ready() override;
 
 private:
-    ItemList* tools_ = nullptr;
+    ItemStacks* tools_ = nullptr;
     bc::AudioPlayer* eat_sound_ = nullptr;
 };
 
@@ -72,7 +72,7 @@ class ITEM_VIEW_CLOTHES : public ItemView {
     BC_CLASS(ITEM_VIEW_CLOTHES, ItemView)
 public:
     static void bind(bc::ClassBuilder<ITEM_VIEW_CLOTHES>& b);
-    // Puts the whole stack on the chest, legs or feet by its id and counts one garment's values.
+    // Puts the whole stack on the chest, legs or feet by its id.
     void _on_Equip_pressed();
 };
 

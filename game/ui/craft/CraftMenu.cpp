@@ -8,7 +8,7 @@
 #include "game/core/TheRoot.h"
 #include "game/core/global.h"
 #include "game/core/hud_layout.h"
-#include "game/ui/bag/ItemList.h"
+#include "game/items/item_stacks.h"
 
 namespace game {
 
@@ -82,7 +82,7 @@ void CraftMenu::visibility() {
 }
 
 void CraftMenu::_on_CraftMenu_pressed() {
-    if (links_.materials) links_.materials->readd_all();
+    if (links_.material_stacks) links_.material_stacks->readd_all();
     if (global* g = links_.g) {
         bool opening = g->craftvisibility == 0;
         g->inventoryvisibility = g->journalvisibility = g->mapvisibility = 0;

@@ -36,13 +36,17 @@ void Labels::notification(bc::Notification what) {
     if (what == bc::Notification::Resized) place();
 }
 
-void Labels::show(std::initializer_list<const bc::Value*> lines) {
-    size_t i = 0;
-    for (const bc::Value* v : lines) {
-        if (lines_[i]) lines_[i]->text = v->to_display();
-        ++i;
-    }
+void Labels::show_lines(const std::vector<std::string>& lines) {
+    if (lines.empty() || lines.size() > lines_.size()) return;
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (lines_[i]) lines_[i]->text = lines[i];
     if (items_) items_->play(kCounts[lines.size() - 1]);
+}
+
+void Labels::show(std::initializer_list<const bc::Value*> lines) {
+    std::vector<std::string> texts;
+    for (const bc::Value* v : lines) texts.push_back(v->to_display());
+    show_lines(texts);
 }
 
 void Labels::one(const bc::Value& a) { show({&a}); }

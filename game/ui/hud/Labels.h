@@ -1,10 +1,11 @@
 // `Labels`: the item pop-up (one to four lines of what was gained, "Sticks + 10") on its player
-// `items`, and the XP pop-up player `XP` whose animations callers start by name.
+// `items`, and the XP pop-up player `XP` whose animations callers start by name. The game's rules
+// show the item pop-up through the links (`ItemPopUp`, game/core/screens.h).
 #pragma once
 
 #include <array>
 
-#include "engine/scene/node2d.h"
+#include "game/core/screens.h"
 
 namespace bc {
 class AnimationPlayer;
@@ -13,10 +14,12 @@ class Label;
 
 namespace game {
 
-class Labels : public bc::Node2D {
-    BC_CLASS(Labels, bc::Node2D)
+class Labels : public ItemPopUp {
+    BC_CLASS(Labels, ItemPopUp)
 public:
     static void bind(bc::ClassBuilder<Labels>& b);
+
+    void show_lines(const std::vector<std::string>& lines) override;
 
     // Each writes its lines (a text as it is, a number as its digits) and plays "1" .. "4";
     // the lines it leaves alone keep their text.

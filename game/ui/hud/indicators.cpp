@@ -4,6 +4,7 @@
 #include "engine/scene/label.h"
 #include "engine/scene/progress_bar.h"
 #include "game/core/global.h"
+#include "game/items/tools.h"
 
 namespace game {
 
@@ -69,7 +70,7 @@ void Arrows::ready() {
 
 void Arrows::physics_process(double) {
     if (!links_.g) return;
-    visible = links_.g->tool_equiped == "Bow";
+    visible = held_tool(*links_.g).shoots;
     if (wooden_) wooden_->text = std::to_string(links_.g->wooden_arrows);
     if (iron_) iron_->text = std::to_string(links_.g->iron_arrows);
 }

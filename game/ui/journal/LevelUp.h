@@ -9,8 +9,8 @@
 
 #include <span>
 
-#include "engine/scene/node2d.h"
 #include "game/core/links.h"
+#include "game/core/screens.h"
 
 namespace bc {
 class AnimationPlayer;
@@ -29,8 +29,8 @@ struct WatchedLevel {
     const char* title;
 };
 
-class LevelUp : public bc::Node2D {
-    BC_CLASS(LevelUp, bc::Node2D)
+class LevelUp : public LevelWatch {
+    BC_CLASS(LevelUp, LevelWatch)
 public:
     static void bind(bc::ClassBuilder<LevelUp>& b);
     static std::span<const WatchedLevel> watched();  // in the order of every check
@@ -43,7 +43,7 @@ public:
     int mininglevel_old = 1;
 
     // Derives the levels from the XP now and remembers them as seen: no pop-up, no points.
-    void settle();
+    void settle() override;
 
     void ready() override;
     void physics_process(double dt) override;

@@ -8,49 +8,6 @@ namespace game {
 
 namespace {
 
-constexpr SkillRow kSkills[] = {
-    {.number = 1,
-     .row = "Strength",
-     .field = "strength",
-     .step = &global::strength,
-     .label = "Strength : %s",
-     .name = "Strength level ",
-     .descriptions = {"Cutting down trees is 0% faster", "Cutting down trees is 20% faster",
-                      "Cutting down trees is 40% faster", "Cutting down trees is 60% faster",
-                      "Cutting down trees is 80% faster", "Cutting down trees is 100% faster"}},
-    {.number = 2,
-     .row = "Energy",
-     .field = "energyskill",
-     .step = &global::energyskill,
-     .label = "Energy : %s",
-     .name = "Energy level ",
-     .descriptions = {"Energy maximum increased by 0", "Energy maximum increased by 50",
-                      "Energy maximum increased by 100", "Energy maximum increased by 150",
-                      "Energy maximum increased by 200", "Energy maximum increased by 250"}},
-    {.number = 3,
-     .row = "Durability",
-     .field = "duribility",
-     .step = &global::duribility,
-     .label = "Durability : %s",
-     .name = "Durability level ",
-     .descriptions = {"Hunger, thirst and body temperature drops 0% slower",
-                      "Hunger, thirst and body temperature drops 20% slower",
-                      "Hunger, thirst and body temperature drops 40% slower",
-                      "Hunger, thirst and body temperature drops 60% slower",
-                      "Hunger, thirst and body temperature drops 80% slower",
-                      "Hunger, thirst and body temperature drops 100% slower"}},
-    {.number = 4,
-     .row = "Foraging",
-     .field = "foragingskill",
-     .step = &global::foragingskill,
-     .label = "Foraging : %s",
-     .name = "Foraging level ",
-     .descriptions = {"Gain + 0 extra on vegetation when collecting.", "Gain + 1 extra on vegetation when collecting.",
-                      "Gain + 3 extra on vegetation when collecting.", "Gain + 5 extra on vegetation when collecting.",
-                      "Gain + 7 extra on vegetation when collecting.",
-                      "Gain + 10 extra on vegetation when collecting."}},
-};
-
 constexpr StepRow kSteps[] = {
     {.requirement = "Requires 1 skill point", .tint = {1, 1, 1, 1}},
     {.requirement = "Requires 2 skill point", .tint = {1, 0xbf / 255.0f, 0, 1}},
@@ -58,20 +15,19 @@ constexpr StepRow kSteps[] = {
     {.requirement = "Requires 4 skill point", .tint = {1, 0x4d / 255.0f, 0, 1}},
     {.requirement = "Requires 5 skill point", .tint = {1, 0, 0, 1}},
 };
-static_assert(std::size(kSteps) == kSkillSteps);
+static_assert(std::size(kSteps) == kTopSkillStep);
 
 constexpr bc::Color kAffordable{1, 1, 1, 1};
 constexpr bc::Color kShort{1, 1, 1, 128 / 255.0f};
 
 }  // namespace
 
-std::span<const SkillRow> Skills::skills() { return kSkills; }
 std::span<const StepRow> Skills::steps() { return kSteps; }
 
 template <int Number>
 void Skills::bind_row(bc::ClassBuilder<Skills>& b) {
-    const std::string row = kSkills[Number - 1].row;
-    for (int k = 1; k <= kSkillSteps; ++k)
+    const std::string row = skill_rows()[Number - 1].name;
+    for (int k = 1; k <= kTopSkillStep; ++k)
         b.handler(("_on_" + row + "_" + std::to_string(k) + "_pressed").c_str(), &Skills::choose<Number>);
 }
 
@@ -95,10 +51,10 @@ void Skills::ready() {
     tab_count_ = require<bc::Label>("count");
     page_count_ = require<bc::Label>("Page/count");
     for (size_t i = 0; i < rows_.size(); ++i) {
-        const std::string row = std::string("Page/") + kSkills[i].row;
+        const std::string name = skill_rows()[i].name, row = "Page/" + name;
         rows_[i].label = require<bc::Label>(row + "/Skill");
-        for (int k = 0; k < kSkillSteps; ++k) {
-            bc::Node2D* button = require<bc::Node2D>(row + "/" + kSkills[i].row + "_" + std::to_string(k + 1));
+        for (int k = 0; k < kTopSkillStep; ++k) {
+            bc::Node2D* button = require<bc::Node2D>(row + "/" + name + "_" + std::to_string(k + 1));
             rows_[i].buttons[size_t(k)] = button;
             if (button) rows_[i].unbought[size_t(k)] = button->modulate;
         }
@@ -119,17 +75,15 @@ void Skills::show_skill_levels() {
     if (tab_count_) tab_count_->text = points;
     if (page_count_) page_count_->text = points;
     for (size_t i = 0; i < rows_.size(); ++i) {
-        if (!rows_[i].label) continue;
-        std::string text = kSkills[i].label;
-        text.replace(text.find("%s"), 2, std::to_string(step_of(kSkills[i])));
-        rows_[i].label->text = text;
+        const SkillRow& s = skill_rows()[i];
+        if (rows_[i].label) rows_[i].label->text = std::string(s.name) + " : " + std::to_string(step_of(s));
     }
 }
 
 void Skills::set_skill_mods() {
     for (size_t i = 0; i < rows_.size(); ++i) {
-        const int step = step_of(kSkills[i]);
-        for (int k = 1; k <= kSkillSteps; ++k) {
+        const int step = step_of(skill_rows()[i]);
+        for (int k = 1; k <= kTopSkillStep; ++k) {
             bc::Node2D* button = rows_[i].buttons[size_t(k - 1)];
             // A step above the skill (after a reset or a load lowered it) looks unbought again.
             if (button) button->modulate = k <= step ? kSteps[k - 1].tint : rows_[i].unbought[size_t(k - 1)];
@@ -138,14 +92,14 @@ void Skills::set_skill_mods() {
 }
 
 void Skills::fill(int number) {
-    if (number < 1 || number > int(std::size(kSkills)) || !links_.g) return;
-    const SkillRow& s = kSkills[number - 1];
+    if (number < 1 || number > int(skill_rows().size()) || !links_.g) return;
+    const SkillRow& s = skill_rows()[size_t(number - 1)];
     const int step = step_of(s);
-    if (step < 0 || step > kSkillSteps) return;
-    const std::string name = s.name + std::to_string(step);
+    if (step < 0 || step > kTopSkillStep) return;
+    const std::string name = std::string(s.name) + " level " + std::to_string(step);
     if (description_) description_->text = s.descriptions[size_t(step)];
     if (name_) name_->text = name;
-    if (step == kSkillSteps) {
+    if (step == kTopSkillStep) {
         if (next_) next_->text = "Max";
         return;
     }
@@ -155,10 +109,10 @@ void Skills::fill(int number) {
 }
 
 void Skills::_on_Upgrade_pressed() {
-    if (upgrading != 0 && links_.g && upgrading <= int(std::size(kSkills))) {
-        const SkillRow& s = kSkills[upgrading - 1];
+    if (upgrading != 0 && links_.g && upgrading <= int(skill_rows().size())) {
+        const SkillRow& s = skill_rows()[size_t(upgrading - 1)];
         const int step = step_of(s);
-        if (links_.g->upgrade_skill(s.field) == 1) {
+        if (buy_skill_step(*links_.g, s)) {
             if (bc::Node2D* button = rows_[size_t(upgrading - 1)].buttons[size_t(step)])
                 button->modulate = kSteps[step].tint;
         }

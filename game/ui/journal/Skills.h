@@ -1,5 +1,5 @@
 // `Skills` (on the journal's `Skills` tab button): the skill tree. Shows the skill points held and
-// spends them on four skills of five steps each; step k costs k points. A row's step buttons
+// spends them on the four skills of game/survival/skills.h, a row for each. A row's step buttons
 // choose its skill for the detail panel and `Upgrade`, which buys the chosen skill's next step.
 #pragma once
 
@@ -9,25 +9,11 @@
 #include "engine/scene/label.h"
 #include "engine/scene/texture_button.h"
 #include "game/core/links.h"
+#include "game/survival/skills.h"
 
 namespace game {
 
-class global;
-
-constexpr int kSkillSteps = 5;
-
-// A skill: its number for `upgrading`, its row node, its field and its texts.
-struct SkillRow {
-    int number;
-    const char* row;    // the row node, also the step buttons' prefix: "Strength" -> Strength_1
-    const char* field;  // the field's name, as the record's purchase takes it
-    int global::*step;
-    const char* label;                                      // the row label, "%s" standing for the current step
-    const char* name;                                       // the name text before the step's number
-    std::array<const char*, kSkillSteps + 1> descriptions;  // what 0..5 steps give
-};
-
-// A step k of every skill: its cost is k points.
+// How the tree shows step k of every skill, which costs k points.
 struct StepRow {
     const char* requirement;
     bc::Color tint;  // of a bought step's button
@@ -37,8 +23,7 @@ class Skills : public bc::TextureButton {
     BC_CLASS(Skills, bc::TextureButton)
 public:
     static void bind(bc::ClassBuilder<Skills>& b);
-    static std::span<const SkillRow> skills();  // by `upgrading` - 1
-    static std::span<const StepRow> steps();    // by step - 1
+    static std::span<const StepRow> steps();  // by step - 1
 
     int upgrading = 0;  // the chosen skill: 0 none, else a row's number
 
@@ -72,8 +57,8 @@ private:
 
     struct RowNodes {
         bc::Label* label = nullptr;
-        std::array<bc::Node2D*, kSkillSteps> buttons{};
-        std::array<bc::Color, kSkillSteps> unbought{};  // the scene's look of each step button
+        std::array<bc::Node2D*, kTopSkillStep> buttons{};
+        std::array<bc::Color, kTopSkillStep> unbought{};  // the scene's look of each step button
     };
     Links links_;
     bc::Label* tab_count_ = nullptr;

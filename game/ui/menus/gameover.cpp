@@ -4,9 +4,8 @@
 #include "engine/scene/color_rect.h"
 #include "game/core/TheRoot.h"
 #include "game/core/global.h"
+#include "game/core/screens.h"
 #include "game/saving/save_game.h"
-#include "game/ui/bag/Inventory_root.h"
-#include "game/ui/bag/ItemList.h"
 
 namespace game {
 
@@ -42,9 +41,9 @@ void gameover::process(double) {
 void gameover::reset() {
     if (links_.g) links_.g->reset_for_game_over();
     links_.settle_levels();
-    for (ItemList* list : links_.lists())
+    for (StackHolder* list : links_.lists)
         if (list) list->clear();
-    if (links_.inventory) links_.inventory->clear_equipment();
+    if (links_.equipment) links_.equipment->clear();
 }
 
 void gameover::_on_NewGame_pressed() {

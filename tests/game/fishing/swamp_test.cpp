@@ -354,9 +354,7 @@ TEST_F(Swamps, TheNetCountsDownFiveHundredUpdatesAndHaulsTwoSmallSpecies) {
             g.fishingXP = 0;
             g.*haul.first_flag = 0;
             probe();
-            if (haul.type == 0) swamp->net1();
-            if (haul.type == 1) swamp->net2();
-            if (haul.type == 2) swamp->net3();
+            swamp->haul_of(haul.type);
             if (full == 2) {
                 empty_seen = true;
                 EXPECT_EQ(food->get_Listsize() + g.fishingXP + g.*haul.first_flag, 0);
@@ -378,6 +376,10 @@ TEST_F(Swamps, TheNetCountsDownFiveHundredUpdatesAndHaulsTwoSmallSpecies) {
         EXPECT_TRUE(empty_seen && full_seen);
     }
     EXPECT_EQ(g.minnowunlocked + g.sardineunlocked, 2);
+    // By name, the catch of each type and the haul of each type with a net.
+    for (const char* op : {"type0", "type1", "type2", "type3", "net1", "net2", "net3"})
+        EXPECT_TRUE(swamp->call(op, {})) << op;
+    EXPECT_FALSE(swamp->call("net4", {}));
 }
 
 TEST_F(Swamps, LeechesComeOnceAVisitAndJoinTheirStacks) {

@@ -87,6 +87,12 @@ TEST_F(BagTest, TheToolSlotNamesTheHeldToolAndArrowsKeepTheirCounts) {
     ASSERT_TRUE(h.press(kBag + "Equip/Tool_Slot/Unequip"));
     EXPECT_EQ(g.tool_equiped, "");
     EXPECT_EQ(call("UI/Inventory", "get_tool_Listsize"), bc::Value(0));
+
+    // Giving the tool back by name empties the hand and the slot view too.
+    inv.equip_tool(item_id(StoneAxe), "StoneAxe", "a.png", 1, "Level 1 Tool");
+    ASSERT_TRUE(inv.call("replace_tool"));
+    EXPECT_EQ(g.tool_equiped, "");
+    EXPECT_EQ(h.node_as<bc::Sprite>(kBag + "Equip/Tool_Slot/picture")->texture, "");
 }
 
 TEST_F(BagTest, UnequipIsOfferedForAWhileAndOnlyOnAFilledSlot) {
@@ -104,7 +110,7 @@ TEST_F(BagTest, UnequipIsOfferedForAWhileAndOnlyOnAFilledSlot) {
     EXPECT_EQ(call("UI/Inventory", "get_chest_id", {0}), bc::Value(item_id(LeafCoat)));
 }
 
-TEST_F(BagTest, TheSaveDictionaryWritesEmptySlotsAsTheyAlwaysWereAndTheArrows) {
+TEST_F(BagTest, TheSaveDictionaryWritesEachEmptySlotsOwnValuesAndTheArrows) {
     bc::Dict empty = inv.save();
     const bc::Value nil;
     EXPECT_EQ(

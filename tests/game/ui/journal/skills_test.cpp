@@ -71,18 +71,18 @@ TEST_F(SkillTree, AnEnergyStepCostsItsNumberRaisesEnergyAndItsCapAndTintsTheStep
 }
 
 TEST_F(SkillTree, EachRowBuysOnlyItsOwnSkillAndExactlyTheCostSuffices) {
-    for (const game::SkillRow& s : game::Skills::skills()) {
-        SCOPED_TRACE(s.row);
-        for (const game::SkillRow& o : game::Skills::skills()) g().*o.step = 1;
+    for (const game::SkillRow& s : game::skill_rows()) {
+        SCOPED_TRACE(s.name);
+        for (const game::SkillRow& o : game::skill_rows()) g().*o.step = 1;
         g().skillpoints = 2;
-        ASSERT_TRUE(step(s.row, 5));  // which step of a row is pressed does not matter
+        ASSERT_TRUE(step(s.name, 5));  // which step of a row is pressed does not matter
         EXPECT_EQ(skills->upgrading, s.number);
         EXPECT_EQ(upgrade_tint(), kWhite);
         ASSERT_TRUE(upgrade());
         EXPECT_EQ(g().skillpoints, 0);
-        for (const game::SkillRow& o : game::Skills::skills()) EXPECT_EQ(g().*o.step, &o == &s ? 2 : 1) << o.row;
+        for (const game::SkillRow& o : game::skill_rows()) EXPECT_EQ(g().*o.step, &o == &s ? 2 : 1) << o.name;
         EXPECT_EQ(g().get(s.field)->as_int(), 2);  // the name the purchase goes by is the row's field
-        EXPECT_EQ(step_tint(s.row, 2), *bc::Color::from_hex("ffbf00"));
+        EXPECT_EQ(step_tint(s.name, 2), *bc::Color::from_hex("ffbf00"));
     }
 }
 

@@ -137,10 +137,13 @@ void PhysicsWorld::step() {
     entries_.clear();
     const uint64_t pass = Node2D::new_pass();
     for (CollisionObject2D* o : objects_) {
-        Area2D* area = o->as_area();
-        Entry& e = entries_.emplace_back(Entry{o, area, {}, nullptr, o->collision_layer, area ? o->collision_mask : 0,
-                                               area && !(area->bodies_.empty() && area->areas_.empty())});
+        Entry& e = entries_.emplace_back();
+        e.obj = o;
+        e.area = o->as_area();
         e.rect = o->global_rect(pass, e.canvas);
+        e.layer = o->collision_layer;
+        e.mask = e.area ? o->collision_mask : 0;
+        e.met_something = e.area && !(e.area->bodies_.empty() && e.area->areas_.empty());
     }
     const auto n = uint32_t(entries_.size());
 

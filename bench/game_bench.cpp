@@ -51,7 +51,7 @@ void BM_Save(benchmark::State& state) {
     h.enter_area(1);
     auto* saver = h.node_as<game::save>("/root/save");
     for (auto _ : state) {
-        bool ok = saver->save_scene() && saver->save_game() && saver->save_globals();
+        bool ok = saver->save_scene() && saver->save_game() && saver->save_globals() && saver->finish_saving();
         if (!ok) state.SkipWithError("the save failed");
     }
 }

@@ -15,6 +15,7 @@
 #include "engine/scene/physics.h"
 #include "game/items/Item_data.h"
 #include "game/player/MainPlayer.h"
+#include "game/saving/save_game.h"
 #include "game/ui/bag/ItemList.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/node_checks.h"
@@ -83,7 +84,8 @@ protected:
     }
 
     // Whether the game has been saved: the three save files stand in the data folder.
-    bool saved() const {
+    bool saved() {
+        h.node_as<game::save>("/root/save")->finish_saving();  // the files are written off the frame
         for (const char* f : {"save_scene.json", "save.json", "save_globals.json"})
             if (!std::filesystem::exists(h.data_dir() / f)) return false;
         return true;

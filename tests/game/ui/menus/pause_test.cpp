@@ -115,6 +115,7 @@ TEST(PausePanel, SaveGoesBackToTheGameShowsTheMenuButtonsAndWritesTheThreeFiles)
     EXPECT_FALSE(panel(h)->visible);
     EXPECT_TRUE(pause_button(h)->visible);
     EXPECT_EQ(h.g().hide_menu_buttons, 0);
+    ASSERT_TRUE(saver(h).finish_saving());  // the files are written off the frame
     for (const char* f : {game::save::SAVE_PATH_SCENE, game::save::SAVE_PATH, game::save::SAVE_PATH_GLOBALS})
         EXPECT_TRUE(std::filesystem::exists(h.data_dir() / f)) << f;
     std::ifstream scene(h.data_dir() / game::save::SAVE_PATH_SCENE);

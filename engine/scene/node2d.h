@@ -1,6 +1,8 @@
 // 2D nodes: transform, visibility, tint, draw order; screen layers; the drawing interface.
 #pragma once
 
+#include <bit>
+#include <cstdint>
 #include <string>
 
 #include "engine/core/node.h"
@@ -18,6 +20,11 @@ struct Transform2D {
     Transform2D inverse() const;
     bool operator==(const Transform2D&) const = default;
 };
+
+// Bit for bit: a value kept beside what it was made from is made again whenever that changed,
+// whatever it holds (a NaN, a signed zero).
+inline bool same_bits(double a, double b) { return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b); }
+inline bool same_bits(Vec2 a, Vec2 b) { return same_bits(a.x, b.x) && same_bits(a.y, b.y); }
 
 struct Rect {
     double x = 0, y = 0, w = 0, h = 0;
@@ -76,6 +83,20 @@ public:
     Transform2D global_transform() const;
     // The same, and the canvas (as `canvas_of` gives it), from one walk up the tree.
     Transform2D global_transform(const CanvasLayer*& canvas) const;
+    // The same, in a pass over many nodes during which nothing moves (the overlap scan), which
+    // takes its number from `new_pass()`. The transform is kept from pass to pass, checked once a
+    // pass, and made again only when the node's position, rotation or scale, the node it is placed
+    // in, or that node's transform differ from what it was made from, so unmoved nodes cost a few
+    // comparisons and nodes that share a parent check it once.
+    const Transform2D& global_transform(uint64_t pass, const CanvasLayer*& canvas) const {
+        if (kept_.pass != pass) keep_transform(pass);
+        canvas = kept_.canvas;
+        return kept_.xf;
+    }
+    static uint64_t new_pass();
+    // A number that changes whenever the transform of the last pass was made again (unique among
+    // all nodes, so a node made where a freed one stood never matches what was seen of the old).
+    uint64_t transform_version() const { return kept_.version; }
     Vec2 global_position() const { return global_transform().origin(); }
     void set_global_position(Vec2 p);
     // Shown, and every 2D ancestor shown.
@@ -95,6 +116,21 @@ public:
 protected:
     // The size of the picture at asset path `path`; 0 for none, or outside a tree with pictures.
     Vec2 asset_size(const std::string& path) const;
+
+private:
+    void keep_transform(uint64_t pass) const;
+    struct Kept {
+        uint64_t pass = 0;  // the last pass that checked it
+        uint64_t version = 0;
+        Transform2D xf;
+        const CanvasLayer* canvas = nullptr;
+        // What it was made from: the version of the node it is placed in (0 for none; versions
+        // are unique, so another node there shows too), the node's own position, rotation and scale.
+        uint64_t up_version = 0;
+        Vec2 position, scale;
+        double rotation = 0;
+    };
+    mutable Kept kept_;
 };
 
 // Screen space above (positive layers) or below (negative layers) the world. Its children are

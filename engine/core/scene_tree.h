@@ -102,6 +102,8 @@ public:
         double left = 24, top = 24, right = 24, bottom = 24;
     };
     Margins world_button_margins;
+    // Screen rectangles within those margins that world buttons keep clear of, as of each other.
+    std::vector<Rect> world_button_keep_out;
     // The buttons on the world canvas, in the order they entered the tree.
     const std::vector<BaseButton*>& world_buttons() const { return world_buttons_; }
 

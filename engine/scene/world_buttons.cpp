@@ -125,7 +125,9 @@ void keep_world_buttons_apart(SceneTree& tree) {
     const Rect area{m.left, m.top, screen.x - m.left - m.right, screen.y - m.top - m.bottom};
 
     // Those already standing first, where they stood if that is still clear; then the newcomers.
-    std::vector<Rect> placed;
+    // The screen's own controls that stand in the area come first and never move.
+    std::vector<Rect> placed = tree.world_button_keep_out;
+    const size_t fixed = placed.size();
     std::vector<size_t> order;
     for (bool before : {true, false})
         for (size_t i = 0; i < groups.size(); ++i)
@@ -143,10 +145,10 @@ void keep_world_buttons_apart(SceneTree& tree) {
         const Vec2 home_move = into(g.home, area);
         if (g.move == home_move) continue;
         std::vector<Rect> others = placed;
-        others.erase(others.begin() + ptrdiff_t(k));
+        others.erase(others.begin() + ptrdiff_t(fixed + k));
         if (!clear_of(moved(g.home, home_move), others)) continue;
         g.move = home_move;
-        placed[k] = moved(g.home, home_move);
+        placed[fixed + k] = moved(g.home, home_move);
     }
 
     for (const Group& g : groups) {

@@ -28,6 +28,9 @@ constexpr double kDesignWidth = 1920;
 // The corner below the row at the top left where the survival bars and their icons stand, with
 // the gap: a panel that leaves the bars readable keeps out of it.
 constexpr bc::Rect kSurvivalBars{0, kHudRowBottom, 412, 176};
+// The survival bars' corner and the health and energy box below it, with the gap: the world's
+// buttons keep out of it.
+constexpr bc::Rect kSurvivalCorner{0, kHudRowBottom, 412, 290};
 // The clock and the air temperature stand in the row's left end, up to this far in.
 constexpr double kClockColumn = 252;
 

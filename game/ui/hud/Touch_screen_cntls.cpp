@@ -23,8 +23,10 @@ void Touch_screen_cntls::ready() {
     right_ = require<bc::TextureButton>("right");
     run_ = require<bc::TextureButton>("run");
     place();
-    // The world's buttons keep below the top row of HUD buttons and out of the side columns.
+    // The world's buttons keep below the top row of HUD buttons, out of the side columns and clear
+    // of the survival bars and the health and energy box.
     tree()->world_button_margins = {kSideColumn, kHudRowBottom + kHudRowGap, kSideColumn, kSafeMargin};
+    tree()->world_button_keep_out = {kSurvivalCorner};
 }
 
 void Touch_screen_cntls::place() {

@@ -1,5 +1,5 @@
 // The buttons of things that stand together in an area (a tent and a campfire built beside a tree,
-// a bush beside a campfire): all drawn above the scenery, none on another, each at its full touch
+// a bush beside a campfire, the swamp's row): all drawn above the scenery, none on another, each at its full touch
 // size, on the screen and clear of the HUD's controls, at every window shape.
 #include "engine/scene/world_buttons.h"
 
@@ -58,6 +58,7 @@ protected:
             EXPECT_GE(std::min(a.w, a.h), 96) << name;
             EXPECT_TRUE(a.x >= area.x && a.y >= area.y && a.x + a.w <= area.x + area.w && a.y + a.h <= area.y + area.h)
                 << name;
+            EXPECT_FALSE(a.intersects(game::kSurvivalCorner)) << name << " under the survival bars' corner";
             for (size_t j = i + 1; j < buttons.size(); ++j) {
                 const bc::Rect& b = buttons[j].rect;
                 const bc::Rect grown{a.x - bc::kWorldButtonGap + 1e-6, a.y - bc::kWorldButtonGap + 1e-6,
@@ -105,6 +106,14 @@ TEST_P(WorldButtons, ABushsHandBesideACampfiresHandKeepsApart) {
         const bc::Rect r = game::button_on_screen(h.tree(), *b);
         EXPECT_EQ(bc::button_at(h.tree(), {r.x + r.w / 2, r.y + r.h / 2}), b) << path;
     }
+}
+
+// The swamp's row of four seen from its far end stands off to the left, where the health and
+// energy box is: it keeps clear of the box.
+TEST_P(WorldButtons, TheSwampsRowSeenFromItsFarEndKeepsClearOfTheSurvivalBoard) {
+    const double swamp = h.node_as<bc::Node2D>(world + "Resources/Swamp")->position.x;
+    stand_at(swamp + 360);
+    expect_kept_apart(4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, WorldButtons,

@@ -14,6 +14,7 @@
 #include "engine/io/files.h"
 #include "engine/io/json.h"
 #include "engine/scene/node2d.h"
+#include "engine/scene/physics.h"
 #include "game/boot.h"
 #include "game/core/TheRoot.h"
 
@@ -174,6 +175,7 @@ void BM_Area1_Walk(benchmark::State& state) {
     state.counters["per_frame"] = benchmark::Counter(frames, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["frames_per_second"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
     state.counters["nodes"] = double(s.node_count());
+    state.counters["collision_objects"] = double(s.tree().physics().objects().size());
     state.counters["far_x"] = reached;
 }
 // On a shared machine the least of several runs is the steadiest figure

@@ -51,7 +51,7 @@ void BM_Save(benchmark::State& state) {
     h.enter_area(1);
     auto* saver = h.node_as<game::save>("/root/save");
     for (auto _ : state) {
-        bool ok = saver->save_scene() && saver->save_game() && saver->save_globals();
+        bool ok = saver->save_scene() && saver->save_game() && saver->save_globals() && saver->finish_saving();
         if (!ok) state.SkipWithError("the save failed");
     }
 }
@@ -144,11 +144,13 @@ const OpenScreen kScreens[] = {
     {"campfire menu", nullptr, "Campfire"},
 };
 
-// One frame with a screen open, at 1920x1080 and 2560x1080.
+// One frame with a screen open, at 1920x1080 and 2560x1080, at midday in clear weather and at
+// midnight in a thunderstorm (the dearest sky).
 void BM_DrawScreen(benchmark::State& state) {
     const OpenScreen& screen = kScreens[state.range(0)];
     game::GameHarness h(int(state.range(1)), 1080);
     h.enter_area(1);
+    if (state.range(2) == kThunder) settle(h, 0, kThunder);
     h.frames(2);
     bool open = true;
     if (screen.button) open = h.press(screen.button);
@@ -169,8 +171,8 @@ void BM_DrawScreen(benchmark::State& state) {
     SoftwareFrame(h, true).time(state);
 }
 BENCHMARK(BM_DrawScreen)
-    ->ArgsProduct({{0, 1, 2, 3, 4, 5}, {1920, 2560}})
-    ->ArgNames({"screen", "width"})
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5}, {1920, 2560}, {kClear, kThunder}})
+    ->ArgNames({"screen", "width", "weather"})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -7,7 +7,10 @@
 namespace bc {
 
 NodeHandle::NodeHandle(const Node* n) {
-    if (n) anchor_ = n->anchor_;
+    if (n) {
+        anchor_ = n->anchor_;
+        slot_ = n->anchor_.get();
+    }
 }
 
 Node::Node() : anchor_(std::make_shared<Node*>(this)) {}
@@ -164,6 +167,12 @@ bool Node::set(const std::string& prop, const Value& v) {
 
 bool Node::set(const PropertyInfo& p, const Value& v) {
     if (!p.set) return false;
+    // A value of the property's own kind (every animation key) goes in without a copy.
+    if (v.kind() == p.kind) {
+        if (!p.accepts(v)) return false;
+        p.set(*this, v);
+        return true;
+    }
     std::optional<Value> c = v.coerced(p.kind);
     if (!c || !p.accepts(*c)) return false;
     p.set(*this, *c);

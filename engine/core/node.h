@@ -25,15 +25,15 @@ class NodeHandle {
 public:
     NodeHandle() = default;
     explicit NodeHandle(const Node* n);
-    Node* get() const {
-        auto p = anchor_.lock();
-        return p ? *p : nullptr;
-    }
+    // The tree is single-threaded, so reading needs no lock: while the anchor lives, its slot
+    // says whether the node does (it is cleared as the node's destruction begins).
+    Node* get() const { return anchor_.expired() ? nullptr : *slot_; }
     explicit operator bool() const { return get() != nullptr; }
     bool operator==(const NodeHandle& o) const { return get() == o.get(); }
 
 private:
     std::weak_ptr<Node*> anchor_;
+    Node* const* slot_ = nullptr;  // the anchor's value, read only while it has not expired
 };
 
 template <class T>

@@ -4,9 +4,11 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/scene/base_button.h"
 #include "engine/scene/camera_path.h"
 #include "engine/scene/canvas.h"
 #include "engine/scene/physics.h"
+#include "engine/scene/world_buttons.h"
 
 namespace bc {
 
@@ -38,7 +40,10 @@ Node* SceneTree::get_node(const std::string& absolute_path) const { return root_
 
 void SceneTree::begin_frame() { ++frame_index_; }
 
-void SceneTree::end_frame() { flush_deferred(); }
+void SceneTree::end_frame() {
+    flush_deferred();
+    keep_world_buttons_apart(*this);
+}
 
 void SceneTree::frame(double dt) {
     begin_frame();
@@ -258,6 +263,7 @@ void SceneTree::node_entered(Node* n) {
         n->on_physics_list_ = true;
     }
     if (CollisionObject2D* o = n->as_collision_object()) physics_->add(o);
+    if (auto* b = dynamic_cast<BaseButton*>(n); b && !canvas_of(b)) world_buttons_.push_back(b);
 }
 
 void SceneTree::node_exiting(Node* n) {
@@ -266,6 +272,8 @@ void SceneTree::node_exiting(Node* n) {
     n->on_process_list_ = n->on_physics_list_ = false;
     if (CollisionObject2D* o = n->as_collision_object()) physics_->remove(o);
     if (camera_.get() == n) camera_ = NodeHandle();
+    if (auto* b = dynamic_cast<BaseButton*>(n))
+        world_buttons_.erase(std::remove(world_buttons_.begin(), world_buttons_.end(), b), world_buttons_.end());
 }
 
 }  // namespace bc

@@ -16,6 +16,7 @@ namespace bc {
 
 class Assets;
 class AudioServer;
+class BaseButton;
 class PhysicsWorld;
 class SceneLoader;
 class Camera2D;
@@ -95,6 +96,17 @@ public:
 
     PhysicsWorld& physics() { return *physics_; }
 
+    // The part of the screen the world's buttons keep to, in from each edge (the game keeps them
+    // clear of its own controls); see engine/scene/world_buttons.h.
+    struct Margins {
+        double left = 24, top = 24, right = 24, bottom = 24;
+    };
+    Margins world_button_margins;
+    // Screen rectangles within those margins that world buttons keep clear of, as of each other.
+    std::vector<Rect> world_button_keep_out;
+    // The buttons on the world canvas, in the order they entered the tree.
+    const std::vector<BaseButton*>& world_buttons() const { return world_buttons_; }
+
     // Servers the platform provides; absent ones mean no pictures' sizes or silence.
     Assets* assets = nullptr;
     AudioServer* audio = nullptr;
@@ -143,6 +155,7 @@ private:
     Vec2 window_size_{1920, 1080};
     Vec2 logical_size_{1920, 1080};
     NodeHandle camera_;
+    std::vector<BaseButton*> world_buttons_;
     Vec2 view_origin_{0, 0};
     std::vector<std::pair<int, NodeHandle>> touches_;  // finger -> touch button it holds
 };

@@ -26,6 +26,13 @@ struct Vec2 {
     double length() const;
 };
 
+struct Rect {
+    double x = 0, y = 0, w = 0, h = 0;
+    bool contains(Vec2 p) const { return p.x >= x && p.y >= y && p.x < x + w && p.y < y + h; }
+    bool intersects(const Rect& o) const { return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h; }
+    bool operator==(const Rect&) const = default;
+};
+
 // Colours are kept as 0..1 floats. Texts of six hex digits are RGB, eight are alpha first.
 struct Color {
     float r = 1, g = 1, b = 1, a = 1;

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "engine/io/json.h"
 
@@ -21,9 +22,23 @@ bool stage_ok(const char* stage) { return !g_fault_hook || g_fault_hook(stage); 
 
 std::string errno_text() { return std::strerror(errno ? errno : EIO); }
 
+// Opens `p` for writing from its start: a new file, or the regular file there emptied. Anything
+// else is refused, and without waiting: a FIFO opened for writing without O_NONBLOCK waits for a
+// reader, and O_TRUNC would apply before the kind is known.
 int create(const fs::path& p, std::string* why) {
-    int fd = stage_ok("open") ? ::open(p.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644) : -1;
-    if (fd < 0 && why) *why = "cannot create " + p.string() + ": " + errno_text();
+    errno = 0;
+    int fd = stage_ok("open") ? ::open(p.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644) : -1;
+    if (fd < 0) {
+        if (why) *why = "cannot create " + p.string() + ": " + errno_text();
+        return -1;
+    }
+    struct stat st {};
+    const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    if (!regular || ::ftruncate(fd, 0) != 0) {
+        if (why) *why = "cannot create " + p.string() + ": " + (regular ? errno_text() : "not a regular file");
+        ::close(fd);
+        return -1;
+    }
     return fd;
 }
 
@@ -193,10 +208,13 @@ FileGroup::Commit FileGroup::commit(const std::vector<File>& files, std::string*
 }
 
 bool FileGroup::put_in_place(const std::vector<std::string>& names, std::string& why) const {
+    // A rename that fails leaves the rest waiting: while the record stands, readers take each file
+    // from wherever the commit's copy is (committed_paths), so the folder never reads as a mix.
     for (const std::string& name : names) {
         const fs::path target = dir_ / name;
+        errno = 0;
         if (!stage_ok("rename") || ::rename((dir_ / staged_name(name)).c_str(), target.c_str()) != 0) {
-            why = "cannot replace " + target.string();
+            why = "cannot replace " + target.string() + ": " + errno_text();
             return false;
         }
     }
@@ -285,6 +303,69 @@ FileGroup::Settled FileGroup::settle(std::string* note) {
     }
     discard();
     return Settled::RolledForward;
+}
+
+std::vector<fs::path> FileGroup::committed_paths() const {
+    std::vector<fs::path> out;
+    for (const std::string& name : names_) out.push_back(dir_ / name);
+    std::error_code ec;
+    const fs::path record = dir_ / record_;
+    if (!fs::exists(fs::symlink_status(record, ec))) return out;
+    // A record that vouches for no whole commit is no commit: the files at their names stand.
+    std::string why;
+    std::optional<std::vector<std::string>> waits = waiting(record, why);
+    if (!waits) return out;
+    for (size_t i = 0; i < names_.size(); ++i)
+        if (std::find(waits->begin(), waits->end(), names_[i]) != waits->end()) out[i] = dir_ / staged_name(names_[i]);
+    return out;
+}
+
+// ---- commits off the calling thread
+
+void CommitWorker::submit(std::vector<FileGroup::File> files) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    next_ = std::move(files);
+    if (running_) return;
+    // The last run's thread has handed its outcome over and is ending, if it has not ended.
+    if (thread_.joinable()) thread_.join();
+    running_ = true;
+    thread_ = std::thread(&CommitWorker::run, this);
+}
+
+void CommitWorker::run() {
+    for (;;) {
+        std::vector<FileGroup::File> files;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (!next_) {
+                running_ = false;
+                finished_.notify_all();
+                return;
+            }
+            files = std::move(*next_);
+            next_.reset();
+        }
+        Outcome done;
+        done.commit = group_.commit(files, &done.error);
+        std::lock_guard<std::mutex> lock(mutex_);
+        outcomes_.push_back(std::move(done));
+    }
+}
+
+std::vector<CommitWorker::Outcome> CommitWorker::take_outcomes() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return std::exchange(outcomes_, {});
+}
+
+void CommitWorker::wait() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    finished_.wait(lock, [this] { return !running_; });
+    if (thread_.joinable()) thread_.join();
+}
+
+bool CommitWorker::busy() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return running_;
 }
 
 bool is_safe_asset_path(const std::string& path) {

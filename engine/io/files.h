@@ -2,12 +2,15 @@
 // the game's folders.
 #pragma once
 
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace bc {
@@ -29,12 +32,14 @@ fs::path user_data_dir(const std::optional<std::string>& override_dir, const Use
 // is refused without waiting on it, and so is a larger file; `error` then says why.
 std::optional<std::string> read_file(const fs::path& p, std::string* error = nullptr, size_t max_bytes = SIZE_MAX);
 
-// Creates or empties `p` and writes `content`, reporting any failure of the writing itself (a full
-// disk, a closed device); a failed write may leave part of the file.
+// Creates `p`, or empties the regular file there, and writes `content`, reporting any failure of
+// the writing itself (a full disk); a failed write may leave part of the file. Anything but a
+// regular file in its place (a FIFO, a device, a folder) is refused without waiting on it.
 bool write_file(const fs::path& p, const std::string& content, std::string* error = nullptr);
 
 // Test hook: called before each stage of a file write, a group's commit or a settle ("open",
-// "write", "sync", "rename", "remove"); returning false makes that stage fail as an I/O error would.
+// "write", "sync", "rename", "remove"), on the thread that runs it; returning false makes that
+// stage fail as an I/O error would. Set it only while no commit is under way.
 void set_write_fault_hook(std::function<bool(const std::string& stage)> hook);
 
 // A group of files in one folder that are replaced together: after `settle()`, a reader finds all
@@ -71,6 +76,11 @@ public:
     };
     Settled settle(std::string* note = nullptr);
 
+    // Where each of the group's files (in the group's order) stands in the last commit: beside its
+    // name while a whole commit record that could not be put in place vouches for the copy waiting
+    // there, else at its name. Reading each file from here never mixes two commits.
+    std::vector<fs::path> committed_paths() const;
+
 private:
     // The files a commit record vouches for that still wait beside their names; nothing (and
     // `why`) for a record that is damaged, names a file outside the group, vouches for a cut file
@@ -83,6 +93,46 @@ private:
     std::string record_;
     std::vector<std::string> names_;
     size_t max_bytes_;
+};
+
+// Commits of one group made off the calling thread, one at a time, by a worker that runs while
+// there is work. The caller builds the files' content and hands it over; the worker only writes,
+// syncs and renames (FileGroup::commit, the same protocol). A commit handed over while another is
+// under way waits its turn, and replaces one that is still waiting: each holds every file of its
+// save, so the newer one says all the older would have. One thread hands over, takes the outcomes
+// and waits.
+class CommitWorker {
+public:
+    explicit CommitWorker(FileGroup group) : group_(std::move(group)) {}
+    ~CommitWorker() { wait(); }
+    CommitWorker(const CommitWorker&) = delete;
+    CommitWorker& operator=(const CommitWorker&) = delete;
+
+    void submit(std::vector<FileGroup::File> files);
+
+    struct Outcome {
+        FileGroup::Commit commit;
+        std::string error;  // why it failed or is pending
+    };
+    // The outcomes of the commits finished since the last call, oldest first; never waits on the
+    // disk (the worker holds the lock only to hand a commit or an outcome over).
+    std::vector<Outcome> take_outcomes();
+    // Waits until every commit handed over is finished.
+    void wait();
+    bool busy() const;
+
+private:
+    void run();
+
+    FileGroup group_;  // used by the worker alone
+    mutable std::mutex mutex_;
+    std::condition_variable finished_;
+    std::optional<std::vector<FileGroup::File>> next_;  // the commit waiting its turn
+    std::vector<Outcome> outcomes_;
+    bool running_ = false;
+    // Started for each run of work and joined before the next, so that no thread outlives the
+    // work (a process forked while idle has nothing to miss).
+    std::thread thread_;
 };
 
 // Asset paths are relative paths inside the game's asset folders: no absolute path, no "..",

@@ -146,7 +146,7 @@ bool read_prop(SceneProto& out, const std::string& name, const Value& v, const S
     std::optional<Value> c = v.coerced(p->kind);
     if (!c || !p->accepts(*c)) {
         std::string wants = kind_name(p->kind);
-        if (p->ranged) wants += " " + std::to_string(p->lo) + ".." + std::to_string(p->hi);
+        if (p->ranged) wants.append(" ").append(std::to_string(p->lo)).append("..").append(std::to_string(p->hi));
         return at.fail("bad value for \"" + name + "\" (wants " + wants + ")");
     }
     out.props.emplace_back(p, std::move(*c));

@@ -74,6 +74,27 @@ Vec2 Assets::image_size(const std::string& path) {
     return sizes_[path] = *size;
 }
 
+const std::vector<RowSpan>& Assets::solid_rows(const std::string& path, uint8_t min_alpha) {
+    auto [it, added] = solid_rows_.try_emplace({path, min_alpha});
+    if (!added) return it->second;
+    SurfacePtr s = decode(path);
+    SurfacePtr argb(s ? SDL_ConvertSurfaceFormat(s.get(), SDL_PIXELFORMAT_ARGB8888, 0) : nullptr);
+    if (!argb) return it->second;
+    std::vector<RowSpan>& rows = it->second;
+    rows.resize(size_t(argb->h));
+    SDL_LockSurface(argb.get());
+    for (int y = 0; y < argb->h; ++y) {
+        const auto* px = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
+        for (int x = 0; x < argb->w; ++x) {
+            if ((px[x] >> 24) < min_alpha) continue;
+            if (rows[size_t(y)].first > rows[size_t(y)].last) rows[size_t(y)].first = x;
+            rows[size_t(y)].last = x;
+        }
+    }
+    SDL_UnlockSurface(argb.get());
+    return rows;
+}
+
 TTF_Font* Assets::font(int pixel_size) {
     if (!ttf_ok_) return nullptr;
     pixel_size = std::clamp(pixel_size, 4, 400);

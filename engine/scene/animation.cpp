@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/scene_tree.h"
+#include "engine/scene/node2d.h"
 
 namespace bc {
 
@@ -23,64 +24,119 @@ Value lerp(const Value& a, const Value& b, double f) {
     return a;  // whole numbers, flags and texts step
 }
 
-// The parts of a value that an eased track moves: 1 for a real, 2 for a Vec2, 4 for a Color.
-struct Parts {
-    int n = 0;
-    double v[4] = {};
-};
-Parts parts_of(const Value& x) {
+// The parts of a value that an eased track moves, into `v` (four, the unused ones 0): a real's
+// one, a Vec2's two, a Color's four, none of the rest.
+void parts_of(const Value& x, double* v) {
+    v[0] = v[1] = v[2] = v[3] = 0;
     switch (x.kind()) {
         case Kind::Real:
-            return {1, {x.as_real()}};
+            v[0] = x.as_real();
+            break;
         case Kind::Vec2:
-            return {2, {x.as_vec2().x, x.as_vec2().y}};
+            v[0] = x.as_vec2().x;
+            v[1] = x.as_vec2().y;
+            break;
         case Kind::Color: {
-            Color c = x.as_color();
-            return {4, {c.r, c.g, c.b, c.a}};
+            const Color c = x.as_color();
+            v[0] = c.r;
+            v[1] = c.g;
+            v[2] = c.b;
+            v[3] = c.a;
+            break;
         }
         default:
-            return {};
+            break;
     }
 }
-Value value_of(const Value& like, const Parts& p) {
-    if (like.kind() == Kind::Real) return Value(p.v[0]);
-    if (like.kind() == Kind::Vec2) return Value(Vec2(p.v[0], p.v[1]));
-    return Value(Color(float(p.v[0]), float(p.v[1]), float(p.v[2]), float(p.v[3])));
+int part_count(Kind kind) { return kind == Kind::Real ? 1 : kind == Kind::Vec2 ? 2 : kind == Kind::Color ? 4 : 0; }
+Value value_of(Kind kind, const double* v) {
+    if (kind == Kind::Real) return Value(v[0]);
+    if (kind == Kind::Vec2) return Value(Vec2(v[0], v[1]));
+    return Value(Color(float(v[0]), float(v[1]), float(v[2]), float(v[3])));
 }
 
 }  // namespace
 
-// The slope of part `c` at key `j`: flat at a turn, else the weighted harmonic mean of the slopes on
-// either side (Fritsch-Carlson), which keeps each stretch between keys monotone. The first and last
-// keys are flat too, unless the track fills a looping animation: then they meet across the loop.
-double AnimationTrack::slope(size_t j, int c, double loop_length) const {
+bool AnimationTrack::key_fits(size_t j) const {
+    const Value& x = keys[j].second;
+    const Kind kind = x.kind();
+    if (kind != curve_.kinds[j] || !same_bits(keys[j].first, curve_.times[j])) return false;
+    const double* p = &curve_.parts[4 * j];
+    switch (kind) {
+        case Kind::Real:
+            return same_bits(x.as_real(), p[0]);
+        case Kind::Vec2:
+            return same_bits(x.as_vec2(), Vec2(p[0], p[1]));
+        case Kind::Color: {
+            const Color c = x.as_color();
+            return same_bits(c.r, p[0]) && same_bits(c.g, p[1]) && same_bits(c.b, p[2]) && same_bits(c.a, p[3]);
+        }
+        default:
+            return true;  // no parts: only its kind and time count
+    }
+}
+
+// A sample between keys i - 1 and i reads those two keys and their slopes, which depend on the keys
+// either side of them and, at the ends, on whether the ends meet across the loop: those keys, the
+// first and last times and the loop length are checked; others are checked by the samples that read them.
+bool AnimationTrack::curve_fits(size_t i, double loop_length) const {
     const size_t n = keys.size();
-    const bool cycle = loop_length > 0 && n >= 3 && keys.front().first <= 0 && keys.back().first >= loop_length;
-    if ((j == 0 || j + 1 >= n) && !cycle) return 0;
-    const size_t prev = j == 0 ? n - 2 : j - 1, next = j + 1 >= n ? 1 : j + 1;
-    const double t_prev = keys[prev].first - (j == 0 ? loop_length : 0);
-    const double t_next = keys[next].first + (j + 1 >= n ? loop_length : 0);
-    double h0 = keys[j].first - t_prev, h1 = t_next - keys[j].first;
-    if (h0 <= 0 || h1 <= 0) return 0;
-    double d0 = (parts_of(keys[j].second).v[c] - parts_of(keys[prev].second).v[c]) / h0;
-    double d1 = (parts_of(keys[next].second).v[c] - parts_of(keys[j].second).v[c]) / h1;
-    if (d0 * d1 <= 0) return 0;
-    double w0 = 2 * h1 + h0, w1 = h1 + 2 * h0;
-    return (w0 + w1) / (w0 / d0 + w1 / d1);
+    if (!same_bits(curve_.loop_length, loop_length) || curve_.times.size() != n) return false;
+    if (!same_bits(keys.front().first, curve_.times.front()) || !same_bits(keys.back().first, curve_.times.back()))
+        return false;
+    const size_t before = i >= 2 ? i - 2 : n - 2, after = i + 1 < n ? i + 1 : 1;
+    return key_fits(before) && key_fits(i - 1) && key_fits(i) && key_fits(after);
+}
+
+// A part's slope at a key: flat at a turn, else the weighted harmonic mean of the slopes on either
+// side (Fritsch-Carlson), which keeps each stretch between keys monotone. The first and last keys
+// are flat too, unless the track fills a looping animation: then they meet across the loop.
+const AnimationTrack::Curve& AnimationTrack::curve(size_t i, double loop_length) const {
+    if (curve_fits(i, loop_length)) return curve_;
+    Curve& k = curve_;
+    const size_t n = keys.size();
+    k.loop_length = loop_length;
+    k.kinds.resize(n);
+    k.times.resize(n);
+    k.parts.resize(4 * n);
+    k.slopes.assign(4 * n, 0);
+    for (size_t j = 0; j < n; ++j) {
+        k.kinds[j] = keys[j].second.kind();
+        k.times[j] = keys[j].first;
+        parts_of(keys[j].second, &k.parts[4 * j]);
+    }
+    const bool cycle = loop_length > 0 && n >= 3 && k.times.front() <= 0 && k.times.back() >= loop_length;
+    for (size_t j = 0; j < n; ++j) {
+        if ((j == 0 || j + 1 >= n) && !cycle) continue;
+        const size_t prev = j == 0 ? n - 2 : j - 1, next = j + 1 >= n ? 1 : j + 1;
+        const double t_prev = k.times[prev] - (j == 0 ? loop_length : 0);
+        const double t_next = k.times[next] + (j + 1 >= n ? loop_length : 0);
+        const double h0 = k.times[j] - t_prev, h1 = t_next - k.times[j];
+        if (h0 <= 0 || h1 <= 0) continue;
+        for (int c = 0; c < 4; ++c) {
+            const double d0 = (k.parts[4 * j + c] - k.parts[4 * prev + c]) / h0;
+            const double d1 = (k.parts[4 * next + c] - k.parts[4 * j + c]) / h1;
+            if (d0 * d1 <= 0) continue;
+            const double w0 = 2 * h1 + h0, w1 = h1 + 2 * h0;
+            k.slopes[4 * j + c] = (w0 + w1) / (w0 / d0 + w1 / d1);
+        }
+    }
+    return k;
 }
 
 Value AnimationTrack::ease(size_t i, double t, double loop_length) const {
-    const auto& [t0, a] = keys[i - 1];
-    const auto& [t1, b] = keys[i];
-    Parts pa = parts_of(a), pb = parts_of(b);
-    if (pa.n == 0 || pa.n != pb.n) return a;
-    double h = t1 - t0, s = h > 0 ? (t - t0) / h : 1;
-    double s2 = s * s, s3 = s2 * s;
-    Parts out{pa.n, {}};
-    for (int c = 0; c < pa.n; ++c)
-        out.v[c] = (2 * s3 - 3 * s2 + 1) * pa.v[c] + (s3 - 2 * s2 + s) * h * slope(i - 1, c, loop_length) +
-                   (3 * s2 - 2 * s3) * pb.v[c] + (s3 - s2) * h * slope(i, c, loop_length);
-    return value_of(a, out);
+    const Curve& k = curve(i, loop_length);
+    const int parts = part_count(k.kinds[i - 1]);
+    if (parts == 0 || parts != part_count(k.kinds[i])) return keys[i - 1].second;
+    const double t0 = k.times[i - 1], h = k.times[i] - t0, s = h > 0 ? (t - t0) / h : 1;
+    const double s2 = s * s, s3 = s2 * s;
+    const double *pa = &k.parts[4 * (i - 1)], *pb = &k.parts[4 * i];
+    const double *ma = &k.slopes[4 * (i - 1)], *mb = &k.slopes[4 * i];
+    double out[4] = {};
+    for (int c = 0; c < parts; ++c)
+        out[c] = (2 * s3 - 3 * s2 + 1) * pa[c] + (s3 - 2 * s2 + s) * h * ma[c] + (3 * s2 - 2 * s3) * pb[c] +
+                 (s3 - s2) * h * mb[c];
+    return value_of(k.kinds[i - 1], out);
 }
 
 Value AnimationTrack::sample(double t, double loop_length) const {
@@ -151,7 +207,7 @@ void AnimationPlayer::process(double dt) {
 void AnimationPlayer::move_by(double seconds) {
     auto it = animations.find(current_);
     if (it == animations.end()) return;
-    const Animation& anim = it->second;
+    Animation& anim = it->second;
     position_ += seconds;
     bool finished = false;
     if (anim.loop && anim.length > 0) {
@@ -162,14 +218,17 @@ void AnimationPlayer::move_by(double seconds) {
         finished = playing_;
         playing_ = false;
     }
-    apply();
+    apply(anim);
     if (finished) emit("animation_finished", SignalArgs{nullptr, current_});
 }
 
 void AnimationPlayer::apply() {
-    auto it = animations.find(current_);
-    if (it == animations.end() || !parent()) return;
-    for (AnimationTrack& t : it->second.tracks) {
+    if (auto it = animations.find(current_); it != animations.end()) apply(it->second);
+}
+
+void AnimationPlayer::apply(Animation& anim) {
+    if (!parent()) return;
+    for (AnimationTrack& t : anim.tracks) {
         Node* target = t.target.get();
         if (!target) {
             target = parent()->get_node(t.path);
@@ -177,8 +236,7 @@ void AnimationPlayer::apply() {
             t.target = target->handle();
             t.target_property = target->class_info().property(t.property);
         }
-        if (t.target_property)
-            target->set(*t.target_property, t.sample(position_, it->second.loop ? it->second.length : 0));
+        if (t.target_property) target->set(*t.target_property, t.sample(position_, anim.loop ? anim.length : 0));
     }
 }
 

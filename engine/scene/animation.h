@@ -26,8 +26,22 @@ struct AnimationTrack {
     bool eased = false;
 
 private:
-    double slope(size_t key, int part, double loop_length) const;
+    // An eased track's keys as numbers (four parts a key: a real's one, a Vec2's two, a Color's
+    // four, the rest 0) with the slope of every part at every key, worked out at the first eased
+    // sample and again whenever a sample finds the keys it reads, or the loop length, no longer
+    // as they were.
+    struct Curve {
+        double loop_length = -1;
+        std::vector<Kind> kinds;
+        std::vector<double> times;
+        std::vector<double> parts;   // four a key
+        std::vector<double> slopes;  // four a key
+    };
+    const Curve& curve(size_t segment_end, double loop_length) const;
+    bool curve_fits(size_t segment_end, double loop_length) const;
+    bool key_fits(size_t key) const;
     Value ease(size_t segment_end, double t, double loop_length) const;
+    mutable Curve curve_;
 };
 
 struct Animation {
@@ -67,6 +81,7 @@ public:
 
 private:
     void apply();
+    void apply(Animation& anim);
     void move_by(double seconds);
     std::string current_;
     std::string last_played_;

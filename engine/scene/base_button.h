@@ -1,6 +1,8 @@
 // `BaseButton`: what every pressable kind shares, and `tap`, a press as a player makes it.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/scene/node2d.h"
 
 namespace bc {
@@ -13,6 +15,8 @@ public:
     static void bind(ClassBuilder<BaseButton>& b);
     Vec2 size;
     bool disabled = false;
+    // The frame whose end placed it among the world's buttons (engine/scene/world_buttons.h).
+    uint64_t placed_in_frame = 0;
 
     virtual Vec2 hit_size() const { return size; }
     bool takes_press() const override { return !disabled; }

@@ -54,7 +54,8 @@ void Button::draw(DrawContext& dc, const Transform2D& xf, Color mod) {
     if (!text.empty()) {
         Vec2 ts = dc.text_size(text, font_size);
         Vec2 at{(size.x - ts.x) / 2, (size.y - ts.y) / 2 + (held_ ? 2 : 0)};
-        dc.draw_text(text, font_size, xf * Transform2D::translation(at), m * font_color);
+        // `self_modulate` tints the face only: a darkened button keeps its caption readable.
+        dc.draw_text(text, font_size, xf * Transform2D::translation(at), mod * font_color);
     }
 }
 

@@ -11,6 +11,7 @@ namespace bc {
 // `patch_margin` the picture is cut in nine: its corners keep their shape (scaled with the button's
 // height when it is lower than the picture) and only the edges and the middle stretch, so one
 // wooden button picture serves every size. A held button is drawn darker and its caption sinks.
+// `self_modulate` tints the face alone; `modulate` tints the caption too.
 class Button : public BaseButton {
     BC_CLASS(Button, BaseButton)
 public:

@@ -5,6 +5,8 @@
 
 #include "engine/core/scene_tree.h"
 #include "engine/platform/assets.h"
+#include "engine/scene/base_button.h"
+#include "engine/scene/world_buttons.h"
 
 namespace bc {
 
@@ -25,6 +27,8 @@ void collect(Node* n, int layer, const Transform2D& xf, Color mod, int z, bool u
             mine = Transform2D::translation(view * (1 - px->motion_scale)) * mine;
         Color m = mod * n2->modulate;
         int zz = z + n2->z_index;
+        // A button of the world stands above all its scenery.
+        if (layer == 0 && dynamic_cast<BaseButton*>(n2)) zz += kWorldButtonZ;
         bool plain = untinted || n2->untinted;
         out.push_back({n2, layer, zz, out.size(), mine, m, plain});
         for (size_t i = 0; i < n->child_count(); ++i) collect(n->child(i), layer, mine, m, zz, plain, out, view);

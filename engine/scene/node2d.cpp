@@ -47,17 +47,55 @@ Transform2D Node2D::global_transform() const {
     return global_transform(canvas);
 }
 
-Transform2D Node2D::global_transform(const CanvasLayer*& canvas) const {
-    Transform2D xf = local_transform();
+namespace {
+
+// The nearest 2D node above `n` (whose space `n` is placed in), or none: then `canvas` is the
+// screen layer above, or nothing for the world.
+const Node2D* placed_in(const Node* n, const CanvasLayer*& canvas) {
     canvas = nullptr;
-    for (const Node* p = parent(); p; p = p->parent()) {
+    for (const Node* p = n->parent(); p; p = p->parent()) {
+        if (const Node2D* n2 = p->as_node2d()) return n2;  // the usual parent: asked first
         if (const CanvasLayer* cl = p->as_canvas_layer()) {
             canvas = cl;
-            break;
+            return nullptr;
         }
-        if (auto n2 = p->as_node2d()) xf = n2->local_transform() * xf;
     }
-    return xf;
+    return nullptr;
+}
+
+}  // namespace
+
+Transform2D Node2D::global_transform(const CanvasLayer*& canvas) const {
+    const Node2D* up = placed_in(this, canvas);
+    return up ? up->global_transform(canvas) * local_transform() : local_transform();
+}
+
+void Node2D::keep_transform(uint64_t pass) const {
+    static uint64_t versions = 0;
+    kept_.pass = pass;
+    const CanvasLayer* canvas;
+    const Node2D* up = placed_in(this, canvas);
+    uint64_t up_version = 0;
+    if (up) {
+        up->global_transform(pass, canvas);
+        up_version = up->kept_.version;
+    }
+    // The kept transform is always the one a fresh walk would make.
+    if (kept_.version != 0 && up_version == kept_.up_version && canvas == kept_.canvas &&
+        same_bits(position, kept_.position) && same_bits(rotation, kept_.rotation) && same_bits(scale, kept_.scale))
+        return;
+    kept_.xf = up ? up->kept_.xf * local_transform() : local_transform();
+    kept_.canvas = canvas;
+    kept_.up_version = up_version;
+    kept_.position = position;
+    kept_.rotation = rotation;
+    kept_.scale = scale;
+    kept_.version = ++versions;
+}
+
+uint64_t Node2D::new_pass() {
+    static uint64_t passes = 0;
+    return ++passes;
 }
 
 void Node2D::set_global_position(Vec2 p) {
@@ -69,7 +107,7 @@ void Node2D::set_global_position(Vec2 p) {
             break;
         }
     }
-    position = parent_xf.inverse().apply(p);
+    position = parent_xf.inverse().apply(p) - layout_shift;
 }
 
 bool Node2D::is_visible_in_tree() const {

@@ -1,6 +1,8 @@
 // 2D nodes: transform, visibility, tint, draw order; screen layers; the drawing interface.
 #pragma once
 
+#include <bit>
+#include <cstdint>
 #include <string>
 
 #include "engine/core/node.h"
@@ -19,12 +21,10 @@ struct Transform2D {
     bool operator==(const Transform2D&) const = default;
 };
 
-struct Rect {
-    double x = 0, y = 0, w = 0, h = 0;
-    bool contains(Vec2 p) const { return p.x >= x && p.y >= y && p.x < x + w && p.y < y + h; }
-    bool intersects(const Rect& o) const { return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h; }
-    bool operator==(const Rect&) const = default;
-};
+// Bit for bit: a value kept beside what it was made from is made again whenever that changed,
+// whatever it holds (a NaN, a signed zero).
+inline bool same_bits(double a, double b) { return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b); }
+inline bool same_bits(Vec2 a, Vec2 b) { return same_bits(a.x, b.x) && same_bits(a.y, b.y); }
 
 // What nodes draw through. The platform implements it over SDL; sizes come from the same assets.
 class DrawContext {
@@ -64,12 +64,32 @@ public:
     // still for minutes). Its first drawing should cover the group's area opaquely.
     bool cached_picture = false;
 
-    Transform2D local_transform() const { return Transform2D::make(position, rotation, scale); }
+    // Where the engine's layout has moved the node from `position`, in its parent's space (the
+    // world's buttons kept apart); not a property.
+    Vec2 layout_shift;
+
+    Transform2D local_transform() const { return Transform2D::make(position + layout_shift, rotation, scale); }
+    // The same without the layout's move.
+    Transform2D unshifted_transform() const { return Transform2D::make(position, rotation, scale); }
     // Transform into the node's canvas: the world (for nodes outside screen layers) or the
     // screen layer it sits in. Plain nodes in between are transparent.
     Transform2D global_transform() const;
     // The same, and the canvas (as `canvas_of` gives it), from one walk up the tree.
     Transform2D global_transform(const CanvasLayer*& canvas) const;
+    // The same, in a pass over many nodes during which nothing moves (the overlap scan), which
+    // takes its number from `new_pass()`. The transform is kept from pass to pass, checked once a
+    // pass, and made again only when the node's position, rotation or scale, the node it is placed
+    // in, or that node's transform differ from what it was made from, so unmoved nodes cost a few
+    // comparisons and nodes that share a parent check it once.
+    const Transform2D& global_transform(uint64_t pass, const CanvasLayer*& canvas) const {
+        if (kept_.pass != pass) keep_transform(pass);
+        canvas = kept_.canvas;
+        return kept_.xf;
+    }
+    static uint64_t new_pass();
+    // A number that changes whenever the transform of the last pass was made again (unique among
+    // all nodes, so a node made where a freed one stood never matches what was seen of the old).
+    uint64_t transform_version() const { return kept_.version; }
     Vec2 global_position() const { return global_transform().origin(); }
     void set_global_position(Vec2 p);
     // Shown, and every 2D ancestor shown.
@@ -89,6 +109,21 @@ public:
 protected:
     // The size of the picture at asset path `path`; 0 for none, or outside a tree with pictures.
     Vec2 asset_size(const std::string& path) const;
+
+private:
+    void keep_transform(uint64_t pass) const;
+    struct Kept {
+        uint64_t pass = 0;  // the last pass that checked it
+        uint64_t version = 0;
+        Transform2D xf;
+        const CanvasLayer* canvas = nullptr;
+        // What it was made from: the version of the node it is placed in (0 for none; versions
+        // are unique, so another node there shows too), the node's own position, rotation and scale.
+        uint64_t up_version = 0;
+        Vec2 position, scale;
+        double rotation = 0;
+    };
+    mutable Kept kept_;
 };
 
 // Screen space above (positive layers) or below (negative layers) the world. Its children are

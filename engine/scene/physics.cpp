@@ -19,8 +19,17 @@ Rect CollisionObject2D::global_rect() const {
     return global_rect(canvas);
 }
 
-Rect CollisionObject2D::global_rect(const CanvasLayer*& canvas) const {
-    Transform2D xf = global_transform(canvas);
+Rect CollisionObject2D::global_rect(const CanvasLayer*& canvas) const { return rect_through(global_transform(canvas)); }
+
+const Rect& CollisionObject2D::global_rect(uint64_t pass, const CanvasLayer*& canvas) const {
+    const Transform2D& xf = global_transform(pass, canvas);
+    KeptRect& k = kept_rect_;
+    if (k.version != transform_version() || !same_bits(k.size, size) || !same_bits(k.shape_offset, shape_offset))
+        k = {transform_version(), size, shape_offset, rect_through(xf)};
+    return k.rect;
+}
+
+Rect CollisionObject2D::rect_through(const Transform2D& xf) const {
     Vec2 h = size * 0.5;
     Vec2 corners[4] = {shape_offset + Vec2(-h.x, -h.y), shape_offset + Vec2(h.x, -h.y), shape_offset + Vec2(h.x, h.y),
                        shape_offset + Vec2(-h.x, h.y)};
@@ -118,8 +127,7 @@ void PhysicsWorld::remove(CollisionObject2D* o) {
 }
 
 void PhysicsWorld::note_pair(uint32_t area, uint32_t other) {
-    const Area2D* a = entries_[area].area;
-    if (a && (a->collision_mask & entries_[other].obj->collision_layer)) pairs_.push_back({area, other});
+    if (entries_[area].mask & entries_[other].layer) pairs_.push_back({area, other});
 }
 
 void PhysicsWorld::step() {
@@ -127,9 +135,15 @@ void PhysicsWorld::step() {
     // nothing can move or free an object under it. Then the signals, each through handles
     // again, since a handler may move, add or free anything.
     entries_.clear();
+    const uint64_t pass = Node2D::new_pass();
     for (CollisionObject2D* o : objects_) {
-        Entry& e = entries_.emplace_back(Entry{o, o->as_area(), {}, nullptr});
-        e.rect = o->global_rect(e.canvas);
+        Entry& e = entries_.emplace_back();
+        e.obj = o;
+        e.area = o->as_area();
+        e.rect = o->global_rect(pass, e.canvas);
+        e.layer = o->collision_layer;
+        e.mask = e.area ? o->collision_mask : 0;
+        e.met_something = e.area && !(e.area->bodies_.empty() && e.area->areas_.empty());
     }
     const auto n = uint32_t(entries_.size());
 
@@ -156,7 +170,9 @@ void PhysicsWorld::step() {
         std::erase_if(active_, [&](uint32_t j) { return entries_[j].rect.x + entries_[j].rect.w <= e.rect.x; });
         for (uint32_t j : active_) {
             const Entry& o = entries_[j];
-            if (o.canvas != e.canvas || !e.rect.intersects(o.rect)) continue;
+            // Most objects that meet look for neither (scenery on scenery): those pairs are skipped first.
+            if (!((e.mask & o.layer) | (o.mask & e.layer)) || o.canvas != e.canvas || !e.rect.intersects(o.rect))
+                continue;
             note_pair(i, j);
             note_pair(j, i);
         }
@@ -176,6 +192,8 @@ void PhysicsWorld::step() {
         if (!area) continue;
         size_t first = p;
         while (p < pairs_.size() && pairs_[p].area == i) ++p;
+        // Nothing met before or now: nothing to report or keep.
+        if (first == p && !entries_[i].met_something) continue;
         if (!area->monitoring || !area->can_process()) continue;
         now_bodies_.clear();
         now_areas_.clear();

@@ -23,6 +23,18 @@ public:
     Rect global_rect() const;  // in its canvas
     // The same, and the canvas, from one walk up the tree.
     Rect global_rect(const CanvasLayer*& canvas) const;
+    // The same within a pass of `Node2D::global_transform`, kept while the transform, the size
+    // and the offset stay as they were.
+    const Rect& global_rect(uint64_t pass, const CanvasLayer*& canvas) const;
+
+private:
+    Rect rect_through(const Transform2D& xf) const;
+    struct KeptRect {
+        uint64_t version = 0;  // of the transform it was made through
+        Vec2 size, shape_offset;
+        Rect rect;
+    };
+    mutable KeptRect kept_rect_;
 };
 
 // Reports bodies and areas whose layer its mask names entering and leaving its rectangle.
@@ -78,6 +90,9 @@ private:
         Area2D* area;  // when it is one
         Rect rect;
         const CanvasLayer* canvas;
+        int layer;
+        int mask;            // an area's; 0 for the rest, which report nothing
+        bool met_something;  // an area that kept overlaps from the last step
     };
     struct Pair {
         uint32_t area, other;  // entries: an area and an object on its mask whose rectangles meet

@@ -73,6 +73,9 @@ void Tent::wake_up() {
         g->hunger -= 20;
         g->Thirst -= 20;
         g->fatigue += 100;
+        // The save below must hold what the record's caps make of these, as the next frame would.
+        g->cap_hunger_and_thirst();
+        g->cap_energy();
     }
     timersleep = 0;
     wakeup = 0;

@@ -30,13 +30,14 @@ const std::vector<BenchRecipe>& bench_recipes() {
          .needs = {{{IronIngot, 1}}}, .makes = ArrowHead, .amount = 5, .title = "Arrow edge", .level_text = "Level 5"},
         {.number = 3, .entry = "WoodenArrow", .tab = "tools", .preview = "WoodenArrow", .level = 1,
          .needs = {{{Wood, 1}, {Feather, 5}}}, .makes = ToolId::WoodenArrow, .amount = 5,
-         .on_choose = &global::craftarrows, .title = "Wooden arrow"},
+         .on_done = &global::craftarrows, .title = "Wooden arrow"},
         {.number = 4, .entry = "WoodenBow", .tab = "tools", .preview = "WoodenBow", .level = 1,
-         .needs = {{{Wood, 1}, {String, 1}}}, .makes = ToolId::WoodenBow, .on_choose = &global::craftabow,
+         .needs = {{{Wood, 1}, {String, 1}}}, .makes = ToolId::WoodenBow, .on_done = &global::craftabow,
          .title = "Wooden bow"},
         {.number = 5, .entry = "IronArrow", .tab = "tools", .preview = "IronArrow", .level = 5,
          .needs = {{{Wood, 1}, {ArrowHead, 5}}}, .makes = ToolId::IronArrow, .amount = 5,
-         .changes = {.description = "Level 5 Tool"}, .title = "Iron arrow", .level_text = "Level 5"},
+         .changes = {.description = "Level 5 Tool"}, .on_done = &global::craftarrows, .title = "Iron arrow",
+         .level_text = "Level 5"},
         {.number = 6, .entry = "CookingPot", .tab = "tools", .preview = "CookingPot", .level = 4,
          .needs = {{{IronIngot, 3}}}, .makes = ToolId::Pot, .title = "Cooking Pot", .level_text = "Level 4"},
         {.number = 7, .entry = "Flask", .tab = "tools", .preview = "Flask", .level = 4, .needs = {{{IronIngot, 2}}},
@@ -149,7 +150,6 @@ void WorkBench::choose(int number) {
     craft_selected = number;
     if (window_) window_->play(r->preview);
     mark_selected();
-    if (r->on_choose && links_.g) links_.g->*(r->on_choose) = 1;
 }
 
 bool WorkBench::has_room(const BenchRecipe& r) const {
@@ -193,6 +193,7 @@ void WorkBench::timerdown() {
     else if (links_.tool_stacks)
         links_.tool_stacks->add(r->stack());
     take_needs(links_, r->needs);
+    if (r->on_done && links_.g) links_.g->*(r->on_done) = 1;
 }
 
 }  // namespace game

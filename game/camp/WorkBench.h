@@ -25,7 +25,7 @@ struct BenchRecipe {
     Made makes = {};  // a material (with the catalogue's record) or a tool
     int amount = 1;
     ItemChanges changes = {};          // what a tool's record gives differently from its catalogue row
-    int global::*on_choose = nullptr;  // objective set when its selector chooses it
+    int global::*on_done = nullptr;    // objective set when it is made
     const char* title = "";            // the entry's text once the level opens it
     const char* level_text = nullptr;  // its text while locked (nullptr: never locked)
 

@@ -24,8 +24,7 @@ struct Recipe {
     ItemChanges changes = {};          // what a tool's record gives differently from its catalogue row
     const char* icon = nullptr;        // a blueprint's picture
     int xp = 0;                        // crafting XP: at completion, or at Build for a blueprint
-    int global::*on_choose = nullptr;  // objective set when the selector chooses it
-    int global::*on_done = nullptr;    // objective set at completion, or at Build for a blueprint
+    int global::*on_done = nullptr;    // objective set when it is made, or at Build for a blueprint
     int scan_limit = 0;                // Materials results: a stack of the result holding fewer than this gives room
     const char* title = "";            // the name the menu shows for the recipe
     const char* level_text = nullptr;  // what a locked selector shows instead (nullptr: never locked)

@@ -281,6 +281,12 @@ public:
     // Runs every frame; the level-up pop-up also runs it to take in a load or a reset at once.
     void levelup();
 
+    // The caps of the vitals: hunger and thirst within 0..100, which the rules apply every fixed
+    // step, and energy at most its maximum, every frame. A change that is saved at once (waking)
+    // applies them first, so the save holds what the next frame would.
+    void cap_hunger_and_thirst();
+    void cap_energy();
+
     // The record's own rules (global_rules.cpp): level bands and the energy cap every frame;
     // warmth, the survival tick, the health counter, body heat and death every fixed-rate frame.
     void process(double dt) override;

@@ -35,9 +35,19 @@ double fit_panel(bc::Node2D& panel, bc::Node2D& face, const bc::Rect& area, Pane
     return fit_panel(panel, {&face}, area, align, design_width);
 }
 
-double fit_panel(bc::Node2D& panel, std::initializer_list<bc::Node2D*> faces, const bc::Rect& area, PanelAlign align,
-                 double design_width) {
-    if (!panel.tree()) return 1;
+namespace {
+
+// Where a panel drawing `drawn` (in its own space) stands: its scale and position.
+struct Placement {
+    double scale = 1;
+    bc::Vec2 position;
+    bc::Rect on_screen(const bc::Rect& drawn) const {
+        return {position.x + drawn.x * scale, position.y + drawn.y * scale, drawn.w * scale, drawn.h * scale};
+    }
+};
+
+// What the panel's faces draw, in the panel's space.
+bc::Rect drawn_by(bc::Node2D& panel, std::initializer_list<bc::Node2D*> faces) {
     bc::Rect drawn;
     for (bc::Node2D* face : faces) {
         if (!face) continue;
@@ -45,14 +55,63 @@ double fit_panel(bc::Node2D& panel, std::initializer_list<bc::Node2D*> faces, co
         if (r.w <= 0 || r.h <= 0) continue;
         drawn = drawn.w > 0 ? bc::bounds_union(drawn, r) : r;
     }
-    double s = panel.tree()->logical_size().x / design_width;
+    return drawn;
+}
+
+Placement fit_in(const bc::Rect& drawn, const bc::Rect& area, double width_scale, PanelAlign align) {
+    double s = width_scale;
     if (drawn.w > 0 && drawn.h > 0) s = std::min({s, 1.0, area.w / drawn.w, area.h / drawn.h});
     const double mid_y = area.y + area.h / 2 - (drawn.y + drawn.h / 2) * s;
     const double x = align == PanelAlign::Right ? area.x + area.w - (drawn.x + drawn.w) * s
                                                 : area.x + area.w / 2 - (drawn.x + drawn.w / 2) * s;
-    panel.scale = {s, s};
-    panel.position = {x, mid_y};
-    return s;
+    return {s, {x, mid_y}};
+}
+
+double apply(bc::Node2D& panel, const Placement& p) {
+    panel.scale = {p.scale, p.scale};
+    panel.position = p.position;
+    return p.scale;
+}
+
+}  // namespace
+
+double fit_panel(bc::Node2D& panel, std::initializer_list<bc::Node2D*> faces, const bc::Rect& area, PanelAlign align,
+                 double design_width) {
+    if (!panel.tree()) return 1;
+    const double width_scale = panel.tree()->logical_size().x / design_width;
+    return apply(panel, fit_in(drawn_by(panel, faces), area, width_scale, align));
+}
+
+double fit_panel_clear_of_bars(bc::Node2D& panel, std::initializer_list<bc::Node2D*> faces, const bc::Rect& area,
+                               PanelAlign align, double design_width) {
+    if (!panel.tree()) return 1;
+    const double width_scale = panel.tree()->logical_size().x / design_width;
+    const bc::Rect drawn = drawn_by(panel, faces);
+    Placement p = fit_in(drawn, area, width_scale, align);
+    const bc::Rect r = p.on_screen(drawn);
+    if (!r.intersects(kSurvivalBars)) return apply(panel, p);
+    const double right = kSurvivalBars.x + kSurvivalBars.w, bottom = kSurvivalBars.y + kSurvivalBars.h;
+    // Down first, which keeps a centred panel in the middle.
+    if (r.y + r.h + (bottom - r.y) <= area.y + area.h) {
+        p.position.y += bottom - r.y;
+        return apply(panel, p);
+    }
+    if (r.x + r.w + (right - r.x) <= area.x + area.w) {
+        p.position.x += right - r.x;
+        return apply(panel, p);
+    }
+    bc::Rect below = area, beside = area;
+    below.h -= bottom - below.y;
+    below.y = bottom;
+    beside.w -= right - beside.x;
+    beside.x = right;
+    const Placement a = fit_in(drawn, below, width_scale, align), b = fit_in(drawn, beside, width_scale, align);
+    return apply(panel, a.scale >= b.scale ? a : b);
+}
+
+bc::Rect hud_row_gap(bc::Vec2 screen) {
+    const double right = hud_slot_position(screen.x, HudSlot::Book).x - kHudRowGap;
+    return {kClockColumn, 0, std::max(0.0, right - kClockColumn), kHudRowBottom + kHudRowGap};
 }
 
 bc::Rect in_panel_space(const bc::Node2D& panel, const bc::Rect& on_screen) {

@@ -25,6 +25,14 @@ constexpr double kSideColumn = 216;
 // The screen the panels are drawn for: a narrower screen shrinks them to fit, a wider one leaves
 // them at this size.
 constexpr double kDesignWidth = 1920;
+// The corner below the row at the top left where the survival bars and their icons stand, with
+// the gap: a panel that leaves the bars readable keeps out of it.
+constexpr bc::Rect kSurvivalBars{0, kHudRowBottom, 412, 176};
+// The survival bars' corner and the health and energy box below it, with the gap: the world's
+// buttons keep out of it.
+constexpr bc::Rect kSurvivalCorner{0, kHudRowBottom, 412, 290};
+// The clock and the air temperature stand in the row's left end, up to this far in.
+constexpr double kClockColumn = 252;
 
 // Where a HUD button of the top row stands (its top-left) on a screen `screen_width` wide.
 inline bc::Vec2 hud_slot_position(double screen_width, HudSlot slot) {
@@ -50,6 +58,16 @@ double fit_panel(bc::Node2D& panel, bc::Node2D& face, const bc::Rect& area, Pane
 // The same for a panel whose frame is drawn by several nodes (a book and its row of tabs).
 double fit_panel(bc::Node2D& panel, std::initializer_list<bc::Node2D*> faces, const bc::Rect& area,
                  PanelAlign align = PanelAlign::Centre, double design_width = kDesignWidth);
+// The same, keeping the panel out of the survival bars' corner: where it would reach into it, it
+// moves down below them, or else right beside them, as far as it stays inside `area`; where
+// neither move stays inside, it is fitted below the bars or beside them, whichever leaves it
+// larger.
+double fit_panel_clear_of_bars(bc::Node2D& panel, std::initializer_list<bc::Node2D*> faces, const bc::Rect& area,
+                               PanelAlign align = PanelAlign::Centre, double design_width = kDesignWidth);
+
+// The part of the top row left free between the clock and the row's buttons (the book's is the
+// leftmost), with the gap on either side: where a short announcement covers nothing else.
+bc::Rect hud_row_gap(bc::Vec2 screen);
 
 // A part of the screen in the space of `panel` (a node placed on the screen, scaled evenly), for
 // a shade drawn from its origin that must cover that part wherever the panel stands.

@@ -78,6 +78,8 @@ void AnimalScent::ready() {
     overlay_ = require<bc::AnimationPlayer>("Layer/AnimationPlayer");
     picture_ = require<bc::Node2D>("Layer/AnimationPlayer/Picture");
     text_ = require<bc::Node2D>("Layer/AnimationPlayer/Text");
+    if (picture_) picture_at_ = picture_->position;
+    if (text_) text_at_ = text_->position;
     place_overlay();
     if (!row_) return;
     // The board says what the hunt needs; the lock, from which hunting level it opens.
@@ -87,11 +89,15 @@ void AnimalScent::ready() {
 }
 
 void AnimalScent::place_overlay() {
-    if (!tree()) return;
-    const double shift = tree()->logical_size().x / 2 - kDesignWidth / 2;
-    for (bc::Node2D* n : {picture_, text_})
-        if (n) n->position.x += shift - overlay_shift_;
-    overlay_shift_ = shift;
+    if (!tree() || !picture_) return;
+    // The board is the panel: it fits a band about its own middle at the top of the screen, and
+    // the text keeps its place on it.
+    const bc::Rect band{0, 0, tree()->logical_size().x, 2 * picture_at_.y};
+    const double s = fit_panel_clear_of_bars(*picture_, {picture_}, band);
+    if (text_) {
+        text_->position = picture_->position + (text_at_ - picture_at_) * s;
+        text_->scale = {s, s};
+    }
 }
 
 void AnimalScent::notification(bc::Notification what) {

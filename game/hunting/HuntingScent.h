@@ -73,7 +73,8 @@ public:
     void notification(bc::Notification what) override;
 
 private:
-    // The overlay, laid out for a screen 1920 wide, keeps to the top middle of the screen.
+    // The overlay, laid out for a screen 1920 wide, keeps to the top middle of the screen and
+    // shrinks with a narrower one as the panels do, clear of the survival bars.
     void place_overlay();
     // Why a press can't start a hunt: the message to play, or "" when it can.
     std::string refusal() const;
@@ -89,7 +90,7 @@ private:
     bc::AnimationPlayer* overlay_ = nullptr;
     bc::Node2D* picture_ = nullptr;
     bc::Node2D* text_ = nullptr;
-    double overlay_shift_ = 0;  // how far the overlay stands right of its place on the design screen
+    bc::Vec2 picture_at_, text_at_;  // where the board and its text stand on the design screen
 };
 
 // The eight scents, one class each so a scene names its animal; each reads its row by its name.

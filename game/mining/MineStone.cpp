@@ -94,8 +94,6 @@ void MineStone::_on_IronOre_pressed() { choose(kinds_[1]); }
 void MineStone::rest() {
     minetimer = kSwing;
     minesum = 0;
-    for (Kind& k : kinds_)
-        if (k.count) k.count->visible = false;
 }
 
 // Leaving the mode ends a swing under way: no swing completes outside the mode.
@@ -104,6 +102,8 @@ void MineStone::_on_Quit_pressed() {
     links_.g->end_action({&global::mine, &global::mineswing, &global::hide_menu_buttons});
     if (minesum != 0) {
         rest();
+        for (Kind& k : kinds_)
+            if (k.count) k.count->visible = false;
         if (strike_) strike_->stop();
     }
     show_mode(false);
@@ -128,6 +128,8 @@ void MineStone::mine() {
     rest();
     if (quit_) quit_->visible = true;
     if (kind == kinds_.end()) return;
+    // Only the finished kind's count hides: one chosen before it in the same swing stays.
+    if (kind->count) kind->count->visible = false;
     const MineRow& r = *kind->row;
     if (r.objective) g.*r.objective = 1;
     links_.add_material(r.material, r.amount);

@@ -69,7 +69,7 @@ private:
     };
     void choose(Kind& k);
     void show_mode(bool shown);
-    // Puts the swing back at rest with both counts hidden.
+    // Puts the swing back at rest.
     void rest();
 
     Links links_;

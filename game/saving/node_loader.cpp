@@ -1,5 +1,6 @@
 #include "game/saving/node_loader.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/scene_tree.h"
@@ -38,17 +39,18 @@ const EquipSlot* equip_slot(const std::string& key) {
 
 constexpr const char* kPastTwentyKey = "stacks_past_twenty";
 
+// The number a whole-number value holds: an int, or a real without a fraction.
+std::optional<double> whole_number(const bc::Value& v) {
+    if (v.kind() == bc::Kind::Int) return double(v.as_int());
+    if (v.kind() == bc::Kind::Real && std::floor(v.as_real()) == v.as_real()) return v.as_real();
+    return std::nullopt;
+}
+
 // A quantity of any size that is a whole number of at least 1, cut to the stack limit.
 std::optional<int> quantity_of(const bc::Value& v, int limit) {
-    double q;
-    if (v.kind() == bc::Kind::Int)
-        q = double(v.as_int());
-    else if (v.kind() == bc::Kind::Real && std::isfinite(v.as_real()) && std::floor(v.as_real()) == v.as_real())
-        q = v.as_real();
-    else
-        return std::nullopt;
-    if (q < 1) return std::nullopt;
-    return q > limit ? limit : int(q);
+    std::optional<double> q = whole_number(v);
+    if (!q || !std::isfinite(*q) || *q < 1) return std::nullopt;
+    return *q > limit ? limit : int(*q);
 }
 
 const bc::Value* member(const bc::Value& record, const char* key) {
@@ -87,15 +89,15 @@ ItemStack stack_of(const ListKind& kind, const std::vector<bc::Value>& args) {
 // (health plus a meal, XP plus a catch) can't overflow.
 std::optional<int> whole(const bc::Value& v) {
     constexpr double lo = -1e9, hi = 1e9;
-    double d;
-    if (v.kind() == bc::Kind::Int)
-        d = double(v.as_int());
-    else if (v.kind() == bc::Kind::Real && std::floor(v.as_real()) == v.as_real())
-        d = v.as_real();
-    else
-        return std::nullopt;
-    if (!(d >= lo && d <= hi)) return std::nullopt;
-    return int(d);
+    std::optional<double> d = whole_number(v);
+    if (!d || !(*d >= lo && *d <= hi)) return std::nullopt;
+    return int(*d);
+}
+
+std::optional<int> nearest_within(const bc::Value& v, int lowest, int highest) {
+    std::optional<double> d = whole_number(v);
+    if (!d) return std::nullopt;
+    return int(std::clamp(*d, double(lowest), double(highest)));
 }
 
 std::optional<bc::Value> fitting_value(const bc::Node& node, const std::string& key, const bc::Value& v) {

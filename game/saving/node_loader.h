@@ -28,8 +28,12 @@ inline constexpr int kMostItemStat = 1000;
 // longer list is skipped.
 inline constexpr size_t kMostStacksPastTwenty = 1000;
 
-// A whole number that fits the game's fields: an int, or a real without a fraction.
+// A whole number that fits the game's fields: an int, or a real without a fraction, within a
+// billion either way.
 std::optional<int> whole(const bc::Value& v);
+// A whole number of any size brought to the nearest value of lowest..highest; nothing for a value
+// of another kind.
+std::optional<int> nearest_within(const bc::Value& v, int lowest, int highest);
 
 // The value to give `node`'s property `key`, or nothing when the node has no such property or
 // the value does not fit it (whole-number properties take only whole numbers in range).

@@ -2,13 +2,14 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <unordered_set>
+#include <unordered_map>
 
 #include "engine/core/scene_tree.h"
 #include "engine/io/files.h"
 #include "engine/io/json.h"
 #include "game/core/TheRoot.h"
 #include "game/core/global.h"
+#include "game/core/links.h"
 #include "game/items/Item_data.h"
 #include "game/saving/node_loader.h"
 
@@ -39,14 +40,16 @@ bc::Dict savers_of(const bc::SceneTree& tree, const std::string& group) {
     return d;
 }
 
-bool is_saved_global(const std::string& name) {
-    static const std::unordered_set<std::string> saved = [] {
-        std::unordered_set<std::string> s;
+// A field of the globals file, or nothing for a name the file does not hold.
+const global::Field* saved_field(const std::string& name) {
+    static const std::unordered_map<std::string, const global::Field*> saved = [] {
+        std::unordered_map<std::string, const global::Field*> m;
         for (const global::Field& f : global::fields())
-            if (f.saved) s.insert(f.name);
-        return s;
+            if (f.saved) m[f.name] = &f;
+        return m;
     }();
-    return saved.count(name) > 0;
+    auto it = saved.find(name);
+    return it == saved.end() ? nullptr : it->second;
 }
 
 }  // namespace
@@ -63,6 +66,14 @@ void save::bind(bc::ClassBuilder<save>& b) {
 void save::ready() {
     g_ = require<global>("/root/global");
     settle();
+    worker_ = std::make_unique<bc::CommitWorker>(files());
+}
+
+// The run ends only once the last save is on the disk.
+save::~save() {
+    if (!worker_) return;
+    worker_->wait();
+    take_outcomes(false);
 }
 
 bc::FileGroup save::files() const {
@@ -124,10 +135,11 @@ bool save::save_game() {
 }
 
 bool save::save_globals() {
-    bool ok = may_save();
+    bool ok = may_save() && worker_;
     if (ok) {
         stage(SAVE_PATH_GLOBALS, bc::Dict{{"scripts/global", g_->save()}});
-        ok = commit();
+        to_apply_.reset();  // a load kept before this save would be stale
+        worker_->submit(std::move(staged_));
     }
     staged_.clear();
     abandoned_ = false;
@@ -146,44 +158,63 @@ void save::stage(const char* file, const bc::Dict& content) {
     staged_.push_back({file, bc::to_json(bc::Value(content)) + "\n"});
 }
 
-bool save::commit() {
-    std::string why;
-    switch (files().commit(staged_, &why)) {
-        case bc::FileGroup::Commit::Done:
-            return true;
-        case bc::FileGroup::Commit::Pending:
-            bc::log_line("the game was saved, but is put in place only at the next start, load or save: " + why);
-            return true;
-        case bc::FileGroup::Commit::Failed:
-            break;
+void save::take_outcomes(bool tell) {
+    if (!worker_) return;
+    for (const bc::CommitWorker::Outcome& o : worker_->take_outcomes()) {
+        last_saved_ = o.commit != bc::FileGroup::Commit::Failed;
+        if (o.commit == bc::FileGroup::Commit::Done) continue;
+        if (o.commit == bc::FileGroup::Commit::Pending)
+            bc::log_line("the game was saved, but is put in place only at the next start, load or save: " + o.error);
+        else
+            bc::log_line("the game was not saved: " + o.error);
+        // The next saves fail alike until the files can be put in place: the player should know.
+        if (tell) Links::of(*this).message("not_saved");
     }
-    bc::log_line("the game was not saved: " + why);
-    return false;
+}
+
+bool save::finish_saving() {
+    if (!worker_) return false;
+    worker_->wait();
+    take_outcomes(true);
+    return last_saved_;
 }
 
 // ---- loading
 
-std::optional<bc::Dict> save::read(const char* file) const {
-    const fs::path p = tree()->data_dir / file;
-    if (!present(p)) return std::nullopt;
-    std::string why;
-    std::optional<std::string> text = bc::read_file(p, &why, kMaxFileBytes);
-    if (!text) {
-        bc::log_line("cannot read " + p.string() + " (" + why + "); treated as missing");
+save::SaveSet save::read_committed() {
+    finish_saving();
+    settle();
+    SaveSet set;
+    const std::vector<fs::path> from = files().committed_paths();
+    for (size_t i = 0; i < set.size(); ++i) {
+        SaveFile& f = set[i];
+        f.from = from[i];
+        f.present = present(f.from);
+        if (f.present) f.text = bc::read_file(f.from, &f.why, kMaxFileBytes);
+    }
+    return set;
+}
+
+std::optional<bc::Dict> save::parse(const SaveFile& file) {
+    if (!file.present) return std::nullopt;
+    const std::string p = file.from.string();
+    if (!file.text) {
+        bc::log_line("cannot read " + p + " (" + file.why + "); treated as missing");
         return std::nullopt;
     }
-    std::optional<bc::Value> v = bc::parse_json(text->substr(0, text->find('\n')), &why);
+    std::string why;
+    std::optional<bc::Value> v = bc::parse_json(file.text->substr(0, file.text->find('\n')), &why);
     if (!v || v->kind() != bc::Kind::Dict) {
-        bc::log_line(p.string() + " holds no JSON object (" + (v ? "another kind of value" : why) +
-                     "); treated as missing");
+        bc::log_line(p + " holds no JSON object (" + (v ? "another kind of value" : why) + "); treated as missing");
         return std::nullopt;
     }
     return std::move(v->as_dict());
 }
 
 bool save::load_scene() {
-    settle();
-    std::optional<bc::Dict> file = read(SAVE_PATH_SCENE);
+    to_apply_ = read_committed();
+    const SaveFile& scene = (*to_apply_)[kScene];
+    std::optional<bc::Dict> file = parse(scene);
     if (!file) return false;
     for (const auto& [path, values] : *file) {
         print_line("loading scene");
@@ -193,43 +224,53 @@ bool save::load_scene() {
         std::optional<int> area = number ? saving::whole(*number) : std::nullopt;
         if (area && *area >= 1 && *area <= kAreaCount && n->set("current_scene", *area)) return true;
     }
-    bc::log_line((tree()->data_dir / SAVE_PATH_SCENE).string() + " names no area; treated as missing");
+    bc::log_line(scene.from.string() + " names no area; treated as missing");
     return false;
 }
 
 void save::process(double) {
+    take_outcomes(true);
     if (loading != 1) return;
     TheRoot* r = root();
     // The area asked for is in place once TheRoot has built it; the scene being freed never counts.
     if (!r || r->scene_new != r->current_scene || !r->loaded_scene()) return;
     loading = 0;
-    load_globals();
-    load_nodes();
+    // The save whose scene file the request applied; a request made without one reads it now.
+    const SaveSet set = to_apply_ ? std::move(*to_apply_) : read_committed();
+    to_apply_.reset();
+    load_globals(set[kGlobals]);
+    load_nodes(set[kNodes]);
     // The loaded XP gives levels that were awarded before the save: no points for them again.
     Links::of(*this).settle_levels();
 }
 
-void save::load_globals() {
-    if (!g_ || !present(tree()->data_dir / SAVE_PATH_GLOBALS)) return;
+void save::load_globals(const SaveFile& globals) {
+    if (!g_ || !globals.present) return;
     print_line("loading globals");
-    std::optional<bc::Dict> file = read(SAVE_PATH_GLOBALS);
+    std::optional<bc::Dict> file = parse(globals);
     if (!file) return;
     for (const auto& [key, values] : *file) {
         if (values.kind() != bc::Kind::Dict) continue;
         for (const auto& [name, v] : values.as_dict()) {
-            // Only the saved fields come back; the others keep what they hold.
-            std::optional<bc::Value> fit = is_saved_global(name) ? saving::fitting_value(*g_, name, v) : std::nullopt;
-            if (!fit || !g_->set_field(name, *fit)) bc::log_line("save_globals.json: skipped " + name);
+            // Only the saved fields come back; the others keep what they hold. A number outside a
+            // field's range is brought to the range's nearest end.
+            const global::Field* f = saved_field(name);
+            std::optional<int> fit = f ? saving::nearest_within(v, f->lowest, f->highest) : std::nullopt;
+            if (!fit || !g_->set_field(name, bc::Value(*fit))) {
+                bc::log_line("save_globals.json: skipped " + name);
+            } else if (saving::whole(v) != fit) {
+                bc::log_line("save_globals.json: " + name + " brought to " + std::to_string(*fit));
+            }
         }
     }
     g_->rebuild_fatiguemax();
 }
 
-void save::load_nodes() {
+void save::load_nodes(const SaveFile& nodes) {
     auto* catalogue = require<Item_data>("/root/Item_data");
-    if (!catalogue || !present(tree()->data_dir / SAVE_PATH)) return;
+    if (!catalogue || !nodes.present) return;
     print_line("loading data");
-    std::optional<bc::Dict> file = read(SAVE_PATH);
+    std::optional<bc::Dict> file = parse(nodes);
     if (!file) return;
     saving::NodeLoader(*tree(), *catalogue).apply(*file);
 }

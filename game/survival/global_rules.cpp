@@ -55,6 +55,7 @@ constexpr std::array<HeatRow, 3> kHeatRows = {{
 }};
 
 constexpr int kHealthMax = 100;
+constexpr int kVitalMax = 100;  // hunger and thirst
 constexpr int kCounterAfterLoss = 250;
 constexpr int kCounterGain = 251;
 constexpr int kCounterMiddle = 150;
@@ -75,9 +76,18 @@ void global::levelup() {
     for (const Discipline& d : kDisciplines) assign_level(*this, d);
 }
 
+void global::cap_hunger_and_thirst() {
+    hunger = std::clamp(hunger, 0, kVitalMax);
+    Thirst = std::clamp(Thirst, 0, kVitalMax);
+}
+
+void global::cap_energy() {
+    if (fatigue > fatiguemax) fatigue = fatiguemax;
+}
+
 void global::process(double) {
     levelup();
-    if (fatigue > fatiguemax) fatigue = fatiguemax;
+    cap_energy();
     headache = awake_timer > 1 ? 1 : 0;
 }
 
@@ -91,8 +101,7 @@ void global::physics_process(double) {
         bodytemperature = bc::add_saturated(bodytemperature, bodyheatmovement);
         timebeforeminus = tick_length(duribility);
     }
-    hunger = std::clamp(hunger, 0, 100);
-    Thirst = std::clamp(Thirst, 0, 100);
+    cap_hunger_and_thirst();
 
     const int values[] = {hunger, Thirst, bodytemperature};
     auto all = [&](auto pred) { return std::all_of(std::begin(values), std::end(values), pred); };

@@ -1,10 +1,13 @@
 #include "game/trees/Trees.h"
 
 #include <algorithm>
+#include <cmath>
 #include <deque>
 #include <memory>
 
 #include "engine/core/registry.h"
+#include "engine/core/scene_tree.h"
+#include "engine/platform/assets.h"
 #include "engine/scene/animation.h"
 #include "engine/scene/audio_player.h"
 #include "engine/scene/base_button.h"
@@ -237,8 +240,19 @@ void Tree::fall() {
     if (!holder || !picture_) return;
     auto falling = std::make_unique<FallingTree>();
     falling->set_name(name() + "Falling");
-    falling->position = position;
+    falling->position = falling->foot = position;
     falling->z_index = z_index;
+    if (tree()->assets) {
+        const bc::Vec2 size = picture_->picture_size();
+        const bc::Vec2 corner = picture_->position + picture_->offset - (picture_->centered ? size * 0.5 : bc::Vec2{});
+        const auto& rows = tree()->assets->solid_rows(picture_->texture, FallingTree::kSolidAlpha);
+        for (size_t y = 0; y < rows.size(); ++y) {
+            if (rows[y].first > rows[y].last) continue;
+            const double bottom = corner.y + double(y) + 1;
+            falling->outline.push_back({corner.x + rows[y].first, bottom});
+            falling->outline.push_back({corner.x + rows[y].last + 1, bottom});
+        }
+    }
     // Away from the player, who stands on one side of the trunk. Optional: without one it falls right.
     if (links_.root)
         if (auto* player = links_.root->get_node_as<bc::Node2D>("SceneLoaded/World/MainPlayer"))
@@ -258,12 +272,24 @@ void Tree::fall() {
     holder->add_child(std::move(falling));
 }
 
+double FallingTree::sink(double degrees) const {
+    const double r = degrees * M_PI / 180.0, cs = std::cos(r), sn = std::sin(r);
+    // Standing, the trunk's foot may reach a little into the ground: no lower than that.
+    double standing = 0, lowest = 0;
+    for (const bc::Vec2& p : outline) {
+        standing = std::max(standing, p.y);
+        lowest = std::max(lowest, p.x * sn + p.y * cs);
+    }
+    return std::max(0.0, lowest - standing);
+}
+
 void FallingTree::physics_process(double) {
     ++frame_;
     if (frame_ <= kFallFrames) {
         // Slow to start, quicker as it goes, as a trunk tips over.
         const double t = double(frame_) / kFallFrames;
         rotation = direction * 90.0 * t * t;
+        position = {foot.x, foot.y - sink(rotation)};
     } else if (frame_ <= kFallFrames + kFadeFrames) {
         modulate.a = float(1.0 - double(frame_ - kFallFrames) / kFadeFrames);
     } else if (!is_queued_for_deletion()) {

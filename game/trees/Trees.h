@@ -6,8 +6,10 @@
 // of one table (`tree_kinds()`), each registered under its own class name with this implementation.
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "engine/scene/physics.h"
 #include "game/core/links.h"
@@ -101,16 +103,24 @@ private:
     bc::AudioPlayer* sound_ = nullptr;
 };
 
-// What is left of a felled tree for a moment: its picture tips over, away from the player, and
-// fades, then goes.
+// What is left of a felled tree for a moment: its picture tips over about its foot, away from the
+// player, in about a second, and rises where its branches meet the ground, so that nothing solid
+// of it sinks below the ground line (it comes to rest on its branches); then it fades and goes.
 class FallingTree : public bc::Node2D {
     BC_CLASS(FallingTree, bc::Node2D)
 public:
     static void bind(bc::ClassBuilder<FallingTree>&) {}
-    static constexpr int kFallFrames = 48;
-    static constexpr int kFadeFrames = 30;
+    static constexpr int kFallFrames = 60;
+    static constexpr int kFadeFrames = 20;
+    // What counts as solid in the picture: its soft shadow on the ground does not.
+    static constexpr uint8_t kSolidAlpha = 128;
     int direction = 1;  // 1 falls to the right, -1 to the left
+    bc::Vec2 foot;      // where the trunk stood on the ground line
+    // The two ends of every row of the picture's solid pixels, from the foot, standing.
+    std::vector<bc::Vec2> outline;
     void physics_process(double dt) override;
+    // How far the outline, turned by `degrees` about the foot, reaches lower than it stood.
+    double sink(double degrees) const;
 
 private:
     int frame_ = 0;

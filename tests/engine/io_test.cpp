@@ -6,7 +6,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <fstream>
+#include <mutex>
 
 #include "engine/core/registry.h"
 #include "engine/io/files.h"
@@ -114,6 +116,21 @@ TEST(ReadFile, TakesOnlyRegularFilesWithinTheLimitAndNeverWaits) {
     EXPECT_FALSE(read_file(dir.path / "missing.json", &why));
 }
 
+TEST(WriteFile, EmptiesARegularFileFirstAndRefusesAnythingElse) {
+    TempDir dir;
+    const fs::path file = dir.path / "shot.png";
+    std::string why;
+    EXPECT_TRUE(write_file(file, "a longer first picture", &why)) << why;
+    EXPECT_TRUE(write_file(file, "short", &why)) << why;
+    EXPECT_EQ(read_file(file), "short");
+    fs::create_directories(dir.path / "folder");
+    ASSERT_EQ(::mkfifo((dir.path / "fifo").c_str(), 0644), 0);
+    for (const char* other : {"folder", "fifo"}) {  // the pipe has no reader: a plain open would wait
+        EXPECT_FALSE(write_file(dir.path / other, "x", &why)) << other;
+        EXPECT_NE(why.find("cannot create"), std::string::npos) << other;
+    }
+}
+
 // A group of two files, "a" and "b", with the record "commit".
 class Group : public ::testing::Test {
 protected:
@@ -215,6 +232,72 @@ TEST_F(Group, SettleDiscardsWhatNoWholeRecordVouchesFor) {
     std::string why;
     EXPECT_EQ(group().commit({{"c", "x"}}, &why), FileGroup::Commit::Failed);  // no file of the group
     EXPECT_EQ(folder(), old_files);
+}
+
+TEST_F(Group, WhileACommitWaitsToBePutInPlaceItsFilesAreReadFromWhereTheyStand) {
+    reset();
+    const std::vector<fs::path> names = {dir.path / "a", dir.path / "b"};
+    EXPECT_EQ(group().committed_paths(), names);
+    // The commit point passed, "a" put in place, and "b" in the way of nothing but a failing rename.
+    int renames = 0;
+    set_write_fault_hook([&](const std::string& stage) { return !(stage == "rename" && ++renames >= 3); });
+    EXPECT_EQ(group().commit(contents("new"), nullptr), FileGroup::Commit::Pending);
+    EXPECT_EQ(group().settle(), FileGroup::Settled::Pending);
+    set_write_fault_hook(nullptr);
+    const std::vector<fs::path> waiting = {dir.path / "a", dir.path / "b.new"};
+    EXPECT_EQ(group().committed_paths(), waiting);
+    EXPECT_EQ(read_file(dir.path / "a"), "anew");
+    EXPECT_EQ(read_file(dir.path / "b"), "bold");
+    EXPECT_EQ(group().settle(), FileGroup::Settled::RolledForward);
+    EXPECT_EQ(folder(), new_files);
+    EXPECT_EQ(group().committed_paths(), names);
+}
+
+TEST_F(Group, AWorkerCommitsOffTheCallersThreadAndACommitThatWaitsItsTurnGivesWayToANewerOne) {
+    reset();
+    CommitWorker worker(group());
+    std::mutex m;
+    std::condition_variable cv;
+    bool hold = true, started = false;
+    set_write_fault_hook([&](const std::string&) {
+        std::unique_lock<std::mutex> lock(m);
+        started = true;
+        cv.notify_all();
+        cv.wait(lock, [&] { return !hold; });
+        return true;
+    });
+    worker.submit(contents("1"));
+    {
+        std::unique_lock<std::mutex> lock(m);
+        cv.wait(lock, [&] { return started; });  // the first commit is under way
+    }
+    EXPECT_TRUE(worker.busy());
+    EXPECT_TRUE(worker.take_outcomes().empty());  // never waits for the commit under way
+    worker.submit(contents("2"));
+    worker.submit(contents("3"));  // the second has not started: the third takes its place
+    {
+        std::lock_guard<std::mutex> lock(m);
+        hold = false;
+    }
+    cv.notify_all();
+    worker.wait();
+    set_write_fault_hook(nullptr);
+    EXPECT_FALSE(worker.busy());
+    const std::vector<CommitWorker::Outcome> outcomes = worker.take_outcomes();
+    ASSERT_EQ(outcomes.size(), 2u);
+    for (const CommitWorker::Outcome& o : outcomes) EXPECT_EQ(o.commit, FileGroup::Commit::Done) << o.error;
+    EXPECT_EQ(folder(), (std::vector<std::string>{"a3", "b3"}));
+
+    // A failure comes back as the outcome, with its reason.
+    set_write_fault_hook([](const std::string& stage) { return stage != "sync"; });
+    worker.submit(contents("4"));
+    worker.wait();
+    set_write_fault_hook(nullptr);
+    const std::vector<CommitWorker::Outcome> failed = worker.take_outcomes();
+    ASSERT_EQ(failed.size(), 1u);
+    EXPECT_EQ(failed[0].commit, FileGroup::Commit::Failed);
+    EXPECT_NE(failed[0].error.find("cannot sync"), std::string::npos) << failed[0].error;
+    EXPECT_EQ(folder(), (std::vector<std::string>{"a3", "b3"}));
 }
 
 TEST(AssetPathsTest, ResolveOnlyInsideTheRoots) {

@@ -1,6 +1,7 @@
 // Node kinds: trigger overlaps, bodies, animation players, curves, cameras, buttons, input.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 
 #include "engine/core/scene_tree.h"
@@ -23,6 +24,17 @@ T* add(Node* parent, const std::string& name) {
     auto n = std::make_unique<T>();
     n->set_name(name);
     return parent->add(std::move(n));
+}
+
+AnimationTrack track_of(const std::string& path, const std::string& property,
+                        std::vector<std::pair<double, Value>> keys, bool linear = true, bool eased = false) {
+    AnimationTrack t;
+    t.path = path;
+    t.property = property;
+    t.keys = std::move(keys);
+    t.linear = linear;
+    t.eased = eased;
+    return t;
 }
 
 // Counts what an area reports, through function connections.
@@ -54,6 +66,98 @@ TEST(Overlaps, ReportedAtTheNextFixedStepForCreatedMovedAndTeleportedNodes) {
     area->position = {1000, 0};  // the area moves onto it
     tree.step_fixed();
     EXPECT_EQ(rec.events.back(), "body_entered:body");
+}
+
+// Each way an area's place can change between two fixed steps: the area starts away from the body,
+// under a plain node under `holder`, and each change brings it onto the body (or, into the screen
+// layer, onto the body there), which the next step reports.
+TEST(Overlaps, FollowEveryWayAnAreaOrWhatHoldsItMoves) {
+    struct Scene {
+        SceneTree tree;
+        Node2D* holder = add<Node2D>(tree.root(), "holder");
+        Node* plain = add<Node>(holder, "plain");
+        Area2D* area = add<Area2D>(plain, "area");
+        Node2D* other = add<Node2D>(tree.root(), "other");
+        CanvasLayer* screen = add<CanvasLayer>(tree.root(), "screen");
+        AnimationPlayer* player = add<AnimationPlayer>(tree.root(), "player");
+    };
+    using Change = std::function<void(Scene&)>;
+    const struct {
+        const char* how;
+        Change change;
+        const char* entered = "body";
+    } ways[] = {
+        {"its position",
+         [](Scene& s) {
+             s.area->position = {1000, 0};
+         }},
+        {"its position by name", [](Scene& s) { s.area->set("position", Value(Vec2(1000, 0))); }},
+        {"its size",
+         [](Scene& s) {
+             s.area->size = {4000, 100};
+         }},
+        {"its shape offset",
+         [](Scene& s) {
+             s.area->shape_offset = {2000, 0};
+         }},
+        {"the holder's position",
+         [](Scene& s) {
+             s.holder->position = {2000, 0};
+         }},
+        {"the holder teleported by name, as a load places a saved node",
+         [](Scene& s) {
+             s.holder->set("position", Value(Array{Value(2000), Value(0)}));
+         }},
+        {"the holder's rotation", [](Scene& s) { s.holder->rotation = 180; }},
+        {"the holder's scale",
+         [](Scene& s) {
+             s.holder->scale = {-1, 1};
+         }},
+        {"an animation track on the holder",
+         [](Scene& s) {
+             Animation walk;
+             walk.tracks.push_back(track_of("holder", "position", {{0, Value(Vec2())}, {1, Value(Vec2(2000, 0))}}));
+             s.player->animations["walk"] = walk;
+             s.player->play("walk");
+             s.player->advance(1);
+         }},
+        {"the area moved to another parent", [](Scene& s) { s.other->add_child(s.plain->remove_child(s.area)); }},
+        {"the plain node above it moved", [](Scene& s) { s.other->add_child(s.holder->remove_child(s.plain)); }},
+        {"the holder freed and a new one made in its place",
+         [](Scene& s) {
+             std::unique_ptr<Node> old = s.tree.root()->remove_child(s.holder);
+             std::unique_ptr<Node> plain = old->remove_child(s.plain);
+             old.reset();  // the new holder may well take its memory
+             s.holder = add<Node2D>(s.tree.root(), "holder");
+             s.holder->position = {2000, 0};
+             s.holder->add_child(std::move(plain));
+         }},
+        {"the area moved into a screen layer",
+         [](Scene& s) {
+             s.area->position = {1000, 0};
+             s.screen->add_child(s.plain->remove_child(s.area));
+         },
+         "screen_body"},
+    };
+    for (const auto& way : ways) {
+        Scene s;
+        s.other->position = {2000, 0};
+        s.area->position = {-1000, 0};
+        s.area->size = {100, 100};
+        for (Node* at : {s.tree.root(), static_cast<Node*>(s.screen)}) {
+            auto* body = add<StaticBody2D>(at, at == s.tree.root() ? "body" : "screen_body");
+            body->position = {1000, 0};
+            body->size = {100, 100};
+        }
+        Recorder rec;
+        rec.watch(s.area);
+        s.tree.step_fixed();
+        s.tree.step_fixed();
+        ASSERT_TRUE(rec.events.empty()) << way.how;
+        way.change(s);
+        s.tree.step_fixed();
+        EXPECT_EQ(rec.events, (std::vector<std::string>{std::string("body_entered:") + way.entered})) << way.how;
+    }
 }
 
 TEST(Overlaps, LayersAndMasksDecideWhoIsSeen) {
@@ -113,16 +217,21 @@ std::pair<std::vector<Node*>, std::vector<Node*>> every_pair(const Area2D* area,
     return {bodies, areas};
 }
 
+// Besides the objects, the nodes that hold them move, turn, scale and take objects from one another,
+// so a rectangle or transform kept from an earlier step shows as a difference.
 TEST(Overlaps, TheSweepFindsWhatTestingEveryPairFindsAsThingsMoveJumpAndGo) {
     SceneTree tree;
     std::mt19937 rng(16);
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
-    Node* holders[] = {tree.root(), add<Node2D>(tree.root(), "moved"), add<CanvasLayer>(tree.root(), "screen")};
-    static_cast<Node2D*>(holders[1])->position = {-500, 40};
+    auto* moved = add<Node2D>(tree.root(), "moved");
+    auto* inner = add<Node2D>(add<Node>(moved, "plain"), "inner");
+    Node* holders[] = {tree.root(), moved, add<CanvasLayer>(tree.root(), "screen"), inner};
+    moved->position = {-500, 40};
+    inner->position = {200, 0};
     std::vector<CollisionObject2D*> all;
     int made = 0;
     auto make = [&] {
-        Node* at = holders[pick(0, 2)];
+        Node* at = holders[pick(0, 3)];
         std::string name = "o" + std::to_string(made++);
         CollisionObject2D* o = nullptr;
         switch (made % 3) {
@@ -158,6 +267,31 @@ TEST(Overlaps, TheSweepFindsWhatTestingEveryPairFindsAsThingsMoveJumpAndGo) {
             all.erase(gone);
             make();
         }
+        Node2D* holder = pick(0, 1) ? moved : inner;
+        switch (pick(0, 7)) {
+            case 0:
+                holder->position.x += pick(-4, 4) * 25;
+                break;
+            case 1:
+                holder->rotation = pick(0, 3) * 90 + pick(0, 1) * 30;
+                break;
+            case 2:
+                holder->scale = Vec2(pick(0, 1) ? 1 : -1, pick(1, 2));
+                break;
+            case 3: {  // an object changes holders; it enters anew, so it is now the last in
+                auto it = all.begin() + pick(0, int(all.size()) - 1);
+                CollisionObject2D* o = *it;
+                holders[pick(0, 3)]->add_child(o->parent()->remove_child(o));
+                all.erase(it);
+                all.push_back(o);
+                break;
+            }
+            case 4:
+                all[pick(0, int(all.size()) - 1)]->size.x = pick(0, 6) * 50;
+                break;
+            default:
+                break;
+        }
         tree.step_fixed();
         for (CollisionObject2D* o : all) {
             auto* area = o->as_area();
@@ -192,8 +326,8 @@ protected:
         player = add<AnimationPlayer>(tree.root(), "player");
         Animation move;
         move.length = 1;
-        move.tracks.push_back({"target", "position", true, {{0, Value(Vec2(0, 0))}, {1, Value(Vec2(100, 0))}}, {}});
-        move.tracks.push_back({"target", "visible", false, {{0, Value(true)}, {0.5, Value(false)}}, {}});
+        move.tracks.push_back(track_of("target", "position", {{0, Value(Vec2(0, 0))}, {1, Value(Vec2(100, 0))}}));
+        move.tracks.push_back(track_of("target", "visible", {{0, Value(true)}, {0.5, Value(false)}}, false));
         player->animations["move"] = move;
         Animation spin = move;
         spin.loop = true;
@@ -271,8 +405,7 @@ TEST_F(Anim, PausedTreeHoldsTheAnimation) {
 // passes the keys between without stopping, and runs on through the end of a looping animation.
 TEST(EasedTrack, SlowsIntoTurnsPassesKeysBetweenAndLoopsOn) {
     auto track = [](std::vector<std::pair<double, double>> keys) {
-        AnimationTrack t{"target", "rotation", true, {}, {}};
-        t.eased = true;
+        AnimationTrack t = track_of("target", "rotation", {}, true, true);
         for (auto [time, v] : keys) t.keys.push_back({time, Value(v)});
         return t;
     };
@@ -295,9 +428,47 @@ TEST(EasedTrack, SlowsIntoTurnsPassesKeysBetweenAndLoopsOn) {
     EXPECT_GT(wave.sample(0.05, 4).as_real(), 5);   // a loop is already moving
     EXPECT_LT(wave.sample(3.95, 4).as_real(), -5);  // and arrives at speed
 
-    AnimationTrack v2{"target", "position", true, {{0, Value(Vec2(0, 0))}, {1, Value(Vec2(10, -20))}}, {}};
-    v2.eased = true;
+    const AnimationTrack v2 =
+        track_of("target", "position", {{0, Value(Vec2(0, 0))}, {1, Value(Vec2(10, -20))}}, true, true);
     EXPECT_NEAR(v2.sample(0.25).as_vec2().y, -3.125, 1e-9);
+}
+
+// An eased track keeps its slopes between samples: after its keys or the loop it plays in change,
+// the first sample, wherever it falls, must be what a track made afresh from the same keys gives.
+TEST(EasedTrack, SamplesAfterTheKeysOrTheLoopChangeMatchAFreshTrack) {
+    using Keys = std::vector<std::pair<double, Value>>;
+    // Across the loop the motion runs on through the first key (from -60 up to 100).
+    const Keys start = {{0, Value(0.0)}, {1, Value(100.0)}, {2, Value(40.0)}, {3, Value(-60.0)}, {4, Value(0.0)}};
+    const struct {
+        const char* what;
+        std::function<void(Keys&)> change;
+        double loop_before = 4, loop_after = 4;
+    } changes[] = {
+        {"the second key's value (the last stretch reads it across the loop)",
+         [](Keys& k) { k[1].second = Value(10.0); }},
+        {"the next to last key's value (the first stretch reads it across the loop)",
+         [](Keys& k) { k[3].second = Value(-10.0); }},
+        {"a key's time", [](Keys& k) { k[2].first = 2.5; }},
+        {"a key's kind", [](Keys& k) { k[2].second = Value(Vec2(40, 0)); }},
+        {"the first key's time, so the ends no longer meet", [](Keys& k) { k[0].first = 0.5; }},
+        {"the last key's time, so the ends no longer meet", [](Keys& k) { k[4].first = 3.5; }},
+        {"a key added", [](Keys& k) { k.emplace_back(5, Value(50.0)); }},
+        {"a key taken away", [](Keys& k) { k.pop_back(); }},
+        {"the loop it plays in", [](Keys&) {}, 0, 4},
+        {"no loop any more", [](Keys&) {}, 4, 0},
+    };
+    for (const auto& c : changes) {
+        AnimationTrack sampled = track_of("target", "rotation", start, true, true);
+        for (double t = 0; t < 5; t += 0.125) sampled.sample(t, c.loop_before);
+        Keys changed = start;
+        c.change(changed);
+        const AnimationTrack fresh = track_of("target", "rotation", changed, true, true);
+        for (double t = 0; t < 5; t += 0.125) {
+            AnimationTrack kept = sampled;  // with what it kept
+            kept.keys = changed;
+            EXPECT_EQ(kept.sample(t, c.loop_after), fresh.sample(t, c.loop_after)) << c.what << " at " << t;
+        }
+    }
 }
 
 TEST(Curves, FollowerMovesByArcLengthAndLoops) {

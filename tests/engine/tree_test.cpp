@@ -217,6 +217,25 @@ TEST_F(TreeTest, QueueFreeRemovesAtTheEndOfTheFrameAndHandlesGoEmpty) {
     EXPECT_EQ(tree.get_node("/root/a"), nullptr);
 }
 
+// Reads a handle while it is destroyed, as a class that lets go of a link in its destructor does.
+class HandleReader : public Node {
+public:
+    NodeHandle watched;
+    Node** seen = nullptr;
+    ~HandleReader() override { *seen = watched.get(); }
+};
+
+TEST_F(TreeTest, AHandleReadsEmptyFromTheMomentItsNodesDestructionBegins) {
+    auto parent = std::make_unique<Node>();
+    auto child = std::make_unique<HandleReader>();
+    Node* seen = parent.get();
+    child->watched = parent->handle();
+    child->seen = &seen;
+    parent->add_child(std::move(child));
+    parent.reset();  // the parent goes first, then its child
+    EXPECT_EQ(seen, nullptr);
+}
+
 TEST_F(TreeTest, GroupsListMembersInTreeOrder) {
     Probe* a = tree.root()->add(probe("a"));
     Probe* b = a->add(probe("b"));

@@ -11,6 +11,8 @@
 #include "game/camp/camp_kit.h"
 #include "game/items/Item_data.h"
 #include "game/player/MainPlayer.h"
+#include "game/saving/save_game.h"
+#include "game/ui/journal/Objectives.h"
 #include "tests/support/area_fixture.h"
 
 namespace camp_test {
@@ -73,7 +75,8 @@ protected:
     void give_food(int food, int n) { give(game::FoodId(food), n); }
 
     // Whether the game has been saved: the three save files stand in the data folder.
-    bool saved() const {
+    bool saved() {
+        h.node_as<game::save>("/root/save")->finish_saving();  // the files are written off the frame
         for (const char* f : {"save_scene.json", "save.json", "save_globals.json"})
             if (!std::filesystem::exists(h.data_dir() / f)) return false;
         return true;
@@ -84,6 +87,25 @@ protected:
     void face(const std::string& side) {
         player->facing = side;
         pos_root->scale.x = side == "left" ? -1 : 1;
+    }
+
+    // The checklist's lines (1 to 26) whose objectives are reached, and a checklist with none.
+    std::vector<int> reached_lines() {
+        std::vector<int> lines;
+        const auto flags = game::Objectives::flags();
+        for (size_t i = 0; i < flags.size(); ++i)
+            if (g().*flags[i] == 1) lines.push_back(int(i) + 1);
+        return lines;
+    }
+    void clear_checklist() {
+        for (int game::global::*flag : game::Objectives::flags()) g().*flag = 0;
+    }
+    // The line of an objective flag, as a list of one (none for a flag that has no line).
+    static std::vector<int> line_of(int game::global::*flag) {
+        const auto flags = game::Objectives::flags();
+        for (size_t i = 0; i < flags.size(); ++i)
+            if (flags[i] == flag) return {int(i) + 1};
+        return {};
     }
 
     bc::Node* structure(const std::string& name) { return h.node(kWorld + "MoveableWorld/Structures/" + name); }

@@ -55,6 +55,18 @@ std::vector<ScreenButton> screen_buttons(const bc::SceneTree& tree) {
     return out;
 }
 
+std::vector<ScreenButton> world_buttons(const bc::SceneTree& tree) {
+    std::vector<ScreenButton> out;
+    const bc::Vec2 screen = tree.logical_size();
+    for (const bc::DrawItem& it : bc::collect_draw_items(tree)) {
+        auto* b = dynamic_cast<bc::BaseButton*>(it.node);
+        if (!b || it.layer != 0 || !b->takes_press() || !b->can_process()) continue;
+        const bc::Rect r = button_on_screen(tree, *b);
+        if (r.intersects({0, 0, screen.x, screen.y})) out.push_back({b, r});
+    }
+    return out;
+}
+
 GameHarness::GameHarness(int width, int height, uint64_t seed) : width_(width), height_(height), seed_(seed) {
     data_dir_ = std::filesystem::temp_directory_path() /
                 ("bc-test-" + std::to_string(::getpid()) + "-" + std::to_string(g_counter++));

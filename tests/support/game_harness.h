@@ -27,6 +27,9 @@ struct ScreenButton {
 // Every button of a screen layer (the HUD, the touch controls, the panels) that is shown and would
 // take a press now.
 std::vector<ScreenButton> screen_buttons(const bc::SceneTree& tree);
+// Every button of the world (travel signs, Use buttons, ...) that is shown on the screen and would
+// take a press now.
+std::vector<ScreenButton> world_buttons(const bc::SceneTree& tree);
 
 class GameHarness {
 public:

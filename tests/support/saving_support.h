@@ -1,5 +1,5 @@
-// Steps shared by the saving and panel tests: a save point's three steps, and waiting for the
-// area a load asked for.
+// Steps shared by the saving and panel tests: a save point's three steps and its commit, and
+// waiting for the area a load asked for.
 #pragma once
 
 #include "game/saving/save_game.h"
@@ -9,11 +9,12 @@ namespace savetest {
 
 inline game::save& saver(game::GameHarness& h) { return *h.node_as<game::save>("/root/save"); }
 
-// The three steps of a save point; true when the save was put in place.
+// The three steps of a save point, then the wait for its commit; true when the save stands.
 inline bool save_now(game::GameHarness& h) {
     game::save& s = saver(h);
     bool scene = s.save_scene(), nodes = s.save_game(), globals = s.save_globals();
-    return scene && nodes && globals;
+    bool stands = s.finish_saving();
+    return scene && nodes && globals && stands;
 }
 
 // Steps frames until the area TheRoot was asked for is built (at most a few).

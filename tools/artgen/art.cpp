@@ -20,16 +20,25 @@ std::string num(float v) {
 
 float clamp255(float v) { return std::clamp(v, 0.0f, 255.0f); }
 
+// The tint of the innermost art::Tint standing on this thread (pictures are drawn in threads).
+thread_local Color tint{255, 255, 255};
+
 }  // namespace
 
 // ---- colours
 
 std::string Color::hex() const {
     char buf[8];
-    std::snprintf(buf, sizeof buf, "#%02x%02x%02x", int(clamp255(r) + 0.5f), int(clamp255(g) + 0.5f),
-                  int(clamp255(b) + 0.5f));
+    const float kr = tint.r / 255, kg = tint.g / 255, kb = tint.b / 255;
+    std::snprintf(buf, sizeof buf, "#%02x%02x%02x", int(clamp255(r * kr) + 0.5f), int(clamp255(g * kg) + 0.5f),
+                  int(clamp255(b * kb) + 0.5f));
     return buf;
 }
+
+Tint::Tint(Color by) : before_(tint) {
+    tint = {before_.r * by.r / 255, before_.g * by.g / 255, before_.b * by.b / 255};
+}
+Tint::~Tint() { tint = before_; }
 
 Color rgb(uint32_t v) { return {float((v >> 16) & 255), float((v >> 8) & 255), float(v & 255)}; }
 

@@ -39,6 +39,19 @@ Color lighten(Color c, float t);  // towards white by t (0..1)
 Color darken(Color c, float t);   // towards black by t (0..1)
 Color outline_of(Color c);        // the house outline: a dark, slightly warmer shade
 
+// While one stands, every colour this thread writes is multiplied by `by` (0..255 a channel), as
+// the game's modulate tints a node: art::Tint t(art::rgb(0xd6cbc2));
+class Tint {
+public:
+    explicit Tint(Color by);
+    ~Tint();
+    Tint(const Tint&) = delete;
+    Tint& operator=(const Tint&) = delete;
+
+private:
+    Color before_;
+};
+
 // The shared palette, so every group draws with the same colours.
 namespace pal {
 inline const Color ink = rgb(0x2e2117);  // darkest outline

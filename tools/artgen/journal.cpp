@@ -13,6 +13,9 @@ const Color kLeather = rgb(0x6e3f22);
 const Color kPaper = rgb(0xf2e2bc);
 const Color kInk = rgb(0x3b2a1a);
 
+// The open book: tall enough for a page of thirteen objectives or three rows of species.
+constexpr float kBookW = 1680, kBookH = 660;
+
 // One page of parchment with a soft shade towards the spine (`spine_right`: the spine is on its right).
 void page_sheet(Svg& s, float x, float y, float w, float h, bool spine_right) {
     s.rect(x, y, w, h,
@@ -29,7 +32,7 @@ void page_sheet(Svg& s, float x, float y, float w, float h, bool spine_right) {
 }
 
 void book(Svg& s) {
-    const float W = 1680, H = 525;
+    const float W = kBookW, H = kBookH;
     s.rect(6, 10, W - 10, H - 12, fill(pal::black, 0.35f), 30);
     s.rect(2, 2, W - 8, H - 10,
            Style().f(s.vgrad(lighten(kLeather, 0.12f), darken(kLeather, 0.2f))).s(outline_of(kLeather), 5), 28);
@@ -93,20 +96,23 @@ void badge(Svg& s) {
     s.path(Path().M(16, 22).Q(20, 14, 30, 12), shine(3, 0.45f));
 }
 
-// The level-up banner: a dark wooden plaque with gold trim and two laurel sprigs.
+// The level-up banner: a dark wooden plaque with gold trim and two laurel sprigs, low enough to
+// stand in the row of HUD buttons.
+constexpr float kBannerW = 640, kBannerH = 134;
+
 void levelup(Svg& s) {
-    const float W = 720, H = 150;
+    const float W = kBannerW, H = kBannerH;
     s.rect(6, 10, W - 10, H - 12, fill(pal::black, 0.35f), 30);
     s.rect(2, 2, W - 8, H - 10, Style().f(s.vgrad(rgb(0x4a3020), rgb(0x24160c))).s(rgb(0x140a04), 4), 28);
     s.rect(12, 12, W - 28, H - 30, Style().s(rgb(0xe0b44a), 3), 20);
     s.rect(18, 18, W - 40, 10, fill(pal::white, 0.12f), 5);
     for (int side = 0; side < 2; ++side) {
         Group g(s, side ? Xf().T(W, 0).S(-1, 1) : Xf());
-        s.path(Path().M(40, 110).Q(30, 70, 58, 34), stroke(rgb(0xc8a03a), 4));
+        s.path(Path().M(40, H - 36).Q(30, H / 2 - 5, 58, 30), stroke(rgb(0xc8a03a), 4));
         for (int i = 0; i < 5; ++i) {
             const float t = i / 4.0f;
-            const Pt c{40 - 6 * std::sin(t * 3) + 18 * t, 104 - 64 * t};
-            leaf_shape(s, c + Pt{9, 0}, 20, -20 - 30 * t, rgb(0xe0b44a), false);
+            const Pt c{40 - 6 * std::sin(t * 3) + 18 * t, H - 41 - 57 * t};
+            leaf_shape(s, c + Pt{9, 0}, 18, -20 - 30 * t, rgb(0xe0b44a), false);
         }
     }
 }
@@ -166,9 +172,11 @@ struct PictureRow {
     void (*draw)(Svg&);
 };
 const PictureRow kPictures[] = {
-    {"Assets/UI/Journal/book.png", 1680, 525, book},      {"Assets/UI/Journal/tab.png", 184, 96, tab},
-    {"Assets/UI/Journal/subtab.png", 200, 96, subtab},    {"Assets/UI/Journal/badge.png", 60, 62, badge},
-    {"Assets/UI/Journal/levelup.png", 720, 150, levelup},
+    {"Assets/UI/Journal/book.png", int(kBookW), int(kBookH), book},
+    {"Assets/UI/Journal/tab.png", 184, 96, tab},
+    {"Assets/UI/Journal/subtab.png", 200, 96, subtab},
+    {"Assets/UI/Journal/badge.png", 60, 62, badge},
+    {"Assets/UI/Journal/levelup.png", int(kBannerW), int(kBannerH), levelup},
 };
 
 }  // namespace

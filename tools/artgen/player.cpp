@@ -6,6 +6,10 @@
 // the upper part ends in a full round cap of the joint's radius, outlined, and the lower part starts
 // with a filled cap of the same radius whose outline is left open, so its side lines meet the upper
 // part's cap wherever the joint turns and the two read as one limb.
+#include "player.h"
+
+#include <initializer_list>
+
 #include "garment.h"
 
 using namespace art;
@@ -13,7 +17,6 @@ using namespace art;
 namespace {
 
 enum class Part { Hip, Chest, Neck, Head, UpperArm, LowerArm, Hand, UpperLeg, LowerLeg, Foot };
-enum class Dress { Naked, Hide, Fur, Leaf };
 
 constexpr float kLine = 2.5f;  // outline width of the figure
 constexpr float kUnit = 4.0f;  // stitch, tuft and leaf size on the figure
@@ -512,7 +515,78 @@ void draw_part(Svg& s, Part p, Dress d) {
     }
 }
 
+// Where each picture's joint (its pivot) lies in it.
+Pt pivot_of(Part p) {
+    switch (p) {
+        case Part::Hip:
+            return {30, 10};
+        case Part::Chest:
+            return {34, 88};
+        case Part::Neck:
+            return {12, 19};
+        case Part::Head:
+            return {28, 62};
+        case Part::UpperArm:
+            return {kUpperArm.cx(), kUpperArm.top()};
+        case Part::LowerArm:
+            return {kLowerArm.cx(), kLowerArm.top()};
+        case Part::Hand:
+            return {12, 8};
+        case Part::UpperLeg:
+            return {kUpperLeg.cx(), kUpperLeg.top()};
+        case Part::LowerLeg:
+            return {kLowerLeg.cx(), kLowerLeg.top()};
+        case Part::Foot:
+            return {14, 10};
+    }
+    return {};
+}
+
 }  // namespace
+
+void art::standing_figure(Svg& s, const Pose& pose, const std::function<std::optional<Dress>(Piece)>& dress_of) {
+    // A joint of the chain: the node's place in its parent and its turn.
+    struct Joint {
+        Pt at;
+        float turn;
+    };
+    auto draw = [&](Piece piece, Part part, std::initializer_list<Joint> chain) {
+        const std::optional<Dress> d = dress_of(piece);
+        if (!d) return;
+        Xf xf;
+        xf.T(0, -119);  // the hip above the feet
+        for (const Joint& j : chain) xf.T(j.at.x, j.at.y).R(j.turn);
+        const Pt pivot = pivot_of(part);
+        xf.T(-pivot.x, -pivot.y);
+        Group g(s, xf);
+        draw_part(s, part, *d);
+    };
+    const Joint shoulder_near{{0, -72}, pose.near_arm}, shoulder_far{{0, -72}, pose.far_arm};
+    const Joint elbow_near{{0, 46}, pose.near_forearm}, elbow_far{{0, 46}, pose.far_forearm};
+    const Joint hip_near{{4, 4}, pose.near_leg}, hip_far{{-4, 4}, pose.far_leg};
+    const Joint knee_near{{0, 54}, pose.near_shin}, knee_far{{0, 54}, pose.far_shin};
+    {
+        // The far limbs, as the game tints them.
+        Tint far(rgb(0xd6cbc2));
+        draw(Piece::FarUpperArm, Part::UpperArm, {shoulder_far});
+        draw(Piece::FarLowerArm, Part::LowerArm, {shoulder_far, elbow_far});
+        draw(Piece::FarHand, Part::Hand, {shoulder_far, elbow_far, {{0, 42}, pose.far_hand}});
+        draw(Piece::FarUpperLeg, Part::UpperLeg, {hip_far});
+        draw(Piece::FarLowerLeg, Part::LowerLeg, {hip_far, knee_far});
+        draw(Piece::FarFoot, Part::Foot, {hip_far, knee_far, {{0, 50}, pose.far_foot}});
+    }
+    draw(Piece::NearUpperLeg, Part::UpperLeg, {hip_near});
+    draw(Piece::NearLowerLeg, Part::LowerLeg, {hip_near, knee_near});
+    draw(Piece::NearFoot, Part::Foot, {hip_near, knee_near, {{0, 50}, pose.near_foot}});
+    draw(Piece::Seat, Part::Hip, {});
+    draw(Piece::Chest, Part::Chest, {});
+    draw(Piece::JacketHip, Part::Hip, {});
+    draw(Piece::Neck, Part::Neck, {{{0, -78}, 0}});
+    draw(Piece::Head, Part::Head, {{{0, -78}, 0}, {{0, -12}, 0}});
+    draw(Piece::NearUpperArm, Part::UpperArm, {shoulder_near});
+    draw(Piece::NearLowerArm, Part::LowerArm, {shoulder_near, elbow_near});
+    draw(Piece::NearHand, Part::Hand, {shoulder_near, elbow_near, {{0, 42}, pose.near_hand}});
+}
 
 ART_PICTURES(register_player) {
     for (const Folder& f : kFolders)

@@ -23,8 +23,9 @@ void Inventory::ready() {
 
 void Inventory::layout() {
     if (!background_) return;
-    scale_factor =
-        fit_panel(*this, *background_, below_hud_row(tree()->logical_size()), PanelAlign::Centre, design_width);
+    // Below the row of HUD buttons, leaving the survival bars readable.
+    scale_factor = fit_panel_clear_of_bars(*this, {background_}, below_hud_row(tree()->logical_size()),
+                                           PanelAlign::Centre, design_width);
 }
 
 void Inventory::notification(bc::Notification what) {

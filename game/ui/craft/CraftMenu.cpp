@@ -112,7 +112,6 @@ void CraftMenu::play_preview(int number) {
 void CraftMenu::choose(int number) {
     const Recipe* r = recipe(number);
     if (currently_crafting == 1 || !r || !opens(r->min_level)) return;
-    if (r->on_choose && links_.g) links_.g->*(r->on_choose) = 1;
     craftselected = number;
     play_preview(number);
     all_white();

@@ -31,7 +31,7 @@ public:
     void _on_CraftMenu_pressed();
     void visibility();
     void all_white();
-    // Chooses recipe `number` as its selector does (gate, objective, preview, red name).
+    // Chooses recipe `number` as its selector does (gate, preview, red name).
     void choose(int number);
     // Shows tab `index` (0..4, in the order Materials, Tools, Shelter, Clothing, Other) and
     // chooses its default recipe.

@@ -48,9 +48,12 @@ void HuntMenu::fill_table() {
 void HuntMenu::process(double) {
     if (!links_.g || !button_) return;
     const global& g = *links_.g;
-    // The map leaves the hunt button alone; the area is not tested either.
-    button_->visible =
-        g.hide_menu_buttons == 0 && g.inventoryvisibility == 0 && g.journalvisibility == 0 && g.craftvisibility == 0;
+    // Over the main menu there is nothing to hunt: a panel left open closes as its Exit would.
+    const bool in_area = area_loaded(links_);
+    if (!in_area && panel_ && panel_->visible) _on_Exit_pressed();
+    // The map leaves the hunt button alone.
+    button_->visible = in_area && g.hide_menu_buttons == 0 && g.inventoryvisibility == 0 && g.journalvisibility == 0 &&
+                       g.craftvisibility == 0;
 }
 
 void HuntMenu::_on_Hunt_button_pressed() {

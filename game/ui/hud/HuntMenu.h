@@ -1,5 +1,5 @@
 // `HuntMenu`: the hunt button and the panel it opens, which tells what each animal's hunt needs;
-// while the panel is open the other HUD buttons give way.
+// while the panel is open the other HUD buttons give way. Both show only while an area is loaded.
 #pragma once
 
 #include "engine/scene/node2d.h"

@@ -2,6 +2,7 @@
 
 #include "engine/core/scene_tree.h"
 #include "game/core/global.h"
+#include "game/core/hud_layout.h"
 
 namespace game {
 
@@ -22,6 +23,10 @@ void Touch_screen_cntls::ready() {
     right_ = require<bc::TextureButton>("right");
     run_ = require<bc::TextureButton>("run");
     place();
+    // The world's buttons keep below the top row of HUD buttons, out of the side columns and clear
+    // of the survival bars and the health and energy box.
+    tree()->world_button_margins = {kSideColumn, kHudRowBottom + kHudRowGap, kSideColumn, kSafeMargin};
+    tree()->world_button_keep_out = {kSurvivalCorner};
 }
 
 void Touch_screen_cntls::place() {
@@ -52,5 +57,11 @@ void Clock::bind(bc::ClassBuilder<Clock>&) {}
 void Clock::ready() { links_ = Links::of(*this); }
 
 void Clock::process(double) { visible = hud_rule_holds(links_); }
+
+void AirTemperature::bind(bc::ClassBuilder<AirTemperature>&) {}
+
+void AirTemperature::ready() { links_ = Links::of(*this); }
+
+void AirTemperature::process(double) { visible = area_loaded(links_); }
 
 }  // namespace game

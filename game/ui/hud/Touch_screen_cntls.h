@@ -48,4 +48,17 @@ private:
     Links links_;
 };
 
+// `UI/temperature`: the air-temperature label (its text is the scene host's), shown while an area
+// is loaded.
+class AirTemperature : public bc::Label {
+    BC_CLASS(AirTemperature, bc::Label)
+public:
+    static void bind(bc::ClassBuilder<AirTemperature>& b);
+    void ready() override;
+    void process(double dt) override;
+
+private:
+    Links links_;
+};
+
 }  // namespace game

@@ -12,6 +12,9 @@ namespace game {
 class global;
 class TheRoot;
 
+// An area is loaded: the HUD has nothing to show over the main menu.
+bool area_loaded(const TheRoot& root);
+bool area_loaded(const Links& l);
 // One of the bag, journal, craft menu or map is open.
 bool any_screen_open(const global& g);
 // The controls show while an area is loaded, the HUD buttons aren't hidden and no screen is open.

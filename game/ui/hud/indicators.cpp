@@ -30,6 +30,7 @@ void survival_bars::ready() {
 }
 
 void survival_bars::physics_process(double) {
+    visible = area_loaded(links_);
     if (!links_.g) return;
     for (size_t i = 0; i < kBars.size(); ++i) {
         Bar& b = bars_[i];

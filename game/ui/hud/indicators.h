@@ -15,7 +15,8 @@ class ProgressBar;
 
 namespace game {
 
-// `Hunger`, `Thirst` and `temp`: each bar shows its value and flashes "danger" while it is empty.
+// `Hunger`, `Thirst` and `temp`: each bar shows its value and flashes "danger" while it is empty;
+// the bars show while an area is loaded.
 class survival_bars : public bc::Node2D {
     BC_CLASS(survival_bars, bc::Node2D)
 public:

@@ -11,6 +11,7 @@ void register_hud(bc::ClassRegistry& r) {
     r.add<survival_indicator>();
     r.add<Arrows>();
     r.add<Clock>();
+    r.add<AirTemperature>();
     r.add<Touch_screen_cntls>();
     r.add<HuntMenu>();
     r.add<Labels>();

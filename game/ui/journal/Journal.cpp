@@ -70,8 +70,8 @@ void Journal::place() {
     current_height = screen.y;
     if (book_) book_->position = hud_slot_position(current_width, HudSlot::Book);
     if (!panel_) return;
-    // The book and its row of tabs fit below the row of HUD buttons.
-    scale_perc = fit_panel(*panel_, {background_, tabs_.front(), tabs_.back()}, below_hud_row(screen));
+    // The book and its row of tabs fit below the row of HUD buttons, clear of the survival bars.
+    scale_perc = fit_panel_clear_of_bars(*panel_, {background_, tabs_.front(), tabs_.back()}, below_hud_row(screen));
     // The shade dims the world below the row of HUD buttons (which stay pressable) and takes the
     // presses meant for what lies under it.
     if (shade_) {

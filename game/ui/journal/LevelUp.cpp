@@ -6,6 +6,7 @@
 #include "engine/scene/animation.h"
 #include "engine/scene/label.h"
 #include "game/core/global.h"
+#include "game/core/hud_layout.h"
 
 namespace game {
 
@@ -40,14 +41,28 @@ std::span<const WatchedLevel> LevelUp::watched() { return kWatched; }
 void LevelUp::ready() {
     links_ = Links::of(*this);
     panel_ = require<bc::Node2D>("Panel");
+    back_ = require<bc::Node2D>("Panel/Back");
     title_ = require<bc::Label>("Panel/Title");
     points_ = require<bc::Label>("Panel/Points");
     player_ = require<bc::AnimationPlayer>("AnimationPlayer");
-    if (panel_) panel_->position = tree()->logical_size() * 0.5;
+    place();
+}
+
+void LevelUp::place() {
+    if (!panel_ || !back_ || !tree()) return;
+    // Room for the banner at the top of its pop, when it stands this much larger.
+    constexpr double kPop = 1.08;
+    bc::Rect room = hud_row_gap(tree()->logical_size());
+    room = {room.x + room.w * (1 - 1 / kPop) / 2, room.y + room.h * (1 - 1 / kPop) / 2, room.w / kPop, room.h / kPop};
+    // Measured at rest, whatever moment of a pop a resize comes in.
+    const bc::Vec2 popping = back_->scale;
+    back_->scale = {1, 1};
+    fit_panel(*panel_, *back_, room);
+    back_->scale = popping;
 }
 
 void LevelUp::notification(bc::Notification what) {
-    if (what == bc::Notification::Resized && panel_) panel_->position = tree()->logical_size() * 0.5;
+    if (what == bc::Notification::Resized) place();
 }
 
 void LevelUp::settle() {

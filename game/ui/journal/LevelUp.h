@@ -50,8 +50,13 @@ public:
     void notification(bc::Notification what) override;
 
 private:
+    // The banner stands in the top row, between the clock and the row's buttons, so it covers
+    // neither a button nor an open panel's tabs.
+    void place();
+
     Links links_;
-    bc::Node2D* panel_ = nullptr;  // in the middle of the screen
+    bc::Node2D* panel_ = nullptr;
+    bc::Node2D* back_ = nullptr;
     bc::Label* title_ = nullptr;
     bc::Label* points_ = nullptr;
     bc::AnimationPlayer* player_ = nullptr;

@@ -83,10 +83,11 @@ void TravelMap::ready() {
 
 void TravelMap::place() {
     const bc::Vec2 screen = tree()->logical_size();
-    // The map and its confirmation leave the row of HUD buttons and the hunt button pressable.
+    // The map and its confirmation leave the row of HUD buttons and the hunt button pressable and
+    // the survival bars readable.
     const bc::Rect area = beside_left_column(screen);
-    if (panel_ && paper_) fit_panel(*panel_, *paper_, area);
-    if (confirm_ && confirm_panel_) fit_panel(*confirm_, *confirm_panel_, area);
+    if (panel_ && paper_) fit_panel_clear_of_bars(*panel_, {paper_}, area);
+    if (confirm_ && confirm_panel_) fit_panel_clear_of_bars(*confirm_, {confirm_panel_}, area);
     if (map_button_) map_button_->position = hud_slot_position(screen.x, HudSlot::Map);
 }
 
@@ -118,7 +119,8 @@ void TravelMap::light_neighbours() {
     for (size_t i = 0; i < kMapAreas.size(); ++i) {
         if (!buttons_[i]) continue;
         int area = kMapAreas[i].area;
-        buttons_[i]->modulate = area == here || map_neighbours(here, area) ? kWhite : kDark;
+        // A place out of reach is a dark board; its name stays readable on it.
+        buttons_[i]->self_modulate = area == here || map_neighbours(here, area) ? kWhite : kDark;
     }
 }
 

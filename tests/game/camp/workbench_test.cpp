@@ -39,7 +39,7 @@ protected:
 
 // The bench's recipes as the game must have them, written out here on its own: the entry, its
 // preview and level, the needs as (material id, amount) from one stack each, the result (list, id,
-// amount) and the objective set on choosing. Where the design left it open, the pot takes 3 iron
+// amount) and the checklist's flag set when it is made. Where the design left it open, the pot takes 3 iron
 // ingots and the flask 2, for the check and the removal alike; the iron shovel is a name only.
 TEST(BenchRecipeTable, EachRecipeNeedsAndMakesWhatItMust) {
     using game::global;
@@ -51,7 +51,7 @@ TEST(BenchRecipeTable, EachRecipeNeedsAndMakesWhatItMust) {
         std::vector<std::pair<int, int>> needs;
         ResultList list;
         int id, amount;
-        int global::*on_choose = nullptr;
+        int global::*on_done = nullptr;
     };
     using enum ResultList;
     // clang-format off
@@ -60,7 +60,7 @@ TEST(BenchRecipeTable, EachRecipeNeedsAndMakesWhatItMust) {
         {2, "ArrowEdge", "ArrowTip", 5, {{12, 1}}, Materials, 24, 5},
         {3, "WoodenArrow", "WoodenArrow", 1, {{1, 1}, {22, 5}}, Tools, 8, 5, &global::craftarrows},
         {4, "WoodenBow", "WoodenBow", 1, {{1, 1}, {20, 1}}, Tools, 7, 1, &global::craftabow},
-        {5, "IronArrow", "IronArrow", 5, {{1, 1}, {24, 5}}, Tools, 9, 5},
+        {5, "IronArrow", "IronArrow", 5, {{1, 1}, {24, 5}}, Tools, 9, 5, &global::craftarrows},
         {6, "CookingPot", "CookingPot", 4, {{12, 3}}, Tools, 5, 1},
         {7, "Flask", "Flask", 4, {{12, 2}}, Tools, 6, 1},
         {8, "IronAxe", "IronAxe", 5, {{12, 2}, {1, 1}}, Tools, 11, 1},
@@ -82,7 +82,7 @@ TEST(BenchRecipeTable, EachRecipeNeedsAndMakesWhatItMust) {
         EXPECT_EQ(camp_test::needed(r->needs), w.needs);
         EXPECT_EQ(r->makes.list, w.list);
         EXPECT_EQ(std::make_pair(r->makes.id, r->amount), std::make_pair(w.id, w.amount));
-        EXPECT_EQ(r->on_choose, w.on_choose);
+        EXPECT_EQ(r->on_done, w.on_done);
     }
     const BenchRecipe& shovel = game::bench_recipes().back();
     EXPECT_STREQ(shovel.entry, "IronShovel");
@@ -98,6 +98,7 @@ TEST_F(WorkBenchTest, EveryRecipeWorksFromItsLevelAndItsMaterials) {
         if (r.number == 0) continue;  // the iron shovel: a name, no recipe
         ASSERT_EQ(&r, game::bench_recipe(r.number));
         clear_lists();
+        clear_checklist();
         bench->craft_selected = 0;
         g().craftinglevel = r.level - 1;
         ASSERT_TRUE(open());
@@ -114,9 +115,7 @@ TEST_F(WorkBenchTest, EveryRecipeWorksFromItsLevelAndItsMaterials) {
         ASSERT_TRUE(pick(r));
         EXPECT_EQ(bench->craft_selected, r.number);
         EXPECT_EQ(name_of(r)->font_color, game::kRed);
-        if (r.on_choose) {
-            EXPECT_EQ(g().*(r.on_choose), 1);
-        }
+        EXPECT_EQ(reached_lines(), std::vector<int>{});  // choosing makes nothing
 
         for (size_t i = 0; i < r.needs.size(); ++i) {
             if (r.needs[i].id == 0) continue;
@@ -138,6 +137,7 @@ TEST_F(WorkBenchTest, EveryRecipeWorksFromItsLevelAndItsMaterials) {
         h.frames(198);
         EXPECT_EQ(countdown->text, "2");
         EXPECT_EQ(count(to_materials ? static_cast<game::ItemList&>(*materials) : *tools, r.makes.id), 0);
+        EXPECT_EQ(reached_lines(), std::vector<int>{});
         h.frames(1);
         EXPECT_FALSE(countdown->visible);
         const game::ItemList& list = to_materials ? static_cast<game::ItemList&>(*materials) : *tools;
@@ -152,6 +152,7 @@ TEST_F(WorkBenchTest, EveryRecipeWorksFromItsLevelAndItsMaterials) {
             EXPECT_EQ(s.name, game::Item_data::row(game::MaterialId(r.makes.id)).name);
         }
         EXPECT_EQ(bench->currently_crafting, 0);
+        EXPECT_EQ(reached_lines(), line_of(r.on_done));  // made: its own line and no other
         ASSERT_TRUE(press(bench, menu + "Exit"));
     }
     EXPECT_EQ(g().hide_menu_buttons + g().proformingaction, 0);
@@ -169,16 +170,15 @@ TEST_F(WorkBenchTest, TheBowAndArrowsAtLevelOneAndTheTextsByLevel) {
     give(Wood, 1);
     give(String, 1);
     ASSERT_TRUE(pick(*game::bench_recipe(4)));
-    EXPECT_EQ(g().craftabow, 1);
     ASSERT_TRUE(craft());
     // A tab or another recipe during the craft changes nothing; the red mark stays on the bow.
     ASSERT_TRUE(tab("Materials"));
     ASSERT_TRUE(pick(*game::bench_recipe(3)));
     EXPECT_EQ(bench->craft_selected, 4);
-    EXPECT_EQ(g().craftarrows, 0);
     ASSERT_TRUE(press(bench, menu + "Exit"));  // the craft goes on with the menu closed
     h.frames(200);
     EXPECT_EQ(count(*tools, game::ToolId::WoodenBow), 1);
+    EXPECT_EQ(reached_lines(), line_of(&game::global::craftabow));
     EXPECT_TRUE(materials->stacks.empty());
 
     // The Materials tab shows its recipes without marking one that Craft would not make.

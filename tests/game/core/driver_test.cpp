@@ -1,7 +1,10 @@
 // The headless driver: a script runs the real game, and a line it should refuse stops the run
 // with the line named and exit code 2.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -74,7 +77,7 @@ TEST(Driver, RefusesALineThatWouldRunForeverWrapOrWriteNothingWithTheLineNamed) 
         "resize 100000 100000",                 // past --size's bound: the next screenshot would be huge
         "resize 1080 15",                       //
         "resize 1e3 1080",                      //
-        "screenshot /dev/full",                 // a write that fails is no screenshot
+        "screenshot /dev/full",                 // a device is no picture file
         "tap nan nan",                          // a touch nowhere
         "tap inf -inf",                         //
         "unknown 1",
@@ -89,6 +92,19 @@ TEST(Driver, RefusesALineThatWouldRunForeverWrapOrWriteNothingWithTheLineNamed) 
     EXPECT_EQ(h.g().health, 100);
     EXPECT_EQ(h.root().current_scene, 0);
     EXPECT_EQ(h.tree().window_size(), bc::Vec2(1920, 1080));
+}
+
+TEST(Driver, AScreenshotIntoANamedPipeIsRefusedWithoutWaitingOnIt) {
+    GameHarness h;
+    const std::filesystem::path pipe = h.data_dir() / "shot.png";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    // With a reader that never reads, a write into the pipe would wait once its buffer is full.
+    const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    ScriptRun r = run_script(h, "resize 16 16\nscreenshot " + pipe.string() + "\n");
+    ::close(reader);
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.err.find("not a regular file"), std::string::npos) << r.err;
 }
 
 }  // namespace

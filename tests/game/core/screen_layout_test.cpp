@@ -191,19 +191,6 @@ bc::Rect player_on_screen(GameHarness& h, const bc::Node* player) {
     return r;
 }
 
-// The buttons of the world (travel signs, Use buttons) shown on the screen.
-std::vector<game::ScreenButton> world_buttons(GameHarness& h) {
-    std::vector<game::ScreenButton> out;
-    const bc::Vec2 screen = h.tree().logical_size();
-    for (const bc::DrawItem& it : bc::collect_draw_items(h.tree())) {
-        auto* b = dynamic_cast<bc::BaseButton*>(it.node);
-        if (!b || it.layer != 0 || !b->takes_press()) continue;
-        const bc::Rect r = game::button_on_screen(h.tree(), *b);
-        if (r.intersects({0, 0, screen.x, screen.y})) out.push_back({b, r});
-    }
-    return out;
-}
-
 class AreaEnds : public ::testing::TestWithParam<Window> {};
 
 // Walked to either end of every area, the player and the world's buttons there (the travel sign)
@@ -231,7 +218,7 @@ TEST_P(AreaEnds, ThePlayerAndTheTravelSignStandClearOfTheControls) {
             for (const game::ScreenButton& c : controls) {
                 EXPECT_FALSE(c.rect.intersects(body))
                     << "the player at " << where(body) << " under " << c.button->path() << " at " << where(c.rect);
-                for (const game::ScreenButton& w : world_buttons(*h))
+                for (const game::ScreenButton& w : game::world_buttons(h->tree()))
                     EXPECT_FALSE(c.rect.intersects(w.rect)) << w.button->path() << " at " << where(w.rect) << " under "
                                                             << c.button->path() << " at " << where(c.rect);
             }

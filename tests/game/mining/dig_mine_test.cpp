@@ -274,7 +274,11 @@ TEST_F(Mining, IronOreChosenDuringAStoneSwingIsWhatThatSwingYields) {
     EXPECT_EQ(count(*materials, kStone), 0);
     EXPECT_EQ(g().minestone, 0);
     EXPECT_EQ(pop_up_line(1), "Iron Ore + 1");
-    EXPECT_FALSE(shown(rock, "Layer/Menu/Stone/count") || shown(rock, "Layer/Menu/IronOre/count"));
+    // The finished kind's count hides; the stone's, chosen first, stays, back at the full swing.
+    EXPECT_FALSE(shown(rock, "Layer/Menu/IronOre/count"));
+    EXPECT_TRUE(shown(rock, "Layer/Menu/Stone/count"));
+    h.frames(1);
+    EXPECT_EQ(rock->get_node_as<bc::Label>("Layer/Menu/Stone/count")->text, "300");
     // Ten swings in all: 1000 XP for 100 energy.
     for (int i = 0; i < 9; ++i) {
         ASSERT_EQ(tap(i % 2 ? "Stone" : "IronOre"), "");

@@ -6,11 +6,11 @@
 // sharp stones and the agave leaves of four strings (the string opens only at crafting level 2, so
 // the rod waits for them), and a fourth goes on to the first rocky area for a lump of coal; then
 // area 1 from west to east: bark, tinder, campfire, bait and a fish at the swamp, cooked and eaten;
-// the axe, a felled fir, the stick tent and a sleep; the workbench, its bow and, from the feathers
-// beside it, arrows; the rabbit, a second fir for the sticks of the spade and the pickaxe; clay from
-// the dig area, stone and ore from the mine stone, the furnace, a steel ingot and an iron ingot.
-// The furnace's 30 stones come from the mine stone, so the pickaxe (24) and the first stone mined
-// (25) come before it (23).
+// the axe, a felled fir, the stick tent and a sleep; the rabbit; a second fir for the wood of the
+// workbench, its bow and, from the feathers on the way, arrows, and the sticks of the spade and the
+// pickaxe; clay from the dig area, stone and ore from the mine stone, the furnace, a steel ingot and
+// an iron ingot. The furnace's 30 stones come from the mine stone, so the pickaxe (24) and the
+// first stone mined (25) come before it (23).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -154,11 +154,6 @@ protected:
         if (g().craftvisibility == 0) press("UI/CraftMenu/CraftMenu");
         press(kCraftPanel + tab + "/" + tab + "_button");
     }
-    void choose(const std::string& tab, const std::string& recipe) {
-        open_craft_menu(tab);
-        press(kCraftPanel + tab + "/" + tab + "/" + recipe);
-        press("UI/CraftMenu/CraftMenu");
-    }
     void craft(const std::string& tab, const std::string& recipe) {
         open_craft_menu(tab);
         press(kCraftPanel + tab + "/" + tab + "/" + recipe);
@@ -281,6 +276,7 @@ TEST_F(PlayThrough, FromANewGameToTheLastLineOfTheChecklist) {
         reach(2);
         pick("Resources/Rock2");
         craft("Materials", "SharpRock");
+        wait_for_craft();
         reach(3);
         trip_west();
         pick("Resources/sticks");
@@ -289,6 +285,7 @@ TEST_F(PlayThrough, FromANewGameToTheLastLineOfTheChecklist) {
         sharpen_what_there_is();
         pick("Resources/DeadWood");
         craft("Tools", "StoneKnife");
+        wait_for_craft();
         reach(4);
         trip_west();
         for (const char* p : {"Resources/sticks", "Resources/Rock", "Resources/Rock2"}) pick(p);
@@ -309,6 +306,7 @@ TEST_F(PlayThrough, FromANewGameToTheLastLineOfTheChecklist) {
         sharpen_what_there_is();
         wait_for_craft();
         craft("Materials", "Tinder");
+        wait_for_craft();
         reach(6);
         pick("Vegetation/blueberry");
         pick("Resources/DeadWood2");
@@ -322,8 +320,6 @@ TEST_F(PlayThrough, FromANewGameToTheLastLineOfTheChecklist) {
         buy_strength();
 
         // The rod waits for strings, which open at crafting level 2.
-        choose("Tools", "FishingRod");
-        reach(9);
         pick("Vegetation/Agave");
         craft("Materials", "String");
 
@@ -335,6 +331,7 @@ TEST_F(PlayThrough, FromANewGameToTheLastLineOfTheChecklist) {
         press(kWorld + "Resources/Swamp/Fill");
         craft("Tools", "FishingRod");
         equip(ToolId::FishingRod, "FishingRod");
+        reach(9);
         const std::string menu = kWorld + "Resources/Swamp/Layer/FishingMenu/";
         press(kWorld + "Resources/Swamp/Fish");
         for (int cast = 0; g().catchafish == 0; ++cast) {
@@ -367,8 +364,8 @@ TEST_F(PlayThrough, FromANewGameToTheLastLineOfTheChecklist) {
         // The axe, a felled fir, the stick tent and a night's sleep.
         walk_up_to("Trees/DouglasFir");
         craft("Tools", "StoneAxe");
-        reach(14);
         wait_for_craft();
+        reach(14);
         buy_strength();
         fell("DouglasFir");
         reach(15);
@@ -381,30 +378,31 @@ TEST_F(PlayThrough, FromANewGameToTheLastLineOfTheChecklist) {
         press(kWorld + "Structures/StickTent/Layer/Panel/Exit");
         look_after();
 
-        // The workbench, its bow and arrows, and the rabbit.
+        // The rabbit; then the feathers and the second fir give what the workbench, its bow and
+        // arrows take, and the sticks of the spade and the pickaxe.
         pick("Resources/sticks2");
-        pick("Resources/Feather");
-        build("Tools", "Workbench");
-        reach(18);
-        use("WorkBench");
-        const std::string bench = kWorld + "Structures/WorkBench/Layer/CraftMenu/";
-        press(bench + "tools");
-        press(bench + "tools/tools/WoodenBow");
-        reach(19);
-        press(bench + "tools/tools/WoodenArrow");
-        press(bench + "craft");
-        wait_until([&] { return count("ToolsAndWeapons", item_id(ToolId::WoodenArrow)) == 5; }, 220, "the arrows");
-        reach(20);
-        press(bench + "Exit");
         walk_up_to("Hunting/HuntingScent");
         equip(ToolId::StoneKnife, "StoneKnife");
         press(kWorld + "Hunting/HuntingScent/Hunt");
         wait_until([&] { return g().huntrabbit == 1; }, 1020, "the rabbit");
         reach(21);
         look_after();
-
-        // The second fir gives the sticks of the spade and the pickaxe.
+        pick("Resources/Feather");
         fell("DouglasFir2");
+        build("Tools", "Workbench");
+        reach(18);
+        use("WorkBench");
+        const std::string bench = kWorld + "Structures/WorkBench/Layer/CraftMenu/";
+        press(bench + "tools");
+        press(bench + "tools/tools/WoodenBow");
+        press(bench + "craft");
+        wait_until([&] { return count("ToolsAndWeapons", item_id(ToolId::WoodenBow)) > 0; }, 220, "the bow");
+        reach(19);
+        press(bench + "tools/tools/WoodenArrow");
+        press(bench + "craft");
+        wait_until([&] { return count("ToolsAndWeapons", item_id(ToolId::WoodenArrow)) == 5; }, 220, "the arrows");
+        reach(20);
+        press(bench + "Exit");
         craft("Tools", "StoneSpade");
 
         // Clay for the furnace, then stone and ore from the mine stone.
@@ -412,8 +410,9 @@ TEST_F(PlayThrough, FromANewGameToTheLastLineOfTheChecklist) {
         wait_for_craft();
         reach(22);
         craft("Tools", "StonePickaxe");
-        reach(24);
         equip(ToolId::StoneSpade, "StoneSpade");
+        wait_for_craft();
+        reach(24);
         while (materials(MaterialId::Clay) < 20) {
             press(kWorld + "Resources/Dig_area/Dig");
             wait_until([&] { return g().proformingaction == 0; }, 1520, "digging");
@@ -469,6 +468,7 @@ TEST_F(PlayThrough, FromANewGameToTheLastLineOfTheChecklist) {
               << g().time << ":00)\nareas visited:" << visited.str() << "\neaten:";
     for (const std::string& e : eaten) std::cout << "\n  " << e;
     std::cout << "\ndrinks from the waterskin: " << drinks;
+    std::cout << "\ncrafting level " << g().craftinglevel << " (" << g().craftingXP << " XP)";
     std::cout << "\nhealth " << g().health << ", hunger " << g().hunger << ", thirst " << g().Thirst << ", energy "
               << g().fatigue << ", body heat " << g().bodytemperature << std::endl;
 }

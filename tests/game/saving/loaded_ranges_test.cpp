@@ -1,6 +1,7 @@
-// What a load accepts of each number: every saved field of the record and every food and garment
-// value of an item record at its limits and one past them, and the sums made of loaded values,
-// which stop at the ends of the range rather than overflow (the sanitizer build aborts on one).
+// What a load accepts of each number: every saved field of the record at its limits, past them
+// and of another kind, every food and garment value of an item record at its limits and one past
+// them, and the sums made of loaded values, which stop at the ends of the range rather than
+// overflow (the sanitizer build aborts on one).
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -52,25 +53,30 @@ protected:
     game::GameHarness h;
 };
 
-// Every saved field set to one end of its range (or one past it) in the globals file.
-std::string every_saved_field(int (*value)(const global::Field&)) {
+// Every saved field set to a value made from its range in the globals file.
+std::string every_saved_field(bc::Value (*value)(const global::Field&)) {
     bc::Dict d;
     for (const global::Field& f : global::fields())
-        if (f.saved) d.set(f.name, bc::Value(value(f)));
+        if (f.saved) d.set(f.name, value(f));
     return bc::to_json(bc::Value(d));
 }
 
-TEST_F(LoadedRanges, EverySavedFieldLoadsAtItsLimitsAndIsSkippedAndLoggedOnePast) {
+TEST_F(LoadedRanges, EverySavedFieldLoadsWithinItsRangeAndAValueOfAnotherKindIsSkipped) {
+    enum class Taken { AsIs, Lowest, Highest, Skipped };
     struct Case {
         const char* what;
-        int (*value)(const global::Field&);
-        bool taken;
+        bc::Value (*value)(const global::Field&);
+        Taken taken;
     };
     const Case cases[] = {
-        {"lowest", [](const global::Field& f) { return f.lowest; }, true},
-        {"highest", [](const global::Field& f) { return f.highest; }, true},
-        {"one below", [](const global::Field& f) { return f.lowest - 1; }, false},
-        {"one above", [](const global::Field& f) { return f.highest + 1; }, false},
+        {"lowest", [](const global::Field& f) { return bc::Value(f.lowest); }, Taken::AsIs},
+        {"highest", [](const global::Field& f) { return bc::Value(f.highest); }, Taken::AsIs},
+        {"one below", [](const global::Field& f) { return bc::Value(int64_t(f.lowest) - 1); }, Taken::Lowest},
+        {"one above", [](const global::Field& f) { return bc::Value(int64_t(f.highest) + 1); }, Taken::Highest},
+        {"far below, as a real", [](const global::Field&) { return bc::Value(-1e300); }, Taken::Lowest},
+        {"far above", [](const global::Field&) { return bc::Value(INT64_MAX); }, Taken::Highest},
+        {"a fraction", [](const global::Field& f) { return bc::Value(f.lowest + 0.5); }, Taken::Skipped},
+        {"a text", [](const global::Field& f) { return bc::Value(std::to_string(f.lowest)); }, Taken::Skipped},
     };
     for (const Case& c : cases) {
         const std::string log = load(every_saved_field(c.value), "{}");
@@ -78,8 +84,17 @@ TEST_F(LoadedRanges, EverySavedFieldLoadsAtItsLimitsAndIsSkippedAndLoggedOnePast
         for (const global::Field& f : global::fields()) {
             if (!f.saved) continue;
             ++saved;
-            EXPECT_EQ(h.g().*f.member, c.taken ? c.value(f) : f.start) << c.what << " " << f.name;
-            EXPECT_EQ(lines_with(log, "save_globals.json: skipped " + std::string(f.name) + "\n"), c.taken ? 0u : 1u)
+            const int want = c.taken == Taken::Lowest    ? f.lowest
+                             : c.taken == Taken::Highest ? f.highest
+                             : c.taken == Taken::Skipped ? f.start
+                                                         : int(c.value(f).as_int());
+            EXPECT_EQ(h.g().*f.member, want) << c.what << " " << f.name;
+            const std::string name = f.name;
+            EXPECT_EQ(lines_with(log, "save_globals.json: skipped " + name + "\n"), c.taken == Taken::Skipped ? 1u : 0u)
+                << c.what << " " << f.name;
+            const bool moved = c.taken == Taken::Lowest || c.taken == Taken::Highest;
+            EXPECT_EQ(lines_with(log, "save_globals.json: " + name + " brought to " + std::to_string(want) + "\n"),
+                      moved ? 1u : 0u)
                 << c.what << " " << f.name;
         }
         EXPECT_EQ(saved, 120u);

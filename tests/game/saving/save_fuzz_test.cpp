@@ -7,6 +7,7 @@
 // The files of the set being loaded stay in the data folder named at the start, so a crash
 // leaves them behind to reproduce.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <array>
 #include <climits>
@@ -286,6 +287,7 @@ protected:
         out.push_back(folder());
         h.enter_area(3);
         h.frames(1);
+        h.g().craftingXP = 2500;  // every file differs from the first save's
         EXPECT_TRUE(savetest::save_now(h));
         out.push_back(folder());
         return out;
@@ -293,7 +295,8 @@ protected:
 
     // A Load of what the folder holds, on the area in place: the scene file as the menu applies
     // it, then the poll with the globals and node files.
-    void load(const std::string& what) {
+    // Returns the area the scene file asked for.
+    int load(const std::string& what) {
         savetest::frames_until_built(h);
         const int area = h.root().current_scene;
         for (const char* l : kLists) list(l).call("clear", {});
@@ -304,6 +307,7 @@ protected:
         saver().loading = 1;
         saver().process(bc::kFixedStep);  // the poll alone
         check(saver().loading == 0, what + ": the load did not end");
+        return asked;
     }
 
     // What the loader promises of what it applied (before any rule has run on it).
@@ -382,6 +386,86 @@ protected:
         check(entries == 3, what + ": something left beside the files");
     }
 
+    // The three files as every load reads them: each from where the last commit left it.
+    SaveSet committed() {
+        SaveSet set;
+        const std::vector<fs::path> from = group().committed_paths();
+        for (size_t i = 0; i < 3; ++i) set[i] = bc::read_file(from[i]).value_or("");
+        return set;
+    }
+    bc::FileGroup group() const {
+        return bc::FileGroup(h.data_dir(), game::save::SAVE_COMMIT, {kFiles[0], kFiles[1], kFiles[2]},
+                             game::save::kMaxFileBytes);
+    }
+    std::vector<bc::FileGroup::File> files_of(const SaveSet& set) const {
+        return {{kFiles[0], set[0]}, {kFiles[1], set[1]}, {kFiles[2], set[2]}};
+    }
+
+    // A commit of `next` over `previous` that meets either a disk whose every step fails from
+    // the K-th on, through the load that follows, or something other than a file in the place of
+    // one of the files, their new copies or the record. Every load then reads wholly `next` if the
+    // commit reached its commit point, else wholly `previous`, and keeps the loader's promises.
+    void expect_load_whole(Mutator& m, const SaveSet& previous, const SaveSet& next, std::string what) {
+        put(previous);
+        std::string how;
+        if (m.one_in(2)) {
+            const size_t from = m.below(24);
+            how = "steps failing from " + std::to_string(from);
+            size_t seen = 0;
+            bc::set_write_fault_hook([seen, from](const std::string&) mutable { return seen++ < from; });
+        } else {
+            // One of the three files, one of their new copies, or the record.
+            const size_t place = m.below(7);
+            const fs::path at = h.data_dir() / (place < 3   ? std::string(kFiles[place])
+                                                : place < 6 ? std::string(kFiles[place - 3]) + ".new"
+                                                            : std::string(game::save::SAVE_COMMIT));
+            fs::remove(at);
+            switch (m.below(5)) {
+                case 0:
+                    how = "an empty folder at ";
+                    fs::create_directory(at);
+                    break;
+                case 1:
+                    how = "a folder at ";
+                    fs::create_directories(at / "inside");
+                    break;
+                case 2:
+                    how = "a FIFO at ";
+                    ::mkfifo(at.c_str(), 0644);
+                    break;
+                case 3:
+                    how = "a link to a folder at ";
+                    fs::create_directories(h.data_dir() / "elsewhere");
+                    fs::create_directory_symlink(h.data_dir() / "elsewhere", at);
+                    break;
+                default:
+                    how = "a link to nothing at ";
+                    fs::create_symlink(h.data_dir() / "nothing", at);
+            }
+            how += at.filename().string();
+        }
+        what += " (" + how + ")";
+        const SaveSet before = committed();
+        const bool stands = group().commit(files_of(next), nullptr) != bc::FileGroup::Commit::Failed;
+        const SaveSet& whole = stands ? next : before;
+        const int area = h.root().current_scene;
+        const int asked = load(what);
+        const SaveSet after = committed();
+        bc::set_write_fault_hook(nullptr);
+        check(after == whole, what + ": the files are not wholly one save");
+        // What the load applied: the area of that save's scene file, and its record.
+        std::optional<bc::Value> scene = bc::parse_json(whole[0]);
+        const bc::Value* root =
+            scene && scene->kind() == bc::Kind::Dict ? scene->as_dict().find("/root/TheRoot") : nullptr;
+        const bc::Value* named = root ? root->as_dict().find("current_scene") : nullptr;
+        check(asked == (named ? int(named->as_int()) : area), what + ": the area of another save");
+        std::optional<bc::Value> globals = bc::parse_json(whole[2]);
+        if (globals && globals->kind() == bc::Kind::Dict)
+            check(bc::Value(h.g().save()) == *globals->as_dict().find("scripts/global"),
+                  what + ": another save's record");
+        expect_promises_kept(what);
+    }
+
     GameHarness h;
     std::vector<std::string> broken_;
 };
@@ -401,6 +485,10 @@ TEST_F(SaveFuzz, DamagedSaveSetsNeverCrashTheLoaderOrBreakWhatItPromises) {
         const SaveSet& base = corpus[m.below(corpus.size())];
         if (m.one_in(10)) {
             expect_settle_whole(m, corpus[m.below(corpus.size())], base, what);
+            continue;
+        }
+        if (m.one_in(9)) {
+            expect_load_whole(m, corpus[m.below(corpus.size())], base, what);
             continue;
         }
         SaveSet set = base;

@@ -4,12 +4,17 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <fstream>
+#include <mutex>
+#include <thread>
 
 #include "engine/io/files.h"
 #include "engine/io/json.h"
 #include "engine/scene/animation.h"
 #include "engine/scene/camera_path.h"
+#include "engine/scene/label.h"
 #include "game/camp/Campfire.h"
 #include "game/environment/weather.h"
 #include "game/saving/node_loader.h"
@@ -362,14 +367,83 @@ TEST_F(Saving, TheLoaderTakesOnlyWhatTheSaversOfferWithValuesOfTheRightKind) {
     EXPECT_EQ(h.g().health, 100);
     EXPECT_EQ(h.g().hunger, 100);
     EXPECT_EQ(h.g().Thirst, 40);
-    EXPECT_EQ(h.g().fatigue, 100);
+    EXPECT_EQ(h.g().fatigue, game::kMostEnergy);  // brought into its range; the next frame caps it
     EXPECT_EQ(h.g().dead, 0);
     EXPECT_EQ(h.g().minus, 1);
     EXPECT_EQ(h.g().tool_equiped, "");
     EXPECT_EQ(h.g().craftingXP, 2000);
-    EXPECT_EQ(h.g().skillpoints, 0);  // beyond what the game's sums can take
+    EXPECT_EQ(h.g().skillpoints, game::kMostSkillPoints);
     h.frames(10);
     EXPECT_EQ(h.root().current_scene, 4);
+}
+
+// Holds every write step of the commits until released, as a disk that stalls; it must outlive
+// the commits it holds (the test waits for them before it goes).
+class StalledDisk {
+public:
+    StalledDisk() {
+        bc::set_write_fault_hook([this](const std::string&) {
+            std::unique_lock<std::mutex> lock(m_);
+            cv_.wait(lock, [this] { return released_; });
+            return true;
+        });
+    }
+    ~StalledDisk() {
+        release();
+        if (releaser_.joinable()) releaser_.join();
+        bc::set_write_fault_hook(nullptr);
+    }
+    void release() {
+        std::lock_guard<std::mutex> lock(m_);
+        released_ = true;
+        cv_.notify_all();
+    }
+    // Releases the disk from another thread a little later, while this one waits for the commit.
+    void release_soon() {
+        releaser_ = std::thread([this] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            release();
+        });
+    }
+
+private:
+    std::mutex m_;
+    std::condition_variable cv_;
+    bool released_ = false;
+    std::thread releaser_;
+};
+
+TEST_F(Saving, FramesRunOnWhileTheDiskIsSlowAndLoadsAndTheEndOfTheRunWaitForTheLastSave) {
+    enter(2);
+    campfire().fuel = 1;
+    ASSERT_TRUE(save_now());
+    const std::string old_nodes = file(game::save::SAVE_PATH);
+    {
+        StalledDisk disk;
+        campfire().fuel = 2;
+        ASSERT_TRUE(saver().save_all());
+        h.frames(30);  // the frame that saved and the next ones never wait for the disk
+        EXPECT_EQ(file(game::save::SAVE_PATH), old_nodes);
+        campfire().fuel = 3;
+        ASSERT_TRUE(saver().save_all());  // comes while the first commits: it waits its turn
+        disk.release_soon();
+        h.g().health = 0;
+        h.frames(1);
+        ASSERT_TRUE(h.press("UI/gameover/LoadGame"));  // the load waits for both saves
+        savetest::frames_until_built(h);
+        h.frames(1);
+        EXPECT_EQ(campfire().fuel, 3);
+    }
+    {
+        StalledDisk disk;
+        campfire().fuel = 4;
+        ASSERT_TRUE(saver().save_all());
+        h.frames(1);
+        disk.release_soon();
+        h.restart();  // the run ends only once the save is on the disk
+    }
+    savetest::load_from_menu(h);
+    EXPECT_EQ(campfire().fuel, 4);
 }
 
 // The folder as one save left it: the three files and nothing beside them.
@@ -450,6 +524,114 @@ TEST_F(Interrupted, AWriterKilledAtAnyStepLeavesExactlyThePreviousSaveOrExactlyT
         ASSERT_TRUE(testsupport::killed_at(killed, [this] { save_now(); })) << what;
         // Once the record is in place the new save stands.
         expect_next_start_finds(killed <= record_renamed ? old_save : new_save, what);
+        restore(old_save);
+    }
+}
+
+// Two saves that differ in every file: the old one in area 6 (campfire fuel 1, 100 crafting XP),
+// the new one in area 2 (fuel 2, 300 XP). Each test saves the new one over the old one while
+// its files can't all be put in place.
+class Stuck : public Interrupted {
+protected:
+    struct Found {
+        int area, fuel, xp;
+        bool operator==(const Found&) const = default;
+        friend std::ostream& operator<<(std::ostream& o, const Found& f) {
+            return o << "area " << f.area << ", fuel " << f.fuel << ", " << f.xp << " XP";
+        }
+    };
+    static constexpr Found kOld{6, 1, 100}, kNew{2, 2, 300};
+
+    void SetUp() override {
+        play(kOld);
+        ASSERT_TRUE(save_now());
+        old_save = folder();
+        play(kNew);
+        steps = testsupport::steps_of([this] { EXPECT_TRUE(save_now()); });
+        new_save = folder();
+        record_renamed = size_t(std::find(steps.begin(), steps.end(), "rename") - steps.begin());
+        restore(old_save);
+    }
+    void play(const Found& f) {
+        if (h.root().current_scene != f.area) enter(f.area);
+        campfire().fuel = f.fuel;
+        h.g().craftingXP = f.xp;
+    }
+    static Found found_by(GameHarness& g) {
+        return {g.root().current_scene, g.node_as<game::Campfire>(kStructures + "Campfire")->fuel, g.g().craftingXP};
+    }
+    // What the main menu's Load of another process finds, and Load Game after a death in this one.
+    Found loaded_by_a_new_process() {
+        GameHarness next(h.data_dir());
+        savetest::load_from_menu(next);
+        return found_by(next);
+    }
+    Found loaded_after_a_death() {
+        h.g().health = 0;
+        h.frames(1);
+        EXPECT_TRUE(h.press("UI/gameover/LoadGame"));
+        savetest::frames_until_built(h);
+        h.frames(1);
+        return found_by(h);
+    }
+    // Saves what `f` plays; true when the save stands. `told` says whether the player was told
+    // the game could not be saved.
+    bool save_telling(const Found& f, bool& told) {
+        play(f);
+        auto* messages = h.node_as<bc::AnimationPlayer>("UI/messages/AnimationPlayer");
+        messages->play("axe");
+        const bool stands = save_now();
+        h.frames(1);
+        told = messages->last_played() == "not_saved" &&
+               h.node_as<bc::Label>("UI/messages/healthbox/text")->text == "Saving failed";
+        return stands;
+    }
+};
+
+TEST_F(Stuck, AFolderWhereTheNodeFileGoesKeepsTheNewSaveWaitingAndEveryLoadFindsItWhole) {
+    const std::filesystem::path in_the_way = h.data_dir() / game::save::SAVE_PATH;
+    std::filesystem::remove(in_the_way);
+    std::filesystem::create_directories(in_the_way / "inside");
+    bool told = false;
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(save_telling(kNew, told));  // committed: the new save stands
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(told);
+    EXPECT_NE(log.find("the game was saved, but is put in place only at the next start, load or save: cannot replace"),
+              std::string::npos)
+        << log;
+    EXPECT_EQ(loaded_by_a_new_process(), kNew);
+    EXPECT_EQ(loaded_after_a_death(), kNew);
+    // Every later save is refused while the folder stands, and the player is told each time.
+    EXPECT_FALSE(save_telling({2, 3, 400}, told));
+    EXPECT_TRUE(told);
+    EXPECT_EQ(loaded_by_a_new_process(), kNew);
+
+    // Once the folder is gone, the next start puts the new save in place, and saves work again.
+    std::filesystem::remove_all(in_the_way);
+    EXPECT_EQ(loaded_by_a_new_process(), kNew);
+    EXPECT_EQ(folder(), new_save);
+    EXPECT_TRUE(save_telling({2, 3, 400}, told));
+    EXPECT_FALSE(told);
+    EXPECT_EQ(loaded_by_a_new_process(), (Found{2, 3, 400}));
+}
+
+TEST_F(Stuck, StepsFailingFromAnyPointOnThroughTheNextLoadsLeaveEachLoadWhollyTheOldOrTheNewSave) {
+    // As a failing disk: every step fails from the step `from` on, until the disk is mended.
+    const size_t committed_from = record_renamed + 2;
+    for (size_t from = 0; from < steps.size(); ++from) {
+        const std::string what = "failing from step " + std::to_string(from) + " (" + steps[from] + ")";
+        const Found expected = from >= committed_from ? kNew : kOld;
+        size_t seen = 0;
+        bc::set_write_fault_hook([&](const std::string&) { return seen++ < from; });
+        bool told = false;
+        EXPECT_EQ(save_telling(kNew, told), from >= committed_from) << what;
+        EXPECT_TRUE(told) << what;
+        EXPECT_EQ(loaded_by_a_new_process(), expected) << what;
+        EXPECT_EQ(loaded_after_a_death(), expected) << what;
+        bc::set_write_fault_hook(nullptr);
+        EXPECT_EQ(loaded_by_a_new_process(), expected) << what << ", mended";
+        EXPECT_EQ(folder(), expected == kNew ? new_save : old_save) << what << ", mended";
         restore(old_save);
     }
 }

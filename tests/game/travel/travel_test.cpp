@@ -125,7 +125,8 @@ protected:
     std::set<std::string> lit() {
         std::set<std::string> out;
         for (const game::MapArea& a : game::kMapAreas)
-            if (node(std::string("Holder/Map/") + a.button)->modulate == bc::Color(1, 1, 1, 1)) out.insert(a.button);
+            if (node(std::string("Holder/Map/") + a.button)->self_modulate == bc::Color(1, 1, 1, 1))
+                out.insert(a.button);
         return out;
     }
     std::set<std::string> marked() {

@@ -3,6 +3,8 @@
 #include "game/trees/Trees.h"
 
 #include "engine/core/registry.h"
+#include "engine/platform/assets.h"
+#include "engine/scene/sprite.h"
 #include "game/core/global.h"
 #include "tests/support/area_fixture.h"
 
@@ -286,6 +288,7 @@ TEST_F(Trees, TheFirstFirOfAreaOneFallsToAStoneAxeAndGivesBark) {
     auto* t = h.node_as<game::Tree>(fir);
     ASSERT_NE(t, nullptr);
     ASSERT_STREQ(t->kind().cls, "DouglasFir");
+    const double t_x = t->position.x;
     bc::Handle<game::Tree> standing(t);
     stand_at(t->position.x - 60);
     ASSERT_TRUE(shown(t, "NamePlate") && open(t));
@@ -319,13 +322,38 @@ TEST_F(Trees, TheFirstFirOfAreaOneFallsToAStoneAxeAndGivesBark) {
     EXPECT_EQ(g().treecutting + g().proformingaction, 0);
     EXPECT_EQ(g().fatigue, 100 - 2 - 20);
     EXPECT_FALSE(standing);  // gone at the end of the frame
-    // It tips over away from the player, then goes too.
+    // It tips over about its foot, away from the player, in about a second, nothing solid of it
+    // sinking into the ground at any moment; then it goes too.
     auto* falling = h.node_as<game::FallingTree>(fir + "Falling");
     ASSERT_NE(falling, nullptr);
     EXPECT_EQ(falling->direction, 1);
-    h.frames(30);
-    EXPECT_GT(falling->rotation, 0);
-    h.frames(game::FallingTree::kFallFrames + game::FallingTree::kFadeFrames);
+    auto* picture = falling->get_node_as<bc::Sprite>("Picture");
+    const auto& rows = h.tree().assets->solid_rows(picture->texture, game::FallingTree::kSolidAlpha);
+    ASSERT_GT(rows.size(), 100u);
+    auto lowest_solid = [&] {
+        const bc::Transform2D xf = picture->global_transform();
+        const bc::Vec2 corner = picture->offset;  // drawn uncentred
+        double lowest = -1e9;
+        for (size_t y = 0; y < rows.size(); ++y)
+            if (rows[y].first <= rows[y].last)
+                for (double x : {double(rows[y].first), double(rows[y].last + 1)})
+                    lowest = std::max(lowest, xf.apply(corner + bc::Vec2(x, double(y) + 1)).y);
+        return lowest;
+    };
+    // Standing, the trunk's foot reaches a few units into the ground; nothing goes deeper.
+    const double floor = std::max(testsupport::kGround, lowest_solid());
+    ASSERT_LT(floor, testsupport::kGround + 10);
+    for (int f = 1; f <= game::FallingTree::kFallFrames; ++f) {
+        h.frames(1);
+        ASSERT_LE(lowest_solid(), floor + 0.5) << "frame " << f;
+        if (f == 10) {
+            EXPECT_NEAR(falling->position.y, testsupport::kGround, 3);  // still on its foot as it starts to tip
+        }
+    }
+    EXPECT_DOUBLE_EQ(falling->rotation, 90);
+    EXPECT_NEAR(lowest_solid(), floor, 1);  // lying on its branches
+    EXPECT_EQ(falling->position.x, t_x);
+    h.frames(game::FallingTree::kFadeFrames + 1);
     EXPECT_EQ(h.node(fir + "Falling"), nullptr);
 
     h.enter_area(2);

@@ -142,13 +142,19 @@ TEST(BagScreen, TheWaterskinGivesTenDrinksOfCleanWater) {
     EXPECT_EQ(h.node_as<bc::Label>("UI/Inventory/Waterskin/Label")->text, "7/10");
 }
 
-// The bag keeps its 1920-wide size where it fits, shrinks on a narrower screen, never grows past it,
-// and stands in the middle of the screen below the row of HUD buttons, again after a resize.
+// The bag keeps its 1920-wide size where it fits, shrinks on a narrower screen or to stay below the
+// survival bars, never grows past it, and stands below the row of HUD buttons clear of the bars, in
+// the middle of the screen where there is room beside them, again after a resize.
 TEST(BagScreen, TheScreenFitsBelowTheButtonRowInTheMiddle) {
     const struct {
         int w, h;
         double scale;
-    } sizes[] = {{1920, 1080, 1.0}, {2340, 1080, 1.0}, {2560, 1080, 1.0}, {1600, 1200, 0.75}, {800, 600, 0.75}};
+        bool middle;
+    } sizes[] = {{1920, 1080, 0.9375, true},
+                 {2340, 1080, 1.0, false},
+                 {2560, 1080, 1.0, false},
+                 {1600, 1200, 0.75, true},
+                 {800, 600, 0.75, true}};
     for (auto s : sizes) {
         SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
         GameHarness h(1920, 1080);
@@ -160,7 +166,10 @@ TEST(BagScreen, TheScreenFitsBelowTheButtonRowInTheMiddle) {
         EXPECT_EQ(bag->scale, bc::Vec2(s.scale, s.scale));
         const bc::Rect drawn = bc::drawn_on_screen(h.tree(), *h.node_as<bc::Node2D>(kBag + "Background"));
         const bc::Rect room = game::below_hud_row(screen);
-        EXPECT_NEAR(drawn.x + drawn.w / 2, screen.x / 2, 1e-6);
+        if (s.middle) {
+            EXPECT_NEAR(drawn.x + drawn.w / 2, screen.x / 2, 1e-6);
+        }
+        EXPECT_FALSE(drawn.intersects(game::kSurvivalBars));
         EXPECT_GE(drawn.x, room.x);
         EXPECT_GE(drawn.y, room.y - 1e-6);
         EXPECT_LE(drawn.x + drawn.w, room.x + room.w);

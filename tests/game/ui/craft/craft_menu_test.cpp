@@ -1,5 +1,6 @@
-// The craft menu: the recipe table walked recipe by recipe, the selectors' level gates and
-// objectives, the tabs, the toggle, the countdown, the room checks and the cost of a result.
+// The craft menu: the recipe table walked recipe by recipe (each checklist line reached when its
+// thing is made, never by choosing it), the selectors' level gates, the tabs, the toggle, the
+// countdown, the room checks and the cost of a result.
 #include "engine/scene/label.h"
 #include "game/camp/recipes.h"
 #include "game/core/global.h"
@@ -72,13 +73,12 @@ TEST_F(CraftMenuTest, EveryRecipeIsMadeFromExactlyItsNeedsAndNothingLess) {
         clear_lists();
         g().craftingXP = 0;
         g().buildblueprint = 0;
+        clear_checklist();
         ASSERT_TRUE(pick(r));
         EXPECT_EQ(menu->craftselected, r.number);
         EXPECT_EQ(last(side, "AnimationPlayer"), r.preview);
         EXPECT_EQ(name_of(r)->font_color, game::kRed);
-        if (r.on_choose) {
-            EXPECT_EQ(g().*(r.on_choose), 1);
-        }
+        EXPECT_EQ(reached_lines(), std::vector<int>{});  // choosing makes nothing
 
         // One short, or split over two stacks, of any need: refused, nothing starts.
         for (size_t i = 0; i < r.needs.size(); ++i) {
@@ -107,12 +107,14 @@ TEST_F(CraftMenuTest, EveryRecipeIsMadeFromExactlyItsNeedsAndNothingLess) {
                       size_t(std::count_if(r.needs.begin(), r.needs.end(), [](auto& n) { return n.id; })));
             EXPECT_TRUE(pos_root->get_node_as<bc::Node2D>("BuildSpot")->visible);
             EXPECT_EQ(g().craftingXP, 0);
+            EXPECT_EQ(reached_lines(), std::vector<int>{});  // built at Build, not here
             continue;
         }
         EXPECT_EQ(menu->currently_crafting, 1);
         h.frames(199);
         EXPECT_EQ(result_list(r).stacks.size(), r.makes.list == ResultList::Materials ? materials->stacks.size() : 0u);
         EXPECT_EQ(g().craftingXP, 0);
+        EXPECT_EQ(reached_lines(), std::vector<int>{});
         h.frames(1);
         EXPECT_EQ(menu->currently_crafting, 0);
         ASSERT_EQ(result_list(r).stacks.size(), 1u);  // every need used up, only the result left
@@ -135,29 +137,24 @@ TEST_F(CraftMenuTest, EveryRecipeIsMadeFromExactlyItsNeedsAndNothingLess) {
             }
         }
         EXPECT_EQ(g().craftingXP, r.xp);
-        if (r.on_done) {
-            EXPECT_EQ(g().*(r.on_done), 1);
-        }
+        EXPECT_EQ(reached_lines(), line_of(r.on_done));  // made: its own line and no other
     }
 }
 
-TEST_F(CraftMenuTest, SelectorsOpenWithTheCraftingLevelAndSetTheirObjectives) {
+TEST_F(CraftMenuTest, SelectorsOpenWithTheCraftingLevel) {
     open();
     const Recipe& pickaxe = *game::recipe(4);
     EXPECT_EQ(name_of(pickaxe)->text, "Level 2");
     EXPECT_EQ(name_of(pickaxe)->font_color, game::kLocked);
     ASSERT_TRUE(press(panel, "Tools/Tools_button"));
-    EXPECT_EQ(menu->craftselected, 11);  // the Tools tab's own choice sets no objective
-    EXPECT_EQ(g().craftfishingrod, 0);
+    EXPECT_EQ(menu->craftselected, 11);
     ASSERT_TRUE(press(panel, "Tools/Tools/StonePickaxe"));
     EXPECT_EQ(menu->craftselected, 11);  // locked: ignored without a word
-    EXPECT_EQ(g().craftstonepickaxe, 0);
 
     // A level reached while the menu is open: the text waits for the next toggle, the gate does not.
     g().craftinglevel = 2;
     ASSERT_TRUE(press(panel, "Tools/Tools/StonePickaxe"));
     EXPECT_EQ(menu->craftselected, 4);
-    EXPECT_EQ(g().craftstonepickaxe, 1);
     EXPECT_EQ(name_of(pickaxe)->text, "Level 2");
     EXPECT_EQ(name_of(pickaxe)->font_color, game::kRed);
     // Every toggle rewrites the gated names: the chosen one shows white again and stays chosen.
@@ -168,12 +165,6 @@ TEST_F(CraftMenuTest, SelectorsOpenWithTheCraftingLevelAndSetTheirObjectives) {
     EXPECT_EQ(name_of(pickaxe)->font_color, game::kWhite);
     EXPECT_EQ(menu->craftselected, 4);
     EXPECT_EQ(name_of(*game::recipe(8))->text, "Level 3");  // the furnace still waits for level 3
-
-    ASSERT_TRUE(press(panel, "Materials/Materials_button"));
-    EXPECT_EQ(menu->craftselected, 1);
-    EXPECT_EQ(g().craftsharprock, 0);  // reached as the tab's default
-    ASSERT_TRUE(press(panel, "Materials/Materials/SharpRock"));
-    EXPECT_EQ(g().craftsharprock, 1);
 }
 
 TEST_F(CraftMenuTest, TabsShowTheirListAndMarkTheirCaption) {
@@ -234,7 +225,7 @@ TEST_F(CraftMenuTest, TheToggleOpensClosesMergesAndHidesOutsideAreasAndWhileSeat
 TEST_F(CraftMenuTest, ACraftRunsItsCountdownWhateverThePlayerDoes) {
     open();
     give(Stone, 4);
-    ASSERT_TRUE(craft());  // nothing chosen yet: recipe 1, the Sharp Stone
+    ASSERT_TRUE(craft());  // nothing chosen yet: recipe 1, the Sharp Stone, its line reached when made
     auto* countdown = side->get_node_as<bc::Label>("Result/countdown");
     EXPECT_TRUE(countdown->visible);
     EXPECT_EQ(countdown->text, "200");
@@ -245,14 +236,15 @@ TEST_F(CraftMenuTest, ACraftRunsItsCountdownWhateverThePlayerDoes) {
     ASSERT_TRUE(press(panel, "Materials/Materials/Tinder"));
     ASSERT_TRUE(press(panel, "Tools/Tools_button"));
     EXPECT_EQ(menu->craftselected, 1);
-    EXPECT_EQ(g().crafttinder, 0);
     // The menu closed and another area: the result still comes, 200 frames after the first press.
     ASSERT_TRUE(h.press("UI/CraftMenu/CraftMenu"));
     h.enter_area(2);
     h.frames(147);
     EXPECT_EQ(count(*materials, SharpStone), 0);
+    EXPECT_EQ(g().craftsharprock, 0);
     h.frames(1);
     EXPECT_EQ(count(*materials, SharpStone), 1);
+    EXPECT_EQ(g().craftsharprock, 1);
     EXPECT_EQ(count(*materials, Stone), 2);
     EXPECT_FALSE(countdown->visible);
     EXPECT_EQ(side->crafttimer, 200);
@@ -316,6 +308,7 @@ TEST_F(CraftMenuTest, MaterialsSpentDuringTheCountdownMakeNothing) {
     EXPECT_EQ(count(*materials, Tinder), 0);
     EXPECT_EQ(count(*materials, Bark), 2);
     EXPECT_EQ(g().craftingXP, 0);
+    EXPECT_EQ(g().crafttinder, 0);  // nothing made, no line
     EXPECT_EQ(refusal(), "NoMats");
     EXPECT_EQ(menu->currently_crafting, 0);
 }

@@ -43,7 +43,7 @@ TEST(Hud, ControlsGiveWayToScreensHiddenButtonsAndTheMenu) {
         bool controls, hunt;
     };
     const Case cases[] = {
-        {"main menu", false, nullptr, false, true},
+        {"main menu", false, nullptr, false, false},
         {"area", true, nullptr, true, true},
         {"bag open", true, "inventoryvisibility", false, false},
         {"journal open", true, "journalvisibility", false, false},
@@ -60,9 +60,35 @@ TEST(Hud, ControlsGiveWayToScreensHiddenButtonsAndTheMenu) {
                                  "UI/Touch_screen_cntls/run", "UI/time", "UI/survival_indicator/box"})
             EXPECT_EQ(n2(h, part)->visible, c.controls) << c.what << ": " << part;
         EXPECT_EQ(n2(h, "UI/HuntMenu/Hunt_button")->visible, c.hunt) << c.what;
-        EXPECT_TRUE(n2(h, "UI/survival_bars")->is_visible_in_tree()) << c.what;
-        EXPECT_TRUE(n2(h, "UI/temperature")->is_visible_in_tree()) << c.what;
+        // The read-outs go with the area alone.
+        for (const char* part : {"UI/survival_bars", "UI/temperature"})
+            EXPECT_EQ(n2(h, part)->is_visible_in_tree(), c.area) << c.what << ": " << part;
     }
+}
+
+// The first screen a player sees is the menu alone: nothing of the HUD shows over it or takes a
+// press there, and a hunt panel left open closes with the area.
+TEST(Hud, NothingOfTheHudShowsOrTakesPressesOverTheMainMenu) {
+    for (auto [w, hgt] : {std::pair{800, 600}, {1920, 1080}, {2560, 1080}}) {
+        GameHarness h(w, hgt);
+        h.frames(2);
+        ASSERT_NE(h.node("SceneLoaded/World/Buttons/NewGame"), nullptr);
+        for (const game::ScreenButton& b : game::screen_buttons(h.tree()))
+            ADD_FAILURE() << w << "x" << hgt << ": a HUD button takes presses over the menu: " << b.button->path();
+        for (const char* part : {"UI/survival_bars", "UI/survival_indicator/box", "UI/temperature", "UI/time",
+                                 "UI/HuntMenu/Hunt_button", "UI/HuntMenu/Panel", "UI/Arrows"})
+            EXPECT_FALSE(n2(h, part)->is_visible_in_tree()) << w << "x" << hgt << ": " << part;
+    }
+
+    GameHarness h;
+    h.enter_area(1);
+    h.frames(1);
+    ASSERT_TRUE(h.press("UI/HuntMenu/Hunt_button"));
+    h.root().switch_to(0);
+    h.frames(2);
+    EXPECT_FALSE(n2(h, "UI/HuntMenu/Panel")->is_visible_in_tree());
+    EXPECT_EQ(h.g().hide_menu_buttons, 0);
+    EXPECT_FALSE(h.press("UI/HuntMenu/Hunt_button"));
 }
 
 TEST(Hud, BarsShowTheirValuesAndFlashWhileEmpty) {

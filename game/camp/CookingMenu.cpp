@@ -187,7 +187,6 @@ void CookingMenu::_on_Cook_pressed() {
         if (preview_) preview_->play("NoIngredients");
         return;
     }
-    if (d->any_fish && links_.g) links_.g->cookafish = 1;
     start_countdown(cook_minus, cook_timer, countdown_);
 }
 
@@ -218,6 +217,7 @@ void CookingMenu::on_cook_timer_down() {
     take_ingredients(*d);
     g->waterskin -= d->water_taken;
     g->cookingXP += d->xp;
+    if (d->any_fish) g->cookafish = 1;  // the checklist's line comes with the cooked fish, never before
 }
 
 }  // namespace game

@@ -92,11 +92,11 @@ TEST_F(CampfireTest, TheRoadOfACamp) {
     EXPECT_TRUE(shown(cook, "."));
     ASSERT_TRUE(press(cook, "UI/Soup/Soup/Fish"));
     ASSERT_TRUE(press(cook, "UI/Cook"));
-    EXPECT_EQ(g().cookafish, 1);
     h.frames(199);
     EXPECT_EQ(count(*food, FoodId::CookedCarp), 0);
     h.frames(1);
     EXPECT_EQ(count(*food, FoodId::CookedCarp), 1);
+    EXPECT_EQ(g().cookafish, 1);
     EXPECT_EQ(count(*food, FoodId::RawCarp), 0);
     EXPECT_EQ(g().cookingXP, 200);
 

@@ -85,10 +85,11 @@ TEST_F(CookingTest, EveryDishIsCookedFromItsIngredientsToolsAndWater) {
         g().cookingXP = 0;
         g().cookafish = 0;
         ASSERT_TRUE(cook_it());
-        EXPECT_EQ(g().cookafish, d.any_fish ? 1 : 0);
         h.frames(199);
         EXPECT_EQ(count(*food, *d.dish), 0);
+        EXPECT_EQ(g().cookafish, 0);  // nothing cooked yet
         h.frames(1);
+        EXPECT_EQ(g().cookafish, d.any_fish ? 1 : 0);
         ASSERT_EQ(food->stacks.size(), 1u);  // the ingredients used up, the dish added
         const game::ItemStack& s = food->stacks[0];
         const game::ItemStack want = d.stack();
@@ -185,6 +186,16 @@ TEST_F(CookingTest, NothingStopsACountdownButNothingComesWithoutItsCost) {
     EXPECT_EQ(count(*food, *meat.dish), 0);
     EXPECT_EQ(g().cookingXP, 200);
     EXPECT_EQ(refusal(), "NoIngredients");
+
+    // So with a fish: no cooked fish, and the checklist's "Cook a fish" stays undone.
+    const Dish& fish = *game::dish(4);
+    supply(fish);
+    ASSERT_TRUE(choose(fish));
+    ASSERT_TRUE(cook_it());
+    h.frames(100);
+    food->eat(0);
+    h.frames(100);
+    EXPECT_EQ(g().cookafish, 0);
 
     // Water drunk during the countdown: no soup, and the waterskin never goes below empty.
     const Dish& soup = *game::dish(6);

@@ -354,8 +354,8 @@ TEST_F(PlayThrough, FromANewGameToTheLastLineOfTheChecklist) {
         const std::string cooking = kWorld + "Structures/Campfire/Layer/CookingMenu/UI/";
         press(cooking + "Soup/Soup/Fish");
         press(cooking + "Cook");
-        reach(12);
         wait_until([&] { return count("FoodAndDrink", item_id(FoodId::CookedCarp)) > 0; }, 220, "the cooked fish");
+        reach(12);
         press(kWorld + "Structures/Campfire/Layer/CampfireMenu/Exit");
         eat(FoodId::CookedCarp);
         reach(13);

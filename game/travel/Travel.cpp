@@ -1,5 +1,9 @@
 #include "game/travel/Travel.h"
 
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
 #include "game/core/TheRoot.h"
 #include "game/core/global.h"
 #include "game/core/screen_change.h"
@@ -7,6 +11,19 @@
 #include "game/environment/weather.h"
 
 namespace game {
+
+namespace {
+
+constexpr std::pair<int, int> kMapEdges[] = {{1, 2}, {1, 3}, {1, 4}, {2, 5},   {2, 6},   {3, 4},   {3, 10}, {4, 8},
+                                             {6, 7}, {7, 8}, {8, 9}, {10, 11}, {11, 12}, {12, 13}, {13, 14}};
+
+}  // namespace
+
+bool map_neighbours(int a, int b) {
+    return std::any_of(std::begin(kMapEdges), std::end(kMapEdges), [&](const std::pair<int, int>& e) {
+        return (e.first == a && e.second == b) || (e.first == b && e.second == a);
+    });
+}
 
 void hand_over_sky(const Links& links) {
     if (!links.screen || !links.root) return;

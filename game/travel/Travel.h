@@ -1,6 +1,6 @@
 // `Travel`: an edge travel point at one end of an area, carrying the player into the
-// neighbouring area for free; and the hand-over of the time of day and the weather that every
-// travel makes before it leaves an area.
+// neighbouring area for free; the hand-over of the time of day and the weather that every
+// travel makes before it leaves an area; and which areas the travel map joins.
 #pragma once
 
 #include "engine/scene/texture_button.h"
@@ -11,6 +11,10 @@ namespace game {
 // Stores the loaded area's sun offset and weather state in `screen_change`, for the next
 // area's sky to start from.
 void hand_over_sky(const Links& links);
+
+// Whether two areas are neighbours on the travel map, which goes both ways along each of its
+// fifteen edges (an area is not its own neighbour).
+bool map_neighbours(int a, int b);
 
 class Travel : public bc::Node2D {
     BC_CLASS(Travel, bc::Node2D)

@@ -1,7 +1,8 @@
 // A game in an area, as the tests of the world's features find it: the area's entry over, its
-// player, the four item lists, the bag and the message and pop-up players at hand; and what those
-// tests share: standing the player, placing objects of the game's scenes, giving stacks, telling
-// what played, looking at nodes and pressing buttons as a player would.
+// player, the stacks of the four item lists, the equipment and the message and pop-up players at
+// hand, the lists and the equipment reached as the rules reach them (game/core/links.h); and what
+// those tests share: standing the player, placing objects of the game's scenes, giving stacks,
+// telling what played, looking at nodes and pressing buttons as a player would.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -18,11 +19,12 @@
 #include "engine/scene/base_button.h"
 #include "engine/scene/label.h"
 #include "engine/scene/node2d.h"
+#include "game/core/links.h"
 #include "game/items/Item_data.h"
+#include "game/items/equipment.h"
 #include "game/items/item_ids.h"
+#include "game/items/item_stacks.h"
 #include "game/player/MainPlayer.h"
-#include "game/ui/bag/Inventory_root.h"
-#include "game/ui/bag/ItemList.h"
 #include "tests/support/game_harness.h"
 
 namespace testsupport {
@@ -33,7 +35,6 @@ constexpr double kGround = 860;
 // and place objects; and one past the end of the walk, where the player stands away from them.
 constexpr double kClear = 1000, kAway = 8000;
 inline const std::string kWorld = "SceneLoaded/World/";
-inline const std::string kLists = "UI/Inventory/Inventory/";
 
 // XP at which each level of a skill begins (level 1 at 0).
 constexpr int kLevelXP[] = {0, 0, 1000, 3000, 6000, 10000, 15000, 21000, 28000, 36000, 45000};
@@ -41,11 +42,11 @@ constexpr int kLevelXP[] = {0, 0, 1000, 3000, 6000, 10000, 15000, 21000, 28000, 
 class AreaFixture : public ::testing::Test {
 protected:
     game::GameHarness h;
-    game::FoodAndDrink* food = nullptr;
-    game::Materials* materials = nullptr;
-    game::ToolsAndWeapons* tools = nullptr;
-    game::Clothes* clothes = nullptr;
-    game::Inventory_root* inventory = nullptr;
+    game::ItemStacks* food = nullptr;
+    game::ItemStacks* materials = nullptr;
+    game::ItemStacks* tools = nullptr;
+    game::ItemStacks* clothes = nullptr;
+    game::Equipment* equipment = nullptr;
     game::MainPlayer* player = nullptr;
     bc::AnimationPlayer* messages = nullptr;
     bc::AnimationPlayer* xp = nullptr;
@@ -60,16 +61,17 @@ protected:
     void enter(int n) {
         h.enter_area(n);
         h.frames(1);
-        food = h.node_as<game::FoodAndDrink>(kLists + "FoodAndDrink");
-        materials = h.node_as<game::Materials>(kLists + "Materials");
-        tools = h.node_as<game::ToolsAndWeapons>(kLists + "ToolsAndWeapons");
-        clothes = h.node_as<game::Clothes>(kLists + "Clothes");
-        inventory = h.node_as<game::Inventory_root>("UI/Inventory");
+        const game::Links& links = game::Links::of(h.root());
+        food = links.food_stacks;
+        materials = links.material_stacks;
+        tools = links.tool_stacks;
+        clothes = links.clothes_stacks;
+        equipment = links.equipment;
         player = h.node_as<game::MainPlayer>(kWorld + "MainPlayer");
         messages = h.node_as<bc::AnimationPlayer>("UI/messages/AnimationPlayer");
         xp = h.node_as<bc::AnimationPlayer>("UI/Labels/XP");
         item_pop_up = h.node_as<bc::AnimationPlayer>("UI/Labels/items");
-        ASSERT_TRUE(food && materials && tools && clothes && inventory && player && messages && xp && item_pop_up);
+        ASSERT_TRUE(food && materials && tools && clothes && equipment && player && messages && xp && item_pop_up);
         probe();
     }
     // Holds hunger, thirst and body heat, so that only the deeds a test makes move the vitals.
@@ -81,11 +83,8 @@ protected:
         h.frames(1);
     }
     void walk_away() { stand_at(kAway); }
-    // A tool in the hand, put in the tool slot as the bag does.
-    void hold(game::ToolId id) {
-        const game::ToolRow& r = game::Item_data::row(id);
-        inventory->equip_tool(item_id(id), r.name, r.image, 1, r.description);
-    }
+    // A tool of the catalogue in the hand.
+    void hold(game::ToolId id) { equipment->equip(game::Worn::Tool, game::catalogue_stack(id, 1)); }
 
     // An object of one of the game's scenes at x, below the area's world at `under` ("" for the
     // world itself), named `name` where one is given, and set up by `setup` before it enters.
@@ -110,25 +109,23 @@ protected:
     template <class Id>
     requires requires(Id id) { game::catalogue_stack(id, 1); }
     void give(Id id, int n) {
-        if (n > 0) list_of<Id>().stacks.place(game::catalogue_stack(id, n));
+        if (n > 0) list_of<Id>().place(game::catalogue_stack(id, n));
     }
     // Appends `times` stacks of `quantity` of any id, as they stand.
-    static void put(game::ItemList& list, int id, int quantity, int times = 1) {
+    static void put(game::ItemStacks& list, int id, int quantity, int times = 1) {
         game::ItemStack s;
         s.id = id;
         s.name = "filler";
         s.quantity = quantity;
-        for (int i = 0; i < times; ++i) list.stacks.place(s);
+        for (int i = 0; i < times; ++i) list.place(s);
     }
     // Fills a list up to `stacks` stacks with full stacks of `filler`.
-    static void fill(game::ItemList& list, int stacks, int filler) {
-        const int missing = stacks - list.get_Listsize();
-        if (missing > 0) put(list, filler, list.stacks.limit(), missing);
+    static void fill(game::ItemStacks& list, int stacks, int filler) {
+        const int missing = stacks - int(list.size());
+        if (missing > 0) put(list, filler, list.limit(), missing);
     }
     void clear_lists() {
-        for (game::ItemList* l : {static_cast<game::ItemList*>(food), static_cast<game::ItemList*>(materials),
-                                  static_cast<game::ItemList*>(tools), static_cast<game::ItemList*>(clothes)})
-            l->stacks.clear();
+        for (game::ItemStacks* l : {food, materials, tools, clothes}) l->clear();
     }
 
     // What the message and XP players played since the last probe ("" for nothing).
@@ -147,14 +144,14 @@ protected:
     }
 
     // The items of `id` a list holds, over all its stacks.
-    static int count(const game::ItemList& list, int id) {
+    static int count(const game::ItemStacks& list, int id) {
         int n = 0;
-        for (const game::ItemStack& s : list.stacks)
+        for (const game::ItemStack& s : list)
             if (s.id == id) n += s.quantity;
         return n;
     }
     template <class Id>
-    static int count(const game::ItemList& list, Id id) {
+    static int count(const game::ItemStacks& list, Id id) {
         return count(list, game::item_id(id));
     }
     // Whether the node at `path` below `from` is visible in the tree.
@@ -174,7 +171,7 @@ private:
         return p->last_played() == "probe" ? "" : p->last_played();
     }
     template <class Id>
-    game::ItemList& list_of() {
+    game::ItemStacks& list_of() {
         if constexpr (std::is_same_v<Id, game::FoodId>)
             return *food;
         else if constexpr (std::is_same_v<Id, game::MaterialId>)

@@ -1,4 +1,6 @@
-// A game in area 1 with the bag open and its nodes at hand, for the item and equipment tests.
+// A game in area 1 with the bag open, for the item and equipment tests: the equipment at hand, and
+// the bag's lists and panels reached by their paths as a player or the headless driver reaches
+// them. The bag screen's own tests (tests/game/ui/bag) add its nodes.
 #pragma once
 
 #include <ostream>
@@ -7,10 +9,11 @@
 
 #include "engine/scene/label.h"
 #include "engine/scene/sprite.h"
+#include "game/core/links.h"
+#include "game/core/screens.h"
+#include "game/items/equipment.h"
 #include "game/items/item_ids.h"
-#include "game/ui/bag/Equipment.h"
-#include "game/ui/bag/Inventory_root.h"
-#include "game/ui/bag/ItemList.h"
+#include "game/items/item_stacks.h"
 #include "tests/support/game_harness.h"
 
 namespace itemtest {
@@ -43,22 +46,29 @@ inline Shape shape(const game::ItemStacks& l) {
     for (const game::ItemStack& x : l) s.emplace_back(x.id, x.quantity);
     return s;
 }
-inline Shape shape(const game::ItemList& l) { return shape(l.stacks); }
+inline Shape shape(const game::StackHolder& l) { return shape(l.stacks); }
+// Replaces the stacks with stacks of that shape, each named after its id.
+inline void fill(game::ItemStacks& l, const Shape& s) {
+    l.clear();
+    for (auto [id, q] : s) {
+        game::ItemStack x;
+        x.id = id;
+        x.name = "item " + std::to_string(id);
+        x.quantity = q;
+        l.place(x);
+    }
+}
 
-class BagTest : public ::testing::Test {
+class OpenBag : public ::testing::Test {
 protected:
-    BagTest() {
+    OpenBag() {
         h.enter_area(1);
         EXPECT_TRUE(h.press("UI/Inventory/Bag_button"));
         h.frames(1);  // the bag shows at the next frame
     }
 
     game::GameHarness h;
-    game::FoodAndDrink& food = *h.node_as<game::FoodAndDrink>(kBag + "FoodAndDrink");
-    game::Materials& materials = *h.node_as<game::Materials>(kBag + "Materials");
-    game::ToolsAndWeapons& tools = *h.node_as<game::ToolsAndWeapons>(kBag + "ToolsAndWeapons");
-    game::Clothes& clothes = *h.node_as<game::Clothes>(kBag + "Clothes");
-    game::Inventory_root& inv = *h.node_as<game::Inventory_root>("UI/Inventory");
+    game::Equipment& equipment = *game::Links::of(h.root()).equipment;
     game::global& g = h.g();
 
     // Calls a registered method by name, as other classes and the headless driver do.

@@ -12,7 +12,7 @@
 #include "game/items/Item_data.h"
 #include "game/player/MainPlayer.h"
 #include "game/saving/save_game.h"
-#include "game/ui/journal/Objectives.h"
+#include "game/survival/objectives.h"
 #include "tests/support/area_fixture.h"
 
 namespace camp_test {
@@ -92,17 +92,17 @@ protected:
     // The checklist's lines (1 to 26) whose objectives are reached, and a checklist with none.
     std::vector<int> reached_lines() {
         std::vector<int> lines;
-        const auto flags = game::Objectives::flags();
+        const auto flags = game::objective_flags();
         for (size_t i = 0; i < flags.size(); ++i)
             if (g().*flags[i] == 1) lines.push_back(int(i) + 1);
         return lines;
     }
     void clear_checklist() {
-        for (int game::global::*flag : game::Objectives::flags()) g().*flag = 0;
+        for (int game::global::*flag : game::objective_flags()) g().*flag = 0;
     }
     // The line of an objective flag, as a list of one (none for a flag that has no line).
     static std::vector<int> line_of(int game::global::*flag) {
-        const auto flags = game::Objectives::flags();
+        const auto flags = game::objective_flags();
         for (size_t i = 0; i < flags.size(); ++i)
             if (flags[i] == flag) return {int(i) + 1};
         return {};

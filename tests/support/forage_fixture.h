@@ -25,9 +25,7 @@ protected:
         hold_vitals();
     }
 
-    game::ItemList& list_of(const game::PickUpKind& k) {
-        return k.food() ? static_cast<game::ItemList&>(*food) : static_cast<game::ItemList&>(*materials);
-    }
+    game::ItemStacks& list_of(const game::PickUpKind& k) { return k.food() ? *food : *materials; }
     bc::Node* container(const std::string& name) { return h.node(kWorld + "MoveableWorld/" + name); }
 
     // Stands a pick-up of that kind in its area container at x, from its own scene.

@@ -1,13 +1,25 @@
-// Steps shared by the saving and panel tests: a save point's three steps and its commit, and
-// waiting for the area a load asked for.
+// Steps shared by the saving and panel tests: a save point's three steps and its commit, waiting
+// for the area a load asked for, and the bag's lists and equipment a save holds.
 #pragma once
 
+#include <string>
+
+#include "game/core/links.h"
+#include "game/core/screens.h"
+#include "game/items/equipment.h"
 #include "game/saving/save_game.h"
 #include "tests/support/game_harness.h"
 
 namespace savetest {
 
 inline game::save& saver(game::GameHarness& h) { return *h.node_as<game::save>("/root/save"); }
+
+// The bag's item list of that name ("FoodAndDrink", "Materials", "ToolsAndWeapons", "Clothes"),
+// and the equipment, in the game the harness runs now.
+inline game::StackHolder& list(game::GameHarness& h, const std::string& name) {
+    return *h.node_as<game::StackHolder>("UI/Inventory/Inventory/" + name);
+}
+inline game::Equipment& equipment(game::GameHarness& h) { return *game::Links::of(h.root()).equipment; }
 
 // The three steps of a save point, then the wait for its commit; true when the save stands.
 inline bool save_now(game::GameHarness& h) {

@@ -1,10 +1,10 @@
 // `Objectives` (the page of the journal's `Objectives` tab): the checklist of 26 objectives, from
-// collecting sticks to smelting iron ingots. Its lines `1` to `26` turn green once their objective
-// flag in `global` is 1, at each press of the book's button, and stay green for the run.
+// collecting sticks to smelting iron ingots (game/survival/objectives.h). Its lines `1` to `26` turn
+// green once their objective flag in `global` is 1, at each press of the book's button, and stay
+// green for the run.
 #pragma once
 
 #include <array>
-#include <span>
 
 #include "engine/scene/node2d.h"
 #include "game/core/links.h"
@@ -24,8 +24,6 @@ class Objectives : public bc::Node2D {
     BC_CLASS(Objectives, bc::Node2D)
 public:
     static void bind(bc::ClassBuilder<Objectives>& b);
-    // The flags of lines 1 to 26, in checklist order (`cutdowntree` has no line).
-    static std::span<int global::*const> flags();
 
     void set_colours();
     void ready() override;

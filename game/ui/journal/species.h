@@ -1,6 +1,7 @@
 // The journal's species pages: the animals and fish pages on their tab buttons, and the mushrooms
 // and berries sub-pages on their sub-tab buttons of the food page. Every entry is a picture of the
-// scene, unlit until its discovery flag in `global` is 1; lit once, it stays lit for the run.
+// scene, unlit until its discovery flag in `global` is 1 (game/survival/discoveries.h); lit once, it
+// stays lit for the run.
 //
 // The animals and fish pages light whole entries (picture and caption) at every fixed-rate frame;
 // the mushrooms and berries pages light only the entry's own picture, when the book's button is
@@ -13,16 +14,11 @@
 
 #include "engine/scene/texture_button.h"
 #include "game/core/links.h"
+#include "game/survival/discoveries.h"
 
 namespace game {
 
 class global;
-
-// One entry of a page: the node named `entry` lights when `flag` is 1.
-struct SpeciesRow {
-    const char* entry;
-    int global::*flag;
-};
 
 // A page's table, the folder of its entries below the page's button, and how an entry is lit.
 struct SpeciesTable {

@@ -1,6 +1,5 @@
 #include "game/ui/map/TravelMap.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "engine/core/scene_tree.h"
@@ -32,10 +31,6 @@ const std::array<MapArea, 14> kMapAreas = {{{"Forest", 1},
 
 namespace {
 
-// The map's fifteen edges; travel goes both ways along each.
-constexpr std::pair<int, int> kEdges[] = {{1, 2}, {1, 3}, {1, 4}, {2, 5},   {2, 6},   {3, 4},   {3, 10}, {4, 8},
-                                          {6, 7}, {7, 8}, {8, 9}, {10, 11}, {11, 12}, {12, 13}, {13, 14}};
-
 const bc::Color kWhite{1, 1, 1, 1};
 const bc::Color kRed{1, 0, 0, 1};
 const bc::Color kDark = *bc::Color::from_hex("272727");
@@ -48,12 +43,6 @@ void bind_areas(bc::ClassBuilder<TravelMap>& b, std::index_sequence<I...>) {
 }
 
 }  // namespace
-
-bool map_neighbours(int a, int b) {
-    return std::any_of(std::begin(kEdges), std::end(kEdges), [&](const std::pair<int, int>& e) {
-        return (e.first == a && e.second == b) || (e.first == b && e.second == a);
-    });
-}
 
 void TravelMap::bind(bc::ClassBuilder<TravelMap>& b) {
     b.prop("map_vis", &TravelMap::map_vis).prop("travel_loc", &TravelMap::travel_loc);

@@ -1,6 +1,6 @@
 // The travel map: a HUD button opens a picture of the fourteen areas with the current one
-// marked and its neighbours lit; a lit neighbour, once confirmed, is travelled to for 50 energy,
-// carrying the time of day and the weather over.
+// marked and its neighbours (`map_neighbours`, game/travel/Travel.h) lit; a lit neighbour, once
+// confirmed, is travelled to for 50 energy, carrying the time of day and the weather over.
 #pragma once
 
 #include <array>
@@ -23,8 +23,6 @@ struct MapArea {
     int area;
 };
 extern const std::array<MapArea, 14> kMapAreas;
-// Whether two areas are neighbours on the map (an area is not its own neighbour).
-bool map_neighbours(int a, int b);
 
 class TravelMap : public bc::Node2D {
     BC_CLASS(TravelMap, bc::Node2D)

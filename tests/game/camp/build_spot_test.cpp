@@ -5,7 +5,6 @@
 #include "game/camp/BuildSpot.h"
 #include "game/camp/recipes.h"
 #include "game/core/global.h"
-#include "game/ui/craft/CraftMenu.h"
 #include "tests/support/camp_fixture.h"
 
 namespace {
@@ -73,7 +72,7 @@ TEST_F(BuildSpotTest, EveryBlueprintStandsAheadOfThePlayerForItsMaterials) {
             ASSERT_TRUE(build());
             double dx = std::string(side) == "left" ? -bp.offset : bp.offset;
             EXPECT_EQ(at(bp.nodes[0]), bc::Vec2(kPlayerX + dx, kGround - bp.rise));
-            EXPECT_TRUE(materials->stacks.empty());
+            EXPECT_TRUE(materials->empty());
             EXPECT_EQ(g().craftingXP, r.xp);
             if (r.on_done) {
                 EXPECT_EQ(g().*(r.on_done), 1);
@@ -137,7 +136,7 @@ TEST_F(BuildSpotTest, ChoosingAgainOnlyChangesThePictureAndTheBlueprint) {
 TEST_F(BuildSpotTest, MaterialsSpentBeforeBuildBuildNothing) {
     choose_blueprint(5);
     const bc::Vec2 parked = at("WorkBench");
-    materials->stacks.remove_from_one_stack(game::item_id(game::MaterialId::Wood), 1);  // a wood burnt meanwhile
+    materials->remove_from_one_stack(game::item_id(game::MaterialId::Wood), 1);  // a wood burnt meanwhile
     ASSERT_TRUE(build());
     EXPECT_EQ(at("WorkBench"), parked);
     EXPECT_EQ(g().craftingXP, 0);

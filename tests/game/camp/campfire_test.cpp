@@ -6,7 +6,6 @@
 #include "engine/scene/sprite.h"
 #include "game/camp/CookingMenu.h"
 #include "game/core/global.h"
-#include "game/ui/craft/CraftMenu.h"
 #include "tests/support/camp_fixture.h"
 
 namespace {

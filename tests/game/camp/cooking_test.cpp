@@ -73,12 +73,12 @@ TEST_F(CookingTest, EveryDishIsCookedFromItsIngredientsToolsAndWater) {
         for (auto& [what, set_up] : lacks) {
             SCOPED_TRACE(what);
             set_up();
-            size_t held = food->stacks.size();
+            size_t held = food->size();
             cook->get_node_as<bc::AnimationPlayer>("UI/CookWindow/AnimationPlayer")->play(d.preview);
             ASSERT_TRUE(cook_it());
             EXPECT_EQ(refusal(), "NoIngredients");
             EXPECT_EQ(cook->cook_minus, 0);
-            EXPECT_EQ(food->stacks.size(), held);
+            EXPECT_EQ(food->size(), held);
         }
 
         supply(d);
@@ -90,8 +90,8 @@ TEST_F(CookingTest, EveryDishIsCookedFromItsIngredientsToolsAndWater) {
         EXPECT_EQ(g().cookafish, 0);  // nothing cooked yet
         h.frames(1);
         EXPECT_EQ(g().cookafish, d.any_fish ? 1 : 0);
-        ASSERT_EQ(food->stacks.size(), 1u);  // the ingredients used up, the dish added
-        const game::ItemStack& s = food->stacks[0];
+        ASSERT_EQ(food->size(), 1u);  // the ingredients used up, the dish added
+        const game::ItemStack& s = (*food)[0];
         const game::ItemStack want = d.stack();
         EXPECT_EQ(std::make_tuple(s.id, s.name, s.image, s.quantity),
                   std::make_tuple(game::item_id(*d.dish), want.name, want.image, 1));
@@ -181,7 +181,7 @@ TEST_F(CookingTest, NothingStopsACountdownButNothingComesWithoutItsCost) {
     supply(meat);
     ASSERT_TRUE(cook_it());
     h.frames(100);
-    food->eat(0);
+    food->take_one(0);
     h.frames(100);
     EXPECT_EQ(count(*food, *meat.dish), 0);
     EXPECT_EQ(g().cookingXP, 200);
@@ -193,7 +193,7 @@ TEST_F(CookingTest, NothingStopsACountdownButNothingComesWithoutItsCost) {
     ASSERT_TRUE(choose(fish));
     ASSERT_TRUE(cook_it());
     h.frames(100);
-    food->eat(0);
+    food->take_one(0);
     h.frames(100);
     EXPECT_EQ(g().cookafish, 0);
 

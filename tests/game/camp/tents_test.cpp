@@ -90,12 +90,12 @@ TEST_F(TentTest, TheHideTentSleepsWithoutShelterOrObjectiveAndPacksUp) {
     game::ItemStack filler;
     filler.id = 99;
     filler.quantity = 1;
-    for (int i = 0; i < 20; ++i) materials->stacks.place(filler);
+    for (int i = 0; i < 20; ++i) materials->place(filler);
     ASSERT_TRUE(press(tent, "PackUp"));
     EXPECT_EQ(count(*materials, game::MaterialId::AnimalHide), 5);
     EXPECT_EQ(count(*materials, game::MaterialId::String), 10);
     EXPECT_EQ(count(*materials, game::MaterialId::Stick), 10);
-    EXPECT_EQ(materials->stacks[20].name, "Animal Hide");
+    EXPECT_EQ((*materials)[20].name, "Animal Hide");
     const std::string lines = "UI/Labels/items/content/lines/line";
     for (auto [n, text] : {std::pair{1, "Animal Hide + 5"}, {2, "String + 10"}, {3, "Sticks + 10"}})
         EXPECT_EQ(h.node_as<bc::Label>(lines + std::to_string(n))->text, text);

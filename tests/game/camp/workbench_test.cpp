@@ -136,13 +136,13 @@ TEST_F(WorkBenchTest, EveryRecipeWorksFromItsLevelAndItsMaterials) {
         EXPECT_EQ(countdown->text, "200");
         h.frames(198);
         EXPECT_EQ(countdown->text, "2");
-        EXPECT_EQ(count(to_materials ? static_cast<game::ItemList&>(*materials) : *tools, r.makes.id), 0);
+        EXPECT_EQ(count(to_materials ? *materials : *tools, r.makes.id), 0);
         EXPECT_EQ(reached_lines(), std::vector<int>{});
         h.frames(1);
         EXPECT_FALSE(countdown->visible);
-        const game::ItemList& list = to_materials ? static_cast<game::ItemList&>(*materials) : *tools;
-        ASSERT_EQ(list.stacks.size() + (to_materials ? 0 : materials->stacks.size()), 1u);
-        const game::ItemStack& s = list.stacks[0];
+        const game::ItemStacks& list = to_materials ? *materials : *tools;
+        ASSERT_EQ(list.size() + (to_materials ? 0 : materials->size()), 1u);
+        const game::ItemStack& s = list[0];
         EXPECT_EQ(std::make_pair(s.id, s.quantity), std::make_pair(r.makes.id, r.amount));
         if (!to_materials) {
             const game::ItemStack want = r.stack();
@@ -179,7 +179,7 @@ TEST_F(WorkBenchTest, TheBowAndArrowsAtLevelOneAndTheTextsByLevel) {
     h.frames(200);
     EXPECT_EQ(count(*tools, game::ToolId::WoodenBow), 1);
     EXPECT_EQ(reached_lines(), line_of(&game::global::craftabow));
-    EXPECT_TRUE(materials->stacks.empty());
+    EXPECT_TRUE(materials->empty());
 
     // The Materials tab shows its recipes without marking one that Craft would not make.
     ASSERT_TRUE(open());
@@ -203,10 +203,10 @@ TEST_F(WorkBenchTest, AHookNeedsRoomInAFullMaterialsList) {
         game::ItemStack filler;
         filler.id = 99;
         filler.quantity = 1;
-        for (int i = 0; i < 18; ++i) materials->stacks.place(filler);
+        for (int i = 0; i < 18; ++i) materials->place(filler);
         give(Hook, c.hook_stack);
         if (c.ingot) give(IronIngot, 1);
-        while (materials->get_Listsize() < 20) materials->stacks.place(filler);
+        while (materials->size() < 20) materials->place(filler);
         bench->get_node_as<bc::AnimationPlayer>(menu + "craftslotWindow/AnimationPlayer")->play("FishingHook");
         ASSERT_TRUE(craft());
         EXPECT_EQ(bench->currently_crafting, c.refusal ? 0 : 1);
@@ -226,7 +226,7 @@ TEST_F(WorkBenchTest, MaterialsSpentDuringACraftMakeNothing) {
     ASSERT_TRUE(pick(*game::bench_recipe(13)));
     ASSERT_TRUE(craft());
     h.frames(10);
-    materials->stacks.remove_from_one_stack(game::item_id(Wood), 1);
+    materials->remove_from_one_stack(game::item_id(Wood), 1);
     h.frames(190);
     EXPECT_EQ(count(*tools, game::ToolId::SteelKnife), 0);
     EXPECT_EQ(count(*materials, SteelIngot), 1);
@@ -303,7 +303,7 @@ TEST_F(FurnaceTest, RefusalsAndTheSteelIngot) {
     materials->readd_all();
     ASSERT_TRUE(smelt());
     h.frames(100);
-    materials->stacks.remove_from_one_stack(game::item_id(Coal), 5);  // spent meanwhile: no ingot
+    materials->remove_from_one_stack(game::item_id(Coal), 5);  // spent meanwhile: no ingot
     h.frames(100);
     EXPECT_EQ(count(*materials, SteelIngot), 0);
     EXPECT_EQ(g().craftironingots, 0);

@@ -6,9 +6,10 @@
 
 #include "engine/scene/camera_path.h"
 #include "engine/scene/label.h"
+#include "game/core/links.h"
 #include "game/environment/Cave.h"
 #include "game/environment/scrollers.h"
-#include "game/ui/bag/ItemList.h"
+#include "game/items/item_stacks.h"
 #include "tests/game/environment/sky_fixture.h"
 
 namespace {
@@ -236,7 +237,7 @@ TEST_F(Swarm, ByDayTheSwarmHidesAndOffersNothingUntilEnteredAgainAtNight) {
 
 TEST_F(Swarm, CollectingTakesAHundredAndOneFramesAndGivesTenFlies) {
     enter(4000);
-    auto& materials = *h.node_as<game::Materials>("UI/Inventory/Inventory/Materials");
+    const game::ItemStacks& materials = *game::Links::of(h.root()).material_stacks;
     step_in();
     ASSERT_TRUE(h.press("SceneLoaded/World/MoveableWorld/fireflies/Swarm1/Collect"));
     game::global& g = h.g();
@@ -246,11 +247,11 @@ TEST_F(Swarm, CollectingTakesAHundredAndOneFramesAndGivesTenFlies) {
     g.firefly = 0;  // the night ends meanwhile: the swarm hides, the collect goes on
     h.frames(50);
     EXPECT_FALSE(swarm->visible);
-    EXPECT_EQ(materials.get_Listsize(), 0);
+    EXPECT_TRUE(materials.empty());
     h.frames(1);
-    ASSERT_EQ(materials.get_Listsize(), 1);
-    EXPECT_EQ(materials.get_item_id(0), 16);
-    EXPECT_EQ(materials.get_item_quantity(0), 10);
+    ASSERT_EQ(materials.size(), 1u);
+    EXPECT_EQ(materials[0].id, 16);
+    EXPECT_EQ(materials[0].quantity, 10);
     EXPECT_EQ(g.collectbait, 1);
     EXPECT_EQ(h.node_as<bc::Label>("UI/Labels/items/content/lines/line1")->text, "Fly + 10");
     EXPECT_EQ(g.pickup + g.proformingaction, 0);

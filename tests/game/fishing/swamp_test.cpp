@@ -95,7 +95,7 @@ TEST_F(Swamps, EveryCatchTableCellGivesItsSpeciesXPPopUpAndFlag) {
                 const std::string& want = row[size_t(roll - 1)];
                 SCOPED_TRACE("type " + std::to_string(type) + ", bait " + std::to_string(bait) + ", roll " +
                              std::to_string(roll) + ": " + want);
-                food->stacks.clear();
+                food->clear();
                 for (const game::Species& s : game::species()) g().*s.flag = 0;
                 g().fishingXP = 0;
                 g().catchafish = 0;
@@ -107,7 +107,7 @@ TEST_F(Swamps, EveryCatchTableCellGivesItsSpeciesXPPopUpAndFlag) {
                 swamp->land(*kind, roll);
                 const std::string printed = testing::internal::GetCapturedStdout();
                 if (want == "-") {
-                    EXPECT_EQ(food->get_Listsize(), 0);
+                    EXPECT_EQ(food->size(), 0u);
                     EXPECT_EQ(g().fishingXP, 0);
                     EXPECT_EQ(xp_pop_up(), "");
                     EXPECT_EQ(printed, type < 3 ? "fail\n" : "");
@@ -115,8 +115,8 @@ TEST_F(Swamps, EveryCatchTableCellGivesItsSpeciesXPPopUpAndFlag) {
                 }
                 const game::Species* s = game::find_species(want);
                 ASSERT_NE(s, nullptr);
-                ASSERT_EQ(food->get_Listsize(), 1);
-                const game::ItemStack& got = food->stacks[0];
+                ASSERT_EQ(food->size(), 1u);
+                const game::ItemStack& got = (*food)[0];
                 EXPECT_EQ(got.id, game::item_id(s->id));
                 EXPECT_EQ(got.quantity, 1);
                 EXPECT_EQ(std::vector<int>({got.health, got.hunger, got.energy, got.bodytemp}),
@@ -223,14 +223,14 @@ TEST_F(Swamps, ACastNeedsTheRodRoomInTheFoodListAndTheChosenBait) {
     ASSERT_TRUE(tap(menu("Cast")));
     EXPECT_EQ(message(), "InventorySpace");
     EXPECT_EQ(g().fishingCast, 0);
-    food->stacks.remove_at(food->get_Listsize() - 1);
+    food->remove_at(int(food->size()) - 1);
     ASSERT_TRUE(tap(menu("Cast")));
     EXPECT_EQ(g().fishingCast, 1);
     probe();
     ASSERT_TRUE(tap(menu("Cast")));  // the line is out
     EXPECT_EQ(message(), "");
     h.frames(502);
-    EXPECT_EQ(food->get_Listsize(), 20);
+    EXPECT_EQ(food->size(), 20u);
     EXPECT_EQ(count(*food, game::FoodId::Minnow), 2);
 }
 
@@ -350,21 +350,21 @@ TEST_F(Swamps, TheNetCountsDownFiveHundredUpdatesAndHaulsTwoSmallSpecies) {
             bc::Random copy = h.tree().rng();
             const int full = int(copy.randi() % 2) + 1, second = int(copy.randi() % 3) + 1,
                       first = int(copy.randi() % 3) + 1;
-            food->stacks.clear();
+            food->clear();
             g().fishingXP = 0;
             g().*haul.first_flag = 0;
             probe();
             swamp->haul_of(haul.type);
             if (full == 2) {
                 empty_seen = true;
-                EXPECT_EQ(food->get_Listsize() + g().fishingXP + g().*haul.first_flag, 0);
+                EXPECT_EQ(int(food->size()) + g().fishingXP + g().*haul.first_flag, 0);
                 EXPECT_EQ(xp_pop_up(), "");
                 continue;
             }
             full_seen = true;
             EXPECT_EQ(count(*food, haul.first), first);
             EXPECT_EQ(count(*food, haul.second), second);
-            EXPECT_EQ(food->stacks[0].id, game::item_id(haul.first));  // added first
+            EXPECT_EQ((*food)[0].id, game::item_id(haul.first));  // added first
             EXPECT_EQ(g().fishingXP, 500);
             EXPECT_EQ(xp_pop_up(), "FishingXP+500");
             EXPECT_EQ(g().*haul.first_flag, 1);
@@ -390,8 +390,8 @@ TEST_F(Swamps, LeechesComeOnceAVisitAndJoinTheirStacks) {
     h.frames(100);
     EXPECT_EQ(count(*materials, game::MaterialId::Leach), 45);
     h.frames(1);
-    EXPECT_EQ(materials->get_item_quantity(0), 50);
-    EXPECT_EQ(materials->get_item_quantity(1), 5);
+    EXPECT_EQ(materials->at(0).quantity, 50);
+    EXPECT_EQ(materials->at(1).quantity, 5);
     EXPECT_EQ(g().collectbait, 1);
     EXPECT_EQ(pop_up_line(1), "Leech + 10");
     EXPECT_EQ(g().swamppickup + g().pickup + g().proformingaction, 0);
@@ -446,16 +446,16 @@ TEST_F(Swamps, ALeechOnTheRodCatchesTheBeginnersFishAndTheWaterFillsTheSkin) {
         bc::Random copy = h.tree().rng();
         copy.reseed();
         const int roll = int(copy.randi() % 7) + 1;
-        food->stacks.clear();
+        food->clear();
         h.frames(1);
         EXPECT_EQ(count(*materials, game::MaterialId::Leach), 10 - casts);
         if (roll > 4) {
-            EXPECT_EQ(food->get_Listsize(), 0);
+            EXPECT_EQ(food->size(), 0u);
             continue;
         }
         const game::Species* s = game::find_species(leach_row[roll - 1]);
-        ASSERT_EQ(food->get_Listsize(), 1);
-        EXPECT_EQ(food->get_item_id(0), game::item_id(s->id));
+        ASSERT_EQ(food->size(), 1u);
+        EXPECT_EQ(food->at(0).id, game::item_id(s->id));
         EXPECT_EQ(g().catchafish, 1);
         EXPECT_EQ(g().*s->flag, 1);
         EXPECT_EQ(g().fishingXP, 200);

@@ -148,7 +148,7 @@ TEST_F(AreaOne, TheBlueberryBushIsPickedBareForTheVisit) {
     ASSERT_TRUE(press(bush));
     EXPECT_TRUE(refused());
     EXPECT_EQ(g().pickup + g().proformingaction + bush->minus, 0);
-    food->stacks.clear();
+    food->clear();
 
     ASSERT_TRUE(press(bush));
     EXPECT_TRUE(busy());

@@ -187,7 +187,7 @@ TEST_F(PickUpTable, TheRoomCheckPassesExactlyWhenTheYieldFits) {
         SCOPED_TRACE(std::string(e.cls) + " type " + std::to_string(e.type));
         PickUp* p = spawn(k, e.type);
         ASSERT_NE(p, nullptr);
-        game::ItemList& list = list_of(k);
+        game::ItemStacks& list = list_of(k);
         EXPECT_EQ(&list == materials, kMaterials.count(e.cls) == 1);
         const int limit = limit_of(k), stack_limit = &list == materials ? 50 : 20;
         const int filler = &list == materials ? 12 : 98;  // no pick-up yields these
@@ -211,7 +211,7 @@ TEST_F(PickUpTable, TheRoomCheckPassesExactlyWhenTheYieldFits) {
                     put(list, id_of(*items[i]), stack_limit);
                     put(list, id_of(*items[i]), threshold[i] - (i == at_threshold ? 0 : 1));
                 }
-                put(list, filler, 1, std::max(0, limit - list.get_Listsize()));
+                put(list, filler, 1, std::max(0, limit - int(list.size())));
                 return starts(*p, tier);
             };
             EXPECT_EQ(stocked(items.size()), e.cls != std::string("Leaves"));
@@ -238,8 +238,8 @@ TEST_F(PickUpTable, TheYieldComesInThe101stFixedFrameOnceWithItsLinesAndFlag) {
         p->_on_PickUp_pressed();
         ASSERT_TRUE(busy());
         h.frames(100);
-        game::ItemList& list = list_of(k);
-        EXPECT_EQ(list.get_Listsize(), 0);
+        game::ItemStacks& list = list_of(k);
+        EXPECT_EQ(list.size(), 0u);
         EXPECT_EQ(p->collecttimer, 0);
         EXPECT_TRUE(busy());
         const std::vector<const game::ForageItem*> items = p->yield_items();
@@ -249,7 +249,7 @@ TEST_F(PickUpTable, TheYieldComesInThe101stFixedFrameOnceWithItsLinesAndFlag) {
             EXPECT_EQ(count(list, id_of(*items[i])), amount(e, i, tier));
             EXPECT_EQ(pop_up_line(int(i) + 1), label(e, i) + " + " + std::to_string(amount(e, i, tier)));
         }
-        EXPECT_EQ(list.get_Listsize(), int(items.size()));
+        EXPECT_EQ(list.size(), items.size());
         EXPECT_EQ(item_pop_up->last_played(), popups[items.size()]);
         if (e.flag) {
             EXPECT_EQ(g().get(e.flag)->as_int(), 1);
@@ -266,7 +266,7 @@ TEST_F(PickUpTable, TheYieldComesInThe101stFixedFrameOnceWithItsLinesAndFlag) {
             EXPECT_FALSE(handle);  // gone at the end of the frame of its yield
         }
         h.frames(2);
-        EXPECT_EQ(list.get_Listsize(), int(items.size()));  // once
+        EXPECT_EQ(list.size(), items.size());  // once
     }
 }
 

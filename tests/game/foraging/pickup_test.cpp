@@ -57,7 +57,7 @@ TEST_F(PickUpCounting, TheRoomIsCheckedAtThePressTierAndTheAmountFollowsTheYield
     h.frames(61);
     // The yield needs no second check: the stack fills and the rest opens a 21st stack.
     EXPECT_EQ(count(*food, 47), 27);
-    EXPECT_EQ(food->get_Listsize(), 21);
+    EXPECT_EQ(food->size(), 21u);
     EXPECT_EQ(pop_up_line(1), "Chanterella Mushroom + 11");
     EXPECT_EQ(g().Chanterelle, 1);
 }

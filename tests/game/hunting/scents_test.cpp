@@ -3,7 +3,6 @@
 // panel's table, and the rabbit of the first forest area.
 #include "game/core/global.h"
 #include "game/hunting/HuntingScent.h"
-#include "game/ui/hud/HuntMenu.h"
 #include "tests/support/area_fixture.h"
 
 namespace {
@@ -55,8 +54,8 @@ TEST_F(Scents, EveryAnimalIsHuntedPastItsGatesForItsYield) {
     ASSERT_EQ(game::scent_rows().size(), 8u);
     for (const ScentRow& r : game::scent_rows()) {
         SCOPED_TRACE(r.cls);
-        food->stacks.clear();
-        materials->stacks.clear();
+        food->clear();
+        materials->clear();
         g().huntingXP = 0;
         g().*r.discovered = 0;
         g().huntrabbit = 0;
@@ -136,7 +135,7 @@ TEST_F(Scents, EveryAnimalIsHuntedPastItsGatesForItsYield) {
         const int iron = g().iron_arrows, wooden = g().wooden_arrows;
         h.frames(999);
         EXPECT_EQ(g().huntingXP, 0);
-        EXPECT_EQ(food->get_Listsize(), 0);
+        EXPECT_EQ(food->size(), 0u);
         bc::NodeHandle alive = s->handle();
         h.frames(1);
 
@@ -148,8 +147,8 @@ TEST_F(Scents, EveryAnimalIsHuntedPastItsGatesForItsYield) {
         EXPECT_EQ(g().huntrabbit, r.objective == &game::global::huntrabbit ? 1 : 0);
         EXPECT_EQ(g().iron_arrows, iron);
         EXPECT_EQ(g().wooden_arrows, wooden);
-        ASSERT_EQ(food->get_Listsize(), 1);
-        const game::ItemStack& meat = food->stacks[0];
+        ASSERT_EQ(food->size(), 1u);
+        const game::ItemStack& meat = (*food)[0];
         EXPECT_EQ(meat.id, item_id(r.meat));
         EXPECT_EQ(meat.quantity, r.meat_count);
         EXPECT_EQ((std::vector{meat.health, meat.hunger, meat.energy, meat.bodytemp}), (std::vector{0, 20, 20, 10}));

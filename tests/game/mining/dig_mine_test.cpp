@@ -125,7 +125,7 @@ TEST_F(Digging, TheSpadeAndRoomForClayMudAndWorms) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.stacks) + ": " + std::to_string(c.clay) + "/" + std::to_string(c.mud) + "/" +
                      std::to_string(c.worm));
-        materials->stacks.clear();
+        materials->clear();
         fill(*materials, c.stacks, kCoal);
         for (auto [id, n] : {std::pair{kClay, c.clay}, {kMud, c.mud}, {kWorm, c.worm}})
             if (n > 0) put(*materials, id, n);
@@ -141,11 +141,11 @@ TEST_F(Digging, APressDuringADigRereadsStrengthAndGoesOnFromWhereItStands) {
     h.frames(100);
     EXPECT_EQ(spot->DigTimerNum, 1400);
     g().strength = 3;
-    materials->stacks.clear();
+    materials->clear();
     fill(*materials, 18, kCoal);
     EXPECT_EQ(dig(), "InventorySpace");
     EXPECT_EQ(spot->DigTimerSum, 1);
-    materials->stacks.clear();
+    materials->clear();
     EXPECT_EQ(dig(), "");
     EXPECT_EQ(spot->DigTimerSum, 4);
     h.frames(1);
@@ -155,7 +155,7 @@ TEST_F(Digging, APressDuringADigRereadsStrengthAndGoesOnFromWhereItStands) {
 TEST_F(Digging, TheBaitIsWormsOrNightcrawlersAboutHalfEach) {
     int worms = 0, crawlers = 0;
     for (int i = 0; i < 60; ++i) {
-        materials->stacks.clear();
+        materials->clear();
         g().collectbait = 0;
         ASSERT_EQ(dig(), "");
         spot->DigTimerNum = 0;
@@ -253,7 +253,7 @@ TEST_F(Mining, EachKindNeedsRoomOfItsOwn) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.button) + " " + std::to_string(c.stacks.size()));
-        materials->stacks.clear();
+        materials->clear();
         for (int q : c.stacks) put(*materials, std::string(c.button) == "Stone" ? kStone : kIronOre, q);
         fill(*materials, c.stacks.empty() ? 19 : 20, kCoal);
         EXPECT_EQ(tap(c.button), c.refusal);

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/scene_tree.h"
+#include "game/core/links.h"
+#include "game/items/equipment.h"
 #include "game/player/PlayerClothes.h"
 #include "tests/support/bag_fixture.h"
 
@@ -85,9 +87,11 @@ TEST(PlayerClothes, EveryPictureAGarmentPutsOnTheFigureIsDrawn) {
 TEST(PlayerClothes, AFigureReadsTheWornSlotsAndDressesItselfInEveryArea) {
     game::GameHarness h;
     h.enter_area(1);
-    auto& inv = *h.node_as<game::Inventory_root>("UI/Inventory");
-    inv.equip_legs(game::item_id(game::ClothesId::FurTrousers), "FurTrousers", "t.png", 1, 30, 20);
-    inv.equip_chest(game::item_id(game::ClothesId::LeafCoat), "LeafCoat", "c.png", 1, 10, 10);
+    game::Equipment& worn = *game::Links::of(h.root()).equipment;
+    worn.equip(game::Worn::Legs, game::ItemStack::garment(game::item_id(game::ClothesId::FurTrousers), "FurTrousers",
+                                                          "t.png", 1, 30, 20));
+    worn.equip(game::Worn::Chest,
+               game::ItemStack::garment(game::item_id(game::ClothesId::LeafCoat), "LeafCoat", "c.png", 1, 10, 10));
     h.root().start_pos = 2;
     h.enter_area(2);
     // The area's figure, as the player's scene builds it, with its clothes node.
@@ -101,7 +105,8 @@ TEST(PlayerClothes, AFigureReadsTheWornSlotsAndDressesItselfInEveryArea) {
     EXPECT_EQ(part_picture(player, "hip/L_upper_leg"), "Assets/Player/FurLegs/upper_leg.png");
     EXPECT_EQ(part_picture(player, "hip/R_upper_leg/R_lower_leg/R_foot"), "Assets/Player/Naked/foot.png");
     // By name, as the equipment calls them.
-    inv.equip_feet(game::item_id(game::ClothesId::LeafFootWraps), "LeafFootWraps", "f.png", 1, 10, 10);
+    worn.equip(game::Worn::Feet, game::ItemStack::garment(game::item_id(game::ClothesId::LeafFootWraps),
+                                                          "LeafFootWraps", "f.png", 1, 10, 10));
     EXPECT_EQ(clothes->get("Feet"), bc::Value(game::item_id(game::ClothesId::LeafFootWraps)));
     EXPECT_EQ(part_picture(player, "hip/L_upper_leg/L_lower_leg/L_foot"), "Assets/Player/leaf_trousers/foot.png");
 }
@@ -116,12 +121,12 @@ TEST(PlayerClothes, TheAreasPlayerWearsWhatIsEquippedAndKeepsItAcrossAreas) {
     auto* clothes = h.node_as<game::PlayerClothes>("SceneLoaded/World/MainPlayer/Clothes");
     if (!clothes) GTEST_SKIP() << "the player's scene gives its Clothes node no PlayerClothes class";
     bc::Node* player = h.node("SceneLoaded/World/MainPlayer");
-    auto& inv = *h.node_as<game::Inventory_root>("UI/Inventory");
+    game::Equipment& worn = *game::Links::of(h.root()).equipment;
     EXPECT_EQ(part_picture(player, "hip/Body/Body_texture"), "Assets/Player/Naked/chest.png");
-    inv.equip_chest(game::item_id(game::ClothesId::HideJacket), "HideJacket", "Assets/items/icon_HideJacket.png", 1, 30,
-                    20);
-    inv.equip_feet(game::item_id(game::ClothesId::FurFootWraps), "FurFootWraps", "Assets/items/icon_Furfootwraps.png",
-                   1, 20, 30);
+    worn.equip(game::Worn::Chest, game::ItemStack::garment(game::item_id(game::ClothesId::HideJacket), "HideJacket",
+                                                           "Assets/items/icon_HideJacket.png", 1, 30, 20));
+    worn.equip(game::Worn::Feet, game::ItemStack::garment(game::item_id(game::ClothesId::FurFootWraps), "FurFootWraps",
+                                                          "Assets/items/icon_Furfootwraps.png", 1, 20, 30));
     EXPECT_EQ(part_picture(player, "hip/Body/Body_texture"), "Assets/Player/HideJacket/chest.png");
     EXPECT_EQ(part_picture(player, "hip"), "");
     EXPECT_EQ(part_picture(player, "hip/R_upper_leg/R_lower_leg/R_foot"), "Assets/Player/FurLegs/foot.png");

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <functional>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -18,8 +19,8 @@
 #include "game/hunting/HuntingScent.h"
 #include "game/mining/Dig_area.h"
 #include "game/mining/MineStone.h"
+#include "game/survival/discoveries.h"
 #include "game/trees/Trees.h"
-#include "game/ui/journal/species.h"
 #include "tests/support/game_harness.h"
 
 namespace {
@@ -84,15 +85,15 @@ TEST(AreasHold, EveryJournalSpeciesSomewhereAndAreaOneWhatTheFirstObjectivesNeed
 
     struct Page {
         const char* name;
-        const game::SpeciesTable& table;
+        std::span<const game::SpeciesRow> species;
         size_t rows;
     };
     for (const Page& page :
-         {Page{"animals", game::animals_table(), 8}, Page{"fish", game::fish_table(), 30},
-          Page{"mushrooms", game::mushrooms_table(), 21}, Page{"berries", game::berries_table(), 14}}) {
+         {Page{"animals", game::animal_species(), 8}, Page{"fish", game::fish_species(), 30},
+          Page{"mushrooms", game::mushroom_species(), 21}, Page{"berries", game::berry_species(), 14}}) {
         SCOPED_TRACE(page.name);
-        EXPECT_EQ(page.table.rows.size(), page.rows);
-        for (const game::SpeciesRow& row : page.table.rows)
+        EXPECT_EQ(page.species.size(), page.rows);
+        for (const game::SpeciesRow& row : page.species)
             EXPECT_TRUE(std::find(met.begin(), met.end(), row.flag) != met.end()) << row.entry;
     }
 }

@@ -26,11 +26,12 @@
 #include "engine/scene/label.h"
 #include "game/core/TheRoot.h"
 #include "game/core/global.h"
+#include "game/core/links.h"
+#include "game/core/screens.h"
 #include "game/items/item_ids.h"
+#include "game/items/item_stacks.h"
 #include "game/player/MainPlayer.h"
-#include "game/ui/bag/ItemList.h"
-#include "game/ui/craft/CraftMenu.h"
-#include "game/ui/journal/Objectives.h"
+#include "game/survival/objectives.h"
 #include "tests/support/game_harness.h"
 
 namespace {
@@ -45,6 +46,8 @@ const std::string kCraftPanel = "UI/CraftMenu/Holder/CraftMenu/";
 const std::string kBag = "UI/Inventory/Inventory/";
 const std::string kJournal = "UI/Journal/Journal/";
 constexpr double kLeftTravel = 120, kRightTravel = 7560;
+// The green of a line of the checklist whose objective is reached.
+constexpr bc::Color kReached{0.13f, 0.65f, 0.1f, 1};
 
 const char* const kAreaNames[] = {
     "Main_menu",      "Forest_one",         "Forest_two",           "Forest_three",        "Forest_four",
@@ -74,15 +77,21 @@ protected:
     int area() { return root.current_scene; }
     game::MainPlayer* player() { return h.node_as<game::MainPlayer>("SceneLoaded/World/MainPlayer"); }
     double x() { return player()->position.x; }
-    game::ItemList* list(const char* name) { return h.node_as<game::ItemList>(kBag + name); }
+    // What the bag's list of that name holds.
+    const game::ItemStacks& list(const std::string& name) {
+        for (const game::StackHolder* l : game::Links::of(root).lists)
+            if (l && l->stacks.kind().name == name) return l->stacks;
+        throw Stuck("no list " + name + " in the bag");
+    }
     int count(const char* list_name, int id) {
         int n = 0;
-        for (const game::ItemStack& s : list(list_name)->stacks)
+        for (const game::ItemStack& s : list(list_name))
             if (s.id == id) n += s.quantity;
         return n;
     }
     int materials(MaterialId id) { return count("Materials", item_id(id)); }
-    bool crafting() { return h.node_as<game::CraftMenu>("UI/CraftMenu")->currently_crafting == 1; }
+    // A craft is under way while the craft menu shows its countdown.
+    bool crafting() { return h.node_as<bc::Label>(kCraftPanel + "CraftMenu/Result/countdown")->visible; }
     std::string objective_text(size_t n) {
         return h.node_as<bc::Label>(kJournal + "Objectives/Page/" + std::to_string(n))->text;
     }
@@ -92,7 +101,7 @@ protected:
         for (int i = 0; i < n; ++i) {
             h.frames(1);
             ++frame;
-            const auto flags = game::Objectives::flags();
+            const auto flags = game::objective_flags();
             for (size_t k = 0; k < flags.size(); ++k) {
                 if (seen[k] || g().*flags[k] != 1) continue;
                 seen[k] = true;
@@ -115,7 +124,7 @@ protected:
         step();
     }
     void reach(size_t n) {
-        if (g().*game::Objectives::flags()[n - 1] != 1)
+        if (g().*game::objective_flags()[n - 1] != 1)
             throw Stuck("objective " + std::to_string(n) + " (" + objective_text(n) + ") not reached");
     }
 
@@ -180,7 +189,7 @@ protected:
     void from_bag(const char* list_name, int id, const char* button) {
         press("UI/Inventory/Bag_button");
         press(kBag + list_name + "/slot_list");
-        const game::ItemStacks& stacks = list(list_name)->stacks;
+        const game::ItemStacks& stacks = list(list_name);
         size_t slot = 0;
         while (slot < stacks.size() && stacks[slot].id != id) ++slot;
         if (slot == stacks.size()) throw Stuck(std::string("nothing of id ") + std::to_string(id) + " in " + list_name);
@@ -195,7 +204,7 @@ protected:
         if (g().tool_equiped != name) throw Stuck("could not take up " + name);
     }
     void eat(FoodId food) {
-        for (const game::ItemStack& s : list("FoodAndDrink")->stacks)
+        for (const game::ItemStack& s : list("FoodAndDrink"))
             if (s.id == item_id(food)) eaten.push_back(s.name + " (frame " + std::to_string(frame) + ")");
         from_bag("FoodAndDrink", item_id(food), "Eat");
     }
@@ -453,9 +462,7 @@ TEST_F(PlayThrough, FromANewGameToTheLastLineOfTheChecklist) {
     press("UI/Journal/BOOK");
     press(kJournal + "Objectives");
     for (size_t n = 1; n <= 26; ++n)
-        EXPECT_EQ(h.node_as<bc::Label>(kJournal + "Objectives/Page/" + std::to_string(n))->font_color,
-                  game::kReachedObjective)
-            << n;
+        EXPECT_EQ(h.node_as<bc::Label>(kJournal + "Objectives/Page/" + std::to_string(n))->font_color, kReached) << n;
     if (const char* dir = std::getenv("BC_PLAYTHROUGH_SHOTS")) {
         std::string error;
         EXPECT_TRUE(bc::write_screenshot(h.tree(), h.game().assets(), std::string(dir) + "/objectives.png", &error))

@@ -157,25 +157,25 @@ TEST_F(LoadedRanges, FoodAndGarmentValuesLoadAtTheirLimitsAndTheRecordIsSkippedO
              ",\"feet_slot\":" + record(wraps, garment_keys, false) + "}}";
 
     const std::string log = load("{}", nodes);
-    auto check = [&](const game::ItemList& list, const std::vector<Stack>& stacks, auto stats_of) {
+    const game::Links& links = game::Links::of(h.root());
+    auto check = [&](const game::ItemStacks& list, const std::vector<Stack>& stacks, auto stats_of) {
         std::vector<std::vector<int>> want, got;
         for (const Stack& s : stacks)
             if (s.taken) want.push_back(s.stats);
-        for (const game::ItemStack& s : list.stacks) got.push_back(stats_of(s));
-        EXPECT_EQ(got, want) << list.name();
+        for (const game::ItemStack& s : list) got.push_back(stats_of(s));
+        EXPECT_EQ(got, want) << list.kind().name;
     };
-    check(*h.node_as<game::ItemList>(kLists + "FoodAndDrink"), food, [](const game::ItemStack& s) {
+    check(*links.food_stacks, food, [](const game::ItemStack& s) {
         return std::vector<int>{s.health, s.hunger, s.energy, s.bodytemp};
     });
-    check(*h.node_as<game::ItemList>(kLists + "Clothes"), clothes, [](const game::ItemStack& s) {
+    check(*links.clothes_stacks, clothes, [](const game::ItemStack& s) {
         return std::vector<int>{s.warmth, s.waterproof};
     });
     EXPECT_EQ(lines_with(log, "save.json: skipped food_slot"), 8u);
     EXPECT_EQ(lines_with(log, "save.json: skipped clothes_slot"), 4u);
     EXPECT_EQ(lines_with(log, "save.json: skipped feet_slot"), 1u);
-    auto& bag = *h.node_as<game::Inventory_root>("UI/Inventory");
-    EXPECT_TRUE(bag.worn(Worn::Legs));
-    EXPECT_FALSE(bag.worn(Worn::Feet));
+    EXPECT_TRUE(links.equipment->worn(Worn::Legs));
+    EXPECT_FALSE(links.equipment->worn(Worn::Feet));
     EXPECT_EQ(h.g().gear_warmth, most);
     EXPECT_EQ(h.g().gear_waterproof, most);
 }
@@ -193,7 +193,7 @@ TEST(ItemStatLimit, EveryCatalogueRowStaysWithinWhatALoadAccepts) {
 }
 
 // The sums the game makes of values a file or a script could have set, at the ends of `int`.
-class SaturatedSums : public itemtest::BagTest {};
+class SaturatedSums : public itemtest::OpenBag {};
 
 TEST_F(SaturatedSums, SkillsGearAndMealsOfAnySizeStopAtTheEndsOfTheRange) {
     EXPECT_EQ(global::tick_length(5), 500);
@@ -210,7 +210,7 @@ TEST_F(SaturatedSums, SkillsGearAndMealsOfAnySizeStopAtTheEndsOfTheRange) {
     for (auto [id, slot] :
          {std::pair{ClothesId::HideJacket, Worn::Chest}, std::pair{ClothesId::HideTrousers, Worn::Legs},
           std::pair{ClothesId::HideFootWraps, Worn::Feet}})
-        inv.equip(slot, game::ItemStack::garment(item_id(id), "Garment", "", 1, INT_MAX, INT_MAX));
+        equipment.equip(slot, game::ItemStack::garment(item_id(id), "Garment", "", 1, INT_MAX, INT_MAX));
     EXPECT_EQ(g.gear_warmth, INT_MAX);
     EXPECT_EQ(g.gear_waterproof, INT_MAX);
     h.frames(1);

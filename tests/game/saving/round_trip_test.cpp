@@ -10,7 +10,6 @@
 #include "engine/io/files.h"
 #include "engine/io/json.h"
 #include "game/camp/Tents.h"
-#include "game/ui/bag/Inventory_root.h"
 #include "tests/support/camp_fixture.h"
 #include "tests/support/saving_support.h"
 
@@ -108,11 +107,11 @@ TEST_F(RoundTrip, PlayThatSleepsEatsCraftsAndTravelsLoadsBackFromEverySaveInAFre
     EXPECT_EQ(differences(woken, loaded_elsewhere()), std::vector<std::string>{}) << "the wake-up's save";
 
     // Dressed and armed, saved from the pause panel again.
-    auto& bag = *h.node_as<game::Inventory_root>("UI/Inventory");
-    bag.equip_chest(game::item_id(game::ClothesId::HideJacket), "HideJacket", "Assets/items/icon_HideJacket.png", 1, 30,
-                    20);
-    bag.equip_tool(game::item_id(game::ToolId::StoneAxe), "Stone Axe", "Assets/items/icon_StoneAxe.png", 1,
-                   "Level 1 Tool");
+    game::Equipment& bag = savetest::equipment(h);
+    bag.equip(game::Worn::Chest, game::ItemStack::garment(game::item_id(game::ClothesId::HideJacket), "HideJacket",
+                                                          "Assets/items/icon_HideJacket.png", 1, 30, 20));
+    bag.equip(game::Worn::Tool, game::ItemStack::described(game::item_id(game::ToolId::StoneAxe), "Stone Axe",
+                                                           "Assets/items/icon_StoneAxe.png", 1, "Level 1 Tool"));
     h.frames(1);
     pause_and_save();
     const Held dressed = held(h);

@@ -22,9 +22,8 @@
 #include "game/environment/weather.h"
 #include "game/items/Item_data.h"
 #include "game/items/item_ids.h"
+#include "game/items/item_stacks.h"
 #include "game/saving/node_loader.h"
-#include "game/ui/bag/Inventory_root.h"
-#include "game/ui/bag/ItemList.h"
 #include "tests/support/saving_support.h"
 
 namespace {
@@ -239,10 +238,8 @@ protected:
     void TearDown() override { bc::set_write_fault_hook(nullptr); }
 
     game::save& saver() { return savetest::saver(h); }
-    game::ItemList& list(const std::string& name) {
-        return *h.node_as<game::ItemList>("UI/Inventory/Inventory/" + name);
-    }
-    game::Inventory_root& bag() { return *h.node_as<game::Inventory_root>("UI/Inventory"); }
+    game::StackHolder& list(const std::string& name) { return savetest::list(h, name); }
+    game::Equipment& equipment() { return savetest::equipment(h); }
 
     SaveSet folder() {
         SaveSet set;
@@ -260,22 +257,31 @@ protected:
         std::vector<SaveSet> out;
         h.enter_area(7);
         h.frames(1);
-        auto& food = dynamic_cast<game::FoodAndDrink&>(list("FoodAndDrink"));
-        food.add_item(item_id(BlueBerry), "BlueBerry", "Assets/items/berries/icon_blueberry.png", 25, 2, 5, 5, 5);
-        auto& materials = dynamic_cast<game::Materials&>(list("Materials"));
+        game::ItemStacks& food = list("FoodAndDrink").stacks;
+        food.add(game::ItemStack::food(item_id(BlueBerry), "BlueBerry", "Assets/items/berries/icon_blueberry.png", 25,
+                                       2, 5, 5, 5));
+        game::ItemStacks& materials = list("Materials").stacks;
         for (int i = 0; i < 23; ++i)
-            materials.add_item(item_id(Wood), "Wood", "Assets/Materials and items/icon_wood.png", 50,
-                               "Crafting material");
-        materials.add_item(item_id(Bark), "Bark", "Assets/Materials and items/icon_bark.png", 7, "Crafting material");
-        dynamic_cast<game::DescribedItemList&>(list("ToolsAndWeapons"))
-            .add_item(item_id(StoneKnife), "StoneKnife", "Assets/items/icon_StoneKnife.png", 1, "Level 1 Tool");
-        dynamic_cast<game::Clothes&>(list("Clothes"))
-            .add_item(item_id(LeafCoat), "LeafCoat", "Assets/items/icon_LeafCoat.png", 2, 10, 10);
-        bag().equip_tool(item_id(StoneAxe), "Stone Axe", "Assets/items/icon_StoneAxe.png", 1, "Level 1 Tool");
-        bag().equip_extra(item_id(WoodenArrow), "WoodenArrow", "Assets/items/icon_WoodArrow.png", 12, "Level 1 Tool");
-        bag().equip_chest(item_id(HideJacket), "HideJacket", "Assets/items/icon_HideJacket.png", 1, 30, 20);
-        bag().equip_legs(item_id(HideTrousers), "HideTrousers", "Assets/items/icon_HideTrousers.png", 1, 20, 10);
-        bag().equip_feet(item_id(HideFootWraps), "HideFootWraps", "Assets/items/icon_HideFootWraps.png", 1, 10, 5);
+            materials.add(game::ItemStack::described(item_id(Wood), "Wood", "Assets/Materials and items/icon_wood.png",
+                                                     50, "Crafting material"));
+        materials.add(game::ItemStack::described(item_id(Bark), "Bark", "Assets/Materials and items/icon_bark.png", 7,
+                                                 "Crafting material"));
+        list("ToolsAndWeapons")
+            .stacks.add(game::ItemStack::described(item_id(StoneKnife), "StoneKnife",
+                                                   "Assets/items/icon_StoneKnife.png", 1, "Level 1 Tool"));
+        list("Clothes").stacks.add(
+            game::ItemStack::garment(item_id(LeafCoat), "LeafCoat", "Assets/items/icon_LeafCoat.png", 2, 10, 10));
+        game::Equipment& worn = equipment();
+        worn.equip(Worn::Tool, game::ItemStack::described(item_id(StoneAxe), "Stone Axe",
+                                                          "Assets/items/icon_StoneAxe.png", 1, "Level 1 Tool"));
+        worn.equip(Worn::Extra, game::ItemStack::described(item_id(WoodenArrow), "WoodenArrow",
+                                                           "Assets/items/icon_WoodArrow.png", 12, "Level 1 Tool"));
+        worn.equip(Worn::Chest, game::ItemStack::garment(item_id(HideJacket), "HideJacket",
+                                                         "Assets/items/icon_HideJacket.png", 1, 30, 20));
+        worn.equip(Worn::Legs, game::ItemStack::garment(item_id(HideTrousers), "HideTrousers",
+                                                        "Assets/items/icon_HideTrousers.png", 1, 20, 10));
+        worn.equip(Worn::Feet, game::ItemStack::garment(item_id(HideFootWraps), "HideFootWraps",
+                                                        "Assets/items/icon_HideFootWraps.png", 1, 10, 5));
         auto* fire = h.node_as<game::Campfire>("SceneLoaded/World/MoveableWorld/Structures/Campfire");
         fire->position = {1500, 860};
         fire->set("campfirelit", 1);
@@ -330,8 +336,8 @@ protected:
                     check(stat >= 0 && stat <= game::saving::kMostItemStat, stack + ": value " + std::to_string(stat));
             }
         }
-        const game::ItemStack* tool = bag().worn(Worn::Tool);
-        const game::ItemStack* extra = bag().worn(Worn::Extra);
+        const game::ItemStack* tool = equipment().worn(Worn::Tool);
+        const game::ItemStack* extra = equipment().worn(Worn::Extra);
         check(!tool || !game::is_arrow(tool->id), what + ": arrows worn as the tool");
         check(!extra || game::is_arrow(extra->id), what + ": no arrows in the extra slot");
         int warmth = 0, waterproof = 0;
@@ -339,7 +345,7 @@ protected:
                                                             {Worn::Legs, game::BodyPart::Legs},
                                                             {Worn::Feet, game::BodyPart::Feet}};
         for (auto [slot, part] : garments) {
-            if (const game::ItemStack* g = bag().worn(slot)) {
+            if (const game::ItemStack* g = equipment().worn(slot)) {
                 check(game::worn_on(g->id) == part, what + ": garment " + std::to_string(g->id) + " in another slot");
                 warmth += g->warmth;
                 waterproof += g->waterproof;

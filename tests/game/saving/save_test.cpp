@@ -17,9 +17,8 @@
 #include "engine/scene/label.h"
 #include "game/camp/Campfire.h"
 #include "game/environment/weather.h"
+#include "game/items/item_stacks.h"
 #include "game/saving/node_loader.h"
-#include "game/ui/bag/Inventory_root.h"
-#include "game/ui/bag/ItemList.h"
 #include "tests/support/saving_support.h"
 #include "tests/support/write_steps.h"
 
@@ -37,7 +36,7 @@ const std::string kSky = "SceneLoaded/World/Sky/Sky/";
 const std::string kStructures = "SceneLoaded/World/MoveableWorld/Structures/";
 
 // (id, quantity) of every stack, in order.
-std::vector<std::pair<int, int>> shape(const game::ItemList& l) {
+std::vector<std::pair<int, int>> shape(const game::StackHolder& l) {
     std::vector<std::pair<int, int>> s;
     for (const game::ItemStack& x : l.stacks) s.emplace_back(x.id, x.quantity);
     return s;
@@ -48,8 +47,8 @@ protected:
     void TearDown() override { bc::set_write_fault_hook(nullptr); }
 
     game::save& saver() { return savetest::saver(h); }
-    game::ItemList& list(const std::string& name) { return *h.node_as<game::ItemList>("UI/Inventory/Inventory/" + name); }
-    game::Inventory_root& bag() { return *h.node_as<game::Inventory_root>("UI/Inventory"); }
+    game::StackHolder& list(const std::string& name) { return savetest::list(h, name); }
+    game::Equipment& equipment() { return savetest::equipment(h); }
     bc::Node2D& player() { return *h.node_as<bc::Node2D>("SceneLoaded/World/MainPlayer"); }
     bc::PathFollow2D& sun() { return *h.node_as<bc::PathFollow2D>(kSky + "SunPath/SunPathFollow"); }
     game::WeatherMachine& weather() { return *h.node_as<game::WeatherMachine>(kSky + "WeatherSystem"); }
@@ -83,12 +82,17 @@ TEST_F(Saving, RoundTripIntoAFreshProcessRestoresTheAreaThePlayerTheSkyTheCampTh
     campfire().set("campfirelit", 1);
     campfire().fuel = 3;
     structure("StickTent").position = {2000, 860};
-    auto& food = dynamic_cast<game::FoodAndDrink&>(list("FoodAndDrink"));
-    food.add_item(item_id(BlueBerry), "BlueBerry", "Assets/items/berries/icon_blueberry.png", 20, 2, 5, 5, 5);
-    food.add_item(item_id(BlueBerry), "BlueBerry", "Assets/items/berries/icon_blueberry.png", 5, 2, 5, 5, 5);
-    bag().equip_tool(item_id(StoneAxe), "Stone Axe", "Assets/items/icon_StoneAxe.png", 1, "Level 1 Tool");
-    bag().equip_extra(item_id(WoodenArrow), "WoodenArrow", "Assets/items/icon_WoodArrow.png", 12, "Level 1 Tool");
-    bag().equip_chest(item_id(HideJacket), "HideJacket", "Assets/items/icon_HideJacket.png", 1, 30, 20);
+    game::ItemStacks& food = list("FoodAndDrink").stacks;
+    food.add(game::ItemStack::food(item_id(BlueBerry), "BlueBerry", "Assets/items/berries/icon_blueberry.png", 20, 2, 5,
+                                   5, 5));
+    food.add(game::ItemStack::food(item_id(BlueBerry), "BlueBerry", "Assets/items/berries/icon_blueberry.png", 5, 2, 5,
+                                   5, 5));
+    equipment().equip(Worn::Tool, game::ItemStack::described(item_id(StoneAxe), "Stone Axe",
+                                                             "Assets/items/icon_StoneAxe.png", 1, "Level 1 Tool"));
+    equipment().equip(Worn::Extra, game::ItemStack::described(item_id(WoodenArrow), "WoodenArrow",
+                                                              "Assets/items/icon_WoodArrow.png", 12, "Level 1 Tool"));
+    equipment().equip(Worn::Chest, game::ItemStack::garment(item_id(HideJacket), "HideJacket",
+                                                            "Assets/items/icon_HideJacket.png", 1, 30, 20));
     h.g().craftingXP = 1500;
     h.g().energyskill = 2;
     h.g().carpunlocked = 1;
@@ -114,9 +118,9 @@ TEST_F(Saving, RoundTripIntoAFreshProcessRestoresTheAreaThePlayerTheSkyTheCampTh
               (std::vector<std::pair<int, int>>{{item_id(BlueBerry), 20}, {item_id(BlueBerry), 5}}));
     EXPECT_EQ(list("FoodAndDrink").stacks[1].health, 2);
     EXPECT_EQ(list("FoodAndDrink").stacks[1].image, "Assets/items/berries/icon_blueberry.png");
-    ASSERT_TRUE(bag().worn(Worn::Tool) && bag().worn(Worn::Extra) && bag().worn(Worn::Chest));
-    EXPECT_EQ(bag().worn(Worn::Tool)->name, "Stone Axe");
-    EXPECT_EQ(bag().worn(Worn::Extra)->quantity, 12);
+    ASSERT_TRUE(equipment().worn(Worn::Tool) && equipment().worn(Worn::Extra) && equipment().worn(Worn::Chest));
+    EXPECT_EQ(equipment().worn(Worn::Tool)->name, "Stone Axe");
+    EXPECT_EQ(equipment().worn(Worn::Extra)->quantity, 12);
     EXPECT_EQ(h.g().tool_equiped, "StoneAxe");
     EXPECT_EQ(h.g().extra_equiped, "WoodenArrow");
     EXPECT_EQ(h.g().wooden_arrows, 12);
@@ -126,7 +130,7 @@ TEST_F(Saving, RoundTripIntoAFreshProcessRestoresTheAreaThePlayerTheSkyTheCampTh
     EXPECT_EQ(h.g().craftingXP, 1500);
     EXPECT_EQ(h.g().carpunlocked, 1);
     EXPECT_EQ(h.g().fatiguemax, 200);  // rebuilt from the restored energy skill
-    bag().unequip(Worn::Chest);
+    equipment().unequip(Worn::Chest);
     EXPECT_EQ(h.g().gear_warmth + h.g().gear_waterproof, 0);
     EXPECT_EQ(shape(list("Clothes")), (std::vector<std::pair<int, int>>{{item_id(HideJacket), 1}}));
 }
@@ -174,10 +178,12 @@ TEST_F(Saving, EachFileIsOneLineKeyedByAbsolutePathsInTreeOrderAndASecondSaveRep
 
 TEST_F(Saving, StacksPastTheTwentiethAreSavedAndComeBackAfterTheSlots) {
     enter(1);
-    auto& materials = dynamic_cast<game::Materials&>(list("Materials"));
+    game::StackHolder& materials = list("Materials");
     for (int i = 0; i < 21; ++i)
-        materials.add_item(item_id(Wood), "Wood", "Assets/Materials and items/icon_wood.png", 50, "Crafting material");
-    materials.add_item(item_id(Bark), "Bark", "Assets/Materials and items/icon_bark.png", 7, "Crafting material");
+        materials.stacks.add(game::ItemStack::described(
+            item_id(Wood), "Wood", "Assets/Materials and items/icon_wood.png", 50, "Crafting material"));
+    materials.stacks.add(game::ItemStack::described(item_id(Bark), "Bark", "Assets/Materials and items/icon_bark.png",
+                                                    7, "Crafting material"));
     auto before = shape(materials);
     ASSERT_EQ(before.size(), 22u);
     ASSERT_TRUE(save_now());
@@ -350,10 +356,10 @@ TEST_F(Saving, TheLoaderTakesOnlyWhatTheSaversOfferWithValuesOfTheRightKind) {
     EXPECT_EQ(list("FoodAndDrink").stacks[1].image, "");  // an icon outside the game's folders is dropped
     EXPECT_TRUE(list("Materials").stacks.empty());
     EXPECT_EQ(shape(list("Clothes")), (std::vector<std::pair<int, int>>{{item_id(LeafCoat), 2}}));
-    EXPECT_FALSE(bag().worn(Worn::Tool));   // arrows are no tool
-    EXPECT_FALSE(bag().worn(Worn::Chest));  // nor trousers a jacket
-    ASSERT_TRUE(bag().worn(Worn::Legs));
-    EXPECT_EQ(bag().worn(Worn::Legs)->warmth, 0);
+    EXPECT_FALSE(equipment().worn(Worn::Tool));   // arrows are no tool
+    EXPECT_FALSE(equipment().worn(Worn::Chest));  // nor trousers a jacket
+    ASSERT_TRUE(equipment().worn(Worn::Legs));
+    EXPECT_EQ(equipment().worn(Worn::Legs)->warmth, 0);
     EXPECT_EQ(h.g().gear_warmth + h.g().gear_waterproof, 0);
     EXPECT_EQ(campfire().position, bc::Vec2(400, -3000));
     EXPECT_EQ(campfire().fuel, 2);

@@ -101,7 +101,7 @@ TEST_F(Trees, EveryKindOpensFromItsLevelAndGivesItsYieldsXPAndObjectives) {
         ASSERT_NE(bc::ClassRegistry::instance().find(kind.cls), nullptr);
         g().strength = 5;
         g().fatigue = 100;
-        materials->stacks.clear();
+        materials->clear();
         if (kind.unlock_level > 1) {
             set_level(kind.unlock_level - 1);
             game::Tree* t = at_tree(kind.cls);
@@ -222,7 +222,7 @@ TEST_F(Trees, APressIsRefusedByRoomToolOrEnergyWithOneMessage) {
     set_level(2);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        materials->stacks.clear();
+        materials->clear();
         if (c.wood) give(game::MaterialId::Wood, c.wood);
         if (c.sticks) give(game::MaterialId::Stick, c.sticks);
         fill(*materials, c.stacks, game::item_id(game::MaterialId::Coal));

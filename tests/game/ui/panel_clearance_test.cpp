@@ -15,6 +15,7 @@
 #include "engine/scene/canvas.h"
 #include "engine/scene/label.h"
 #include "game/core/hud_layout.h"
+#include "game/travel/Travel.h"
 #include "game/ui/map/TravelMap.h"
 #include "tests/game/ui/window_game.h"
 #include "tests/support/game_harness.h"

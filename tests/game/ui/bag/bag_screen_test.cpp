@@ -7,7 +7,7 @@
 #include "engine/scene/texture_button.h"
 #include "game/core/hud_layout.h"
 #include "game/ui/bag/Inventory.h"
-#include "tests/support/bag_fixture.h"
+#include "tests/game/ui/bag/bag_fixture.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "engine/scene/audio_player.h"
 #include "game/player/PlayerClothes.h"
-#include "tests/support/bag_fixture.h"
+#include "tests/game/ui/bag/bag_fixture.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The five equipment slots: what they hold, the gear sums, the held tool's name, their save.
 #include <gtest/gtest.h>
 
-#include "tests/support/bag_fixture.h"
+#include "tests/game/ui/bag/bag_fixture.h"
 
 namespace {
 

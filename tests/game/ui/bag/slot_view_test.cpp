@@ -4,7 +4,7 @@
 #include "engine/scene/sprite.h"
 #include "engine/scene/texture_button.h"
 #include "game/ui/bag/Item_Slot.h"
-#include "tests/support/bag_fixture.h"
+#include "tests/game/ui/bag/bag_fixture.h"
 
 namespace {
 

@@ -55,7 +55,7 @@ protected:
             }
         }
     }
-    const game::ItemList& result_list(const Recipe& r) {
+    const game::ItemStacks& result_list(const Recipe& r) {
         if (r.makes.list == ResultList::Tools) return *tools;
         if (r.makes.list == ResultList::Clothes) return *clothes;
         return *materials;
@@ -103,7 +103,7 @@ TEST_F(CraftMenuTest, EveryRecipeIsMadeFromExactlyItsNeedsAndNothingLess) {
             // The build spot takes it from here; nothing is spent yet.
             EXPECT_EQ(g().buildblueprint, r.makes.id);
             EXPECT_EQ(g().craftvisibility, 0);
-            EXPECT_EQ(materials->stacks.size(),
+            EXPECT_EQ(materials->size(),
                       size_t(std::count_if(r.needs.begin(), r.needs.end(), [](auto& n) { return n.id; })));
             EXPECT_TRUE(pos_root->get_node_as<bc::Node2D>("BuildSpot")->visible);
             EXPECT_EQ(g().craftingXP, 0);
@@ -112,13 +112,13 @@ TEST_F(CraftMenuTest, EveryRecipeIsMadeFromExactlyItsNeedsAndNothingLess) {
         }
         EXPECT_EQ(menu->currently_crafting, 1);
         h.frames(199);
-        EXPECT_EQ(result_list(r).stacks.size(), r.makes.list == ResultList::Materials ? materials->stacks.size() : 0u);
+        EXPECT_EQ(result_list(r).size(), r.makes.list == ResultList::Materials ? materials->size() : 0u);
         EXPECT_EQ(g().craftingXP, 0);
         EXPECT_EQ(reached_lines(), std::vector<int>{});
         h.frames(1);
         EXPECT_EQ(menu->currently_crafting, 0);
-        ASSERT_EQ(result_list(r).stacks.size(), 1u);  // every need used up, only the result left
-        const game::ItemStack& s = result_list(r).stacks[0];
+        ASSERT_EQ(result_list(r).size(), 1u);  // every need used up, only the result left
+        const game::ItemStack& s = result_list(r)[0];
         EXPECT_EQ(s.id, r.makes.id);
         EXPECT_EQ(s.quantity, r.amount);
         const game::ItemStack want = r.stack();
@@ -206,7 +206,7 @@ TEST_F(CraftMenuTest, TheToggleOpensClosesMergesAndHidesOutsideAreasAndWhileSeat
     h.frames(1);
     EXPECT_FALSE(shown(panel, "."));
     EXPECT_EQ(toggle->modulate, game::kWhite);
-    EXPECT_EQ(materials->stacks.size(), 1u);
+    EXPECT_EQ(materials->size(), 1u);
     open();
     ASSERT_TRUE(craft());
     EXPECT_EQ(g().buildblueprint, 2);
@@ -272,17 +272,17 @@ TEST_F(CraftMenuTest, RoomIsCheckedByTheListTheResultGoesInto) {
         const Recipe& r = *game::recipe(c.recipe);
         clear_lists();
         give_needs(r);
-        game::ItemList& list = r.makes.list == ResultList::Tools     ? static_cast<game::ItemList&>(*tools)
-                               : r.makes.list == ResultList::Clothes ? static_cast<game::ItemList&>(*clothes)
-                                                                     : *materials;
+        game::ItemStacks& list = r.makes.list == ResultList::Tools     ? *tools
+                                 : r.makes.list == ResultList::Clothes ? *clothes
+                                                                       : *materials;
         game::ItemStack filler;
         filler.id = 99;
         filler.quantity = 1;
-        while (list.get_Listsize() < 19) list.stacks.place(filler);
+        while (list.size() < 19) list.place(filler);
         game::ItemStack held;
         held.id = c.held_id;
         held.quantity = c.held_quantity;
-        list.stacks.place(held);
+        list.place(held);
         messages->stop();
         menu->craftselected = c.recipe;
         ASSERT_TRUE(craft());
@@ -303,7 +303,7 @@ TEST_F(CraftMenuTest, MaterialsSpentDuringTheCountdownMakeNothing) {
     ASSERT_TRUE(press(panel, "Materials/Materials/Tinder"));
     ASSERT_TRUE(craft());
     h.frames(100);
-    materials->stacks.remove_from_one_stack(game::item_id(Bark), 1);  // dropped meanwhile
+    materials->remove_from_one_stack(game::item_id(Bark), 1);  // dropped meanwhile
     h.frames(100);
     EXPECT_EQ(count(*materials, Tinder), 0);
     EXPECT_EQ(count(*materials, Bark), 2);

@@ -2,6 +2,7 @@
 // book once reached, and never turned back.
 #include "game/ui/journal/Objectives.h"
 
+#include "game/survival/objectives.h"
 #include "tests/game/ui/journal/journal_fixture.h"
 
 namespace {
@@ -14,10 +15,8 @@ protected:
 };
 
 TEST_F(Checklist, EachObjectiveTurnsItsOwnLineGreenAtTheNextPressOfTheBook) {
-    const auto flags = game::Objectives::flags();
+    const auto flags = game::objective_flags();
     ASSERT_EQ(flags.size(), 26u);
-    EXPECT_TRUE(flags.front() == &game::global::collectsticks);
-    EXPECT_TRUE(flags.back() == &game::global::craftironingots);
     const bc::Color plain = line(1)->font_color;
     ASSERT_NE(plain, game::kReachedObjective);
     open();

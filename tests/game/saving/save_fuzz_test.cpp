@@ -2,7 +2,7 @@
 // (values swapped for boundary numbers, other kinds, hostile paths; members dropped, repeated or
 // renamed; lists repeated past their caps; deep nesting; bytes flipped, cut and inserted), and
 // each set is loaded as a Load would load it. Nothing may crash, trip the sanitizers or break what
-// the loader promises (ARCHITECTURE.md, section 9). A few hundred sets run by default;
+// the loader promises (ARCHITECTURE.md, "Saving"). A few hundred sets run by default;
 // BC_FUZZ_ITERATIONS sets the number for a longer run by hand, BC_FUZZ_SEED the generator's seed.
 // The files of the set being loaded stay in the data folder named at the start, so a crash
 // leaves them behind to reproduce.

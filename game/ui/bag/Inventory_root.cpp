@@ -86,7 +86,7 @@ void Inventory_root::bind(bc::ClassBuilder<Inventory_root>& b) {
         const Worn w = s.which;
         const std::string name = s.name;
         b.method_list(("replace_" + name).c_str(), {}, [w](Inventory_root& r, const std::vector<bc::Value>&) {
-            r.unequip(w);
+            r.equipment.unequip(w);
             return bc::Value();
         });
         b.method_list(("get_" + name + "_Listsize").c_str(), {},

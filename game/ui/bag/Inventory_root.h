@@ -30,8 +30,6 @@ public:
 
     // The equipment's operations, as the bag offers them.
     const ItemStack* worn(Worn w) const { return equipment.worn(w); }
-    void equip(Worn w, const ItemStack& record) { equipment.equip(w, record); }
-    void unequip(Worn w) { equipment.unequip(w); }
     void clear_equipment() { equipment.clear(); }
 
     void equip_tool(int id, const std::string& name, const std::string& image, int quantity,
